@@ -1,0 +1,21 @@
+// The DayType of a date (1 Monday ... 7 Sunday, 8 a public holiday of
+// kuplo.ap) and the weekday heading of the printed reports.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "frame/state.h"
+
+namespace kuplo {
+
+constexpr int kHoliday = 8;
+
+// Only the first eight characters (YY-MM-DD) are used; a whole log line may be passed.
+int dayType(State& st, std::string_view text);
+// "Maanantai" ... "Sunnuntai", "Arkipyhä" (CP437); empty outside 1..8.
+std::string weekdayName(int dayType);
+// The weekday name of today, ",   " and the date read afresh.
+std::string weekdayHeading(State& st);
+
+}  // namespace kuplo

@@ -1,0 +1,15 @@
+// Today's date as the system writes dates: YY-MM-DD.
+#pragma once
+
+#include <string>
+
+#include "platform/platform.h"
+
+namespace kuplo {
+
+// Read afresh on every call.
+std::string currentDate(Platform& platform);
+// The four-digit year of a two-digit one: 92-99 are 1992-1999, 00-91 2000-2091.
+int fullYear(int twoDigitYear);
+
+}  // namespace kuplo

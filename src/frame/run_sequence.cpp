@@ -1,0 +1,71 @@
+// The run sequence.
+#include "frame/run_sequence.h"
+
+#include <optional>
+
+#include "frame/command_line.h"
+#include "frame/current_date.h"
+#include "frame/numbers.h"
+#include "screen/pictures.h"
+
+namespace kuplo {
+namespace {
+
+bool hasWildcard(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
+
+// Steps 1 to 4; false when the log is missing (the message is written).
+bool readCommandLine(State& st, const std::vector<std::string>& args) {
+  st.commandLine = commandLineOf(args);
+  st.optionO = hasOption(st.commandLine, "/O");
+  if (st.optionO) st.newuse = st.platform.createPlain(nameForWriting(st.platform, "NEWUSE"));
+  st.logFileName = logFileNameOf(st.commandLine);
+  auto found = hasWildcard(st.logFileName) ? std::nullopt : st.platform.findFile(st.logFileName);
+  if (!found) {
+    st.platform.writeStdout("Tiedostoa " + st.logFileName + " ei l\x94ydy\n");
+    return false;
+  }
+  st.logFileOnDisk = *found;
+  return true;
+}
+
+void takeToday(State& st) {
+  st.today = currentDate(st.platform);
+  st.currentMonth = static_cast<int>(readNumber(st.today.substr(3, 2)));
+  st.periodFirstMonth = st.currentMonth % 2 == 1 ? st.currentMonth : st.currentMonth - 1;
+}
+
+void runSteps(State& st) {
+  Console& con = st.console;
+  con.f10Armed = true;
+  showTitleScreen(con);
+  st.screen.moveCursor(23, 1);
+  st.screen.setColour(11);
+  con.windows = WindowStack{};
+  // The data files, the log and the reports are wired in here.
+  waitKey(con);
+  con.f10Armed = false;
+  endProgram(con);
+}
+
+}  // namespace
+
+int runProgram(State& st, const std::vector<std::string>& args) {
+  if (!readCommandLine(st, args)) return 0;
+  takeToday(st);
+  if (!st.platform.startScreen()) {
+    st.platform.writeStderr("kuplo: t\x84m\x84 ohjelma tarvitsee p\x84\x84tteen (vakiosy\x94te ja -tuloste)\n");
+    return 1;
+  }
+  int status = 0;
+  try {
+    runSteps(st);
+  } catch (const ProgramExit& exit) {
+    st.newuse.reset();
+    st.platform.stopScreen();
+    if (!exit.message.empty()) st.platform.writeStderr(exit.message + "\n");
+    status = exit.status;
+  }
+  return status;
+}
+
+}  // namespace kuplo

@@ -1,0 +1,52 @@
+// The records of the fixed-capacity tables. Money is in thousandths of a mark,
+// time in whole seconds; running totals are 64-bit so that no log, however
+// long, wraps them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "frame/fixed_text.h"
+
+namespace kuplo {
+
+constexpr int kMaxBoxes = 220;
+constexpr int kMaxTariffs = 100;
+constexpr int kMaxHolidays = 20;
+constexpr int kScratchLines = 501;  // indices 0..500
+
+struct BoxRecord {
+  FixedText<26> boxName;
+  FixedText<220> numbers;  // "/" + number + "/" + number + "/" ...
+  int firstTariff = 0;
+  int lastTariff = 0;
+  std::int64_t callCount = 0;
+  std::int64_t totalSeconds = 0;
+  std::int64_t totalCost = 0;
+  std::int64_t todaySeconds = 0;
+  std::int64_t todayCost = 0;
+};
+
+struct TariffRecord {
+  FixedText<40> groupName;
+  int dayMask = 0;  // bit k-1 for DayType k
+  std::int64_t startSecond = 0;  // both ends inclusive
+  std::int64_t endSecond = 0;
+  std::int64_t openingFee = 0;
+  std::int64_t pricePerMinute = 0;
+};
+
+struct MonthRecord {
+  std::int64_t callCount = 0;
+  std::int64_t totalSeconds = 0;
+  std::int64_t totalCost = 0;
+};
+
+using BoxTable = std::array<BoxRecord, kMaxBoxes + 1>;
+using TariffTable = std::array<TariffRecord, kMaxTariffs + 1>;
+using MonthTable = std::array<MonthRecord, 13>;
+using HolidayTable = std::array<FixedText<8>, kMaxHolidays + 1>;
+using ScratchLines = std::array<std::string, kScratchLines>;
+
+}  // namespace kuplo

@@ -1,0 +1,34 @@
+// The file services of the platform, on the POSIX file system: the data files
+// live in one directory (the current directory, or a test's own directory).
+#pragma once
+
+#include <string>
+
+#include "platform/platform.h"
+
+namespace kuplo {
+
+class DirectoryPlatform : public Platform {
+ public:
+  // `directory` is where relative names are resolved; "." is the current one.
+  explicit DirectoryPlatform(std::string directory = ".");
+
+  std::string currentDirectory() override;
+  std::optional<std::string> findFile(std::string_view upperName) override;
+  bool exists(const std::string& path) override;
+  std::unique_ptr<LineReader> openForReading(const std::string& path) override;
+  std::unique_ptr<FileWriter> createReplacing(const std::string& path) override;
+  std::unique_ptr<FileWriter> createPlain(const std::string& path) override;
+  bool appendToFile(const std::string& path, std::string_view bytes) override;
+  bool renameOver(const std::string& from, const std::string& to) override;
+
+  const std::string& directory() const { return directory_; }
+
+ protected:
+  std::string resolve(const std::string& path) const;
+
+ private:
+  std::string directory_;
+};
+
+}  // namespace kuplo

@@ -1,0 +1,44 @@
+// The in-memory platform of the tests.
+#include "platform/memory_platform.h"
+
+namespace kuplo {
+
+void MemoryPlatform::type(std::string_view cp437) {
+  for (char c : cp437) keys_.push_back(Key(1, c));
+}
+
+bool MemoryPlatform::startScreen() {
+  screenStarted = isTerminal;
+  return isTerminal;
+}
+
+void MemoryPlatform::present(const CellGrid& cells, CursorState cursor) {
+  ++presents;
+  lastPresented = cells;
+  lastCursor = cursor;
+}
+
+std::optional<Key> MemoryPlatform::readKey(int timeoutMs) {
+  if (!keys_.empty()) {
+    Key key = keys_.front();
+    keys_.pop_front();
+    return key;
+  }
+  if (timeoutMs < 0) throw KeysExhausted();
+  timeouts.push_back(timeoutMs);
+  clockMs += timeoutMs;
+  return std::nullopt;
+}
+
+bool MemoryPlatform::endRequested() {
+  // Only a key the program would read next counts as typed during the work.
+  return !keys_.empty() && keys_.front() == keys::F10;
+}
+
+bool MemoryPlatform::print(std::string_view job) {
+  if (!printerWorks) return false;
+  printJobs.emplace_back(job);
+  return true;
+}
+
+}  // namespace kuplo

@@ -1,0 +1,62 @@
+// The in-memory world of the tests: keys from a queue, a fixed date, a clock
+// that moves only when the program waits, printer jobs and output captured.
+// Files are real, in a directory of the test's own.
+#pragma once
+
+#include <deque>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/directory_platform.h"
+
+namespace kuplo {
+
+// Thrown when the program waits for a key that the test did not queue.
+struct KeysExhausted : std::logic_error {
+  KeysExhausted() : std::logic_error("the program waits for a key that the test did not give") {}
+};
+
+class MemoryPlatform : public DirectoryPlatform {
+ public:
+  explicit MemoryPlatform(std::string directory) : DirectoryPlatform(std::move(directory)) {}
+
+  // Test side.
+  void pushKey(const Key& key) { keys_.push_back(key); }
+  void pushKeys(std::initializer_list<Key> keys) { keys_.insert(keys_.end(), keys); }
+  // Each byte of `cp437` becomes one key.
+  void type(std::string_view cp437);
+  std::size_t keysLeft() const { return keys_.size(); }
+
+  LocalDate date{1994, 1, 14};
+  bool isTerminal = true;
+  bool printerWorks = true;
+  std::vector<std::string> printJobs;
+  std::string out, err;  // as the program wrote them, CP437
+  int beeps = 0;
+  int presents = 0;
+  bool screenStarted = false;
+  CellGrid lastPresented{};
+  CursorState lastCursor{};
+  std::int64_t clockMs = 0;
+  std::vector<int> timeouts;  // every timed wait, in milliseconds
+
+  // Platform.
+  bool startScreen() override;
+  void stopScreen() override { screenStarted = false; }
+  void present(const CellGrid& cells, CursorState cursor) override;
+  void beep() override { ++beeps; }
+  std::optional<Key> readKey(int timeoutMs) override;
+  bool endRequested() override;
+  LocalDate today() override { return date; }
+  std::int64_t monotonicMs() override { return clockMs; }
+  bool print(std::string_view job) override;
+  void writeStdout(std::string_view cp437) override { out += cp437; }
+  void writeStderr(std::string_view cp437) override { err += cp437; }
+
+ private:
+  std::deque<Key> keys_;
+};
+
+}  // namespace kuplo

@@ -1,0 +1,110 @@
+// The one narrow interface to the operating system: display, keyboard, clock,
+// files of the current directory, printer and the process's own output.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/cells.h"
+
+namespace kuplo {
+
+// A key is the text the program compares: one character, or NUL followed by
+// the PC scan-code character for cursor and function keys.
+using Key = std::string;
+
+namespace keys {
+inline const Key Up{"\0H", 2};
+inline const Key Down{"\0P", 2};
+inline const Key Left{"\0K", 2};
+inline const Key Right{"\0M", 2};
+// F10, and Ctrl-C, SIGTERM and SIGHUP, all arrive as this key.
+inline const Key F10{"\0D", 2};
+inline const Key Enter{"\r"};
+inline const Key Esc{"\x1b"};
+inline const Key Backspace{"\b"};
+}  // namespace keys
+
+struct LocalDate {
+  int year = 1994;  // four digits
+  int month = 1;
+  int day = 1;
+};
+
+// Lines end at CR LF or a lone LF; the line end is not part of the line.
+class LineReader {
+ public:
+  virtual ~LineReader() = default;
+  // True when no line is left to read.
+  virtual bool atEnd() = 0;
+  // Reads the next line into `line`; false (and `line` empty) at the end.
+  virtual bool readLine(std::string& line) = 0;
+  // False when the file could not be read to its end (an I/O error).
+  virtual bool ok() const = 0;
+};
+
+class FileWriter {
+ public:
+  virtual ~FileWriter() = default;
+  virtual bool write(std::string_view bytes) = 0;
+  // Makes the written content the file's content. For a replacing writer the
+  // old file stays whole until this succeeds; a writer destroyed without
+  // commit leaves the old file (or none) and removes its temporary file.
+  virtual bool commit() = 0;
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Display. Nothing is drawn before startScreen, which fails (false) when
+  // standard input or output is not a terminal; stopScreen restores the
+  // terminal and may be called more than once.
+  virtual bool startScreen() = 0;
+  virtual void stopScreen() = 0;
+  // The view is refreshed only when asked.
+  virtual void present(const CellGrid& cells, CursorState cursor) = 0;
+  virtual void beep() = 0;
+
+  // Keyboard. timeoutMs < 0 waits as long as it takes; nullopt on timeout.
+  virtual std::optional<Key> readKey(int timeoutMs) = 0;
+  // Looks at pending input without waiting: true when F10 or an ending
+  // signal is among it. Other keys stay queued for readKey.
+  virtual bool endRequested() = 0;
+
+  // Clock.
+  virtual LocalDate today() = 0;
+  virtual std::int64_t monotonicMs() = 0;
+
+  // Current directory.
+  virtual std::string currentDirectory() = 0;
+  // The name on disk of the directory entry whose upper-cased name equals
+  // `upperName`; nullopt when there is none (a name holding "/" is never found).
+  virtual std::optional<std::string> findFile(std::string_view upperName) = 0;
+  // Exact name, as typed by the user (may hold a directory part).
+  virtual bool exists(const std::string& path) = 0;
+  virtual std::unique_ptr<LineReader> openForReading(const std::string& path) = 0;
+  // Written to a temporary file beside `path`, renamed over it on commit.
+  virtual std::unique_ptr<FileWriter> createReplacing(const std::string& path) = 0;
+  // Created (truncated) at once and written in place; commit only flushes.
+  virtual std::unique_ptr<FileWriter> createPlain(const std::string& path) = 0;
+  virtual bool appendToFile(const std::string& path, std::string_view bytes) = 0;
+  // rename(2): replaces `to` in one step.
+  virtual bool renameOver(const std::string& from, const std::string& to) = 0;
+
+  // Printer: the whole job; false when it could not be handed on.
+  virtual bool print(std::string_view job) = 0;
+
+  // The process's own output, given in CP437 and written as UTF-8.
+  virtual void writeStdout(std::string_view cp437) = 0;
+  virtual void writeStderr(std::string_view cp437) = 0;
+};
+
+// The name a data file is written under: the existing file's own name
+// whatever its letter case, else the lower-case name.
+std::string nameForWriting(Platform& platform, std::string_view upperName);
+
+}  // namespace kuplo

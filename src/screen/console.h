@@ -1,0 +1,53 @@
+// The screen together with the keyboard: waiting for keys, pauses, polling
+// while busy, typed lines, and the program's endings.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/platform.h"
+#include "screen/screen.h"
+#include "screen/window_stack.h"
+
+namespace kuplo {
+
+// Thrown to end the program from wherever it is; caught only by the entry
+// point (and by tests). Open files close as the stack unwinds, and a
+// half-written replacement removes its temporary file.
+struct ProgramExit {
+  int status = 0;
+  std::string message;  // CP437; written to standard error after the terminal is restored
+};
+
+struct Console {
+  explicit Console(Platform& p) : platform(p) {}
+
+  Platform& platform;
+  Screen screen;
+  WindowStack windows;
+  bool f10Armed = false;
+  bool cursorVisible = false;  // only while a line is typed
+  std::int64_t lastShownMs = 0;
+};
+
+// Shows the screen and waits for a key. F10, when armed, ends the program.
+Key waitKey(Console& con);
+// Waits up to `ms` milliseconds; a key ends the pause early (it is consumed).
+// True when a key ended it.
+bool pauseOrKey(Console& con, int ms);
+// Called often during long work: refreshes the view at most every 50 ms and
+// ends the program when F10 has been pressed. Other keys stay queued.
+void whileBusy(Console& con);
+// Shows the screen now.
+void showScreen(Console& con);
+// A line typed at the cursor, echoed in the current colour, at most
+// `maxLength` characters (the echo stops there), Backspace takes back, Enter ends.
+std::string readTypedLine(Console& con, int maxLength);
+
+// The normal end and F10: bright white on black, screen cleared, exit 0.
+[[noreturn]] void endProgram(Console& con);
+// An ending that leaves its message on the screen (a fatal data-file error,
+// the internal-error box); the message also goes to standard error.
+[[noreturn]] void haltProgram(Console& con, std::string message);
+
+}  // namespace kuplo

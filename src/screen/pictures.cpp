@@ -1,0 +1,94 @@
+// The title screen with the KUPLO logo, the wait box and the printing box.
+#include "screen/pictures.h"
+
+#include <array>
+#include <cctype>
+
+#include "platform/cp437.h"
+
+namespace kuplo {
+namespace {
+
+constexpr const char* kVersion = " 1.1 ";
+
+// KUPLO in single-line box drawing, Nuvaskoro beside it.
+constexpr std::array<const char*, 5> kLogo = {
+    "┬  ┌┘ ┬   ┬ ┌───┐ ┬     ┌───┐",
+    "│ ┌┘  │   │ │   │ │     │   │",
+    "│─┴┐  │   │ │───┘ │     │   │   Nuvaskoro",
+    "│  └┐ │   │ │     │     │   │",
+    "┴   └ └───┘ ┴     └──── └───┘",
+};
+
+constexpr std::array<const char*, 8> kWaitBox = {
+    "╔══════════════════════════════════════╗",
+    "║ ┌───────┐      ┌────────────────────┐║",
+    "║ │ ▀▀▀   ╡      │                    │║",
+    "║ │   o ┌─┴───┐  │                    │║",
+    "║ │   ▓ │ [{] │  │                    │║",
+    "║ └─────│ ▄▄▄ │  │                    │║",
+    "║       ╘─────┘  └────────────────────┘║",
+    "╚══════════════════════════════════════╝",
+};
+
+// ▬ stands for the character 0x16.
+constexpr std::array<const char*, 8> kPrintingBox = {
+    "╔══════════════════════════════════════╗",
+    "║    ┌───────┐     ┌──────────────────┐║",
+    "║    │:≡≡≡≡≡:│     │                  │║",
+    "║ ┌─▄▄▄▄▄▄▄▄▄▄▄─┐▄ │ Odota            │║",
+    "║ ├───────────∙─┤  │   hetki,         │║",
+    "║ └─▬─────────▬─┘  │     tulostan     │║",
+    "║                  └──────────────────┘║",
+    "╚══════════════════════════════════════╝",
+};
+
+std::string trimmedVersion() {
+  std::string v = kVersion;
+  while (!v.empty() && v.front() == ' ') v.erase(v.begin());
+  return v;
+}
+
+}  // namespace
+
+void showTitleScreen(Console& con) {
+  Screen& s = con.screen;
+  s.setColour(11, 9);
+  s.clearScreen();
+  s.forcedRestoreColour = {11, 9};
+  s.drawDoubleFrame(6, 14, 20, 65, 11, 9);
+  s.drawDoubleFrame(7, 16, 19, 63, 11, 9);
+  for (int i = 0; i < 5; ++i) s.printAt(9 + i, 17, utf8ToCp437(kLogo[i]));
+  s.printAt(17, 16, "\xC7" + std::string(46, '\xC4') + "\xB6");
+  s.printAt(13, 57, "V" + trimmedVersion());
+  s.setColour(10);
+  s.printAt(25, 64, "( F10 = lopetus )");
+  s.moveCursor(1, 1);
+}
+
+void showWaitBox(Console& con, const std::string& path) {
+  Screen& s = con.screen;
+  std::string drive = path.substr(0, 2);
+  if (drive.size() < 2 || drive[1] != ':') drive = con.platform.currentDirectory().substr(0, 2);
+  for (char& c : drive) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  s.setColour(11, 9);
+  for (int i = 0; i < 8; ++i) s.printAt(10 + i, 21, utf8ToCp437(kWaitBox[i]));
+  s.printAt(10, 23, drive);
+  s.setColour(31, 1);
+  s.printAt(12, 39, " O d o t a");
+  s.setColour(15, 0);
+}
+
+void showPrintingBox(Console& con) {
+  Screen& s = con.screen;
+  s.setColour(15, 0);
+  for (int row = 9; row <= 18; ++row) {
+    s.moveCursor(row, 19);
+    s.writeText(std::string(44, ' '));
+    s.lineBreak();
+  }
+  s.setColour(0, 10);
+  for (int i = 0; i < 8; ++i) s.printAt(10 + i, 21, utf8ToCp437(kPrintingBox[i]));
+}
+
+}  // namespace kuplo
