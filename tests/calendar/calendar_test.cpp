@@ -1,0 +1,94 @@
+// Day types, the weekday heading, clock times and duration texts.
+#include <gtest/gtest.h>
+
+#include "calendar/clock.h"
+#include "calendar/day_type.h"
+#include "platform/memory_platform.h"
+#include "support/temp_dir.h"
+
+namespace kuplo {
+namespace {
+
+struct World {
+  test::TempDir dir;
+  MemoryPlatform pf{dir.path()};
+  State st{pf};
+};
+
+TEST(DayType, WeekdaysOfTheGregorianCalendar) {
+  struct {
+    const char* date;
+    int type;
+  } cases[] = {{"92-01-01", 3}, {"93-01-01", 5}, {"95-01-01", 7}, {"96-02-29", 4}, {"96-03-01", 5},
+               {"99-12-31", 5}, {"94-01-14", 5}, {"93-06-16", 3}, {"00-01-01", 6}, {"00-02-29", 2},
+               {"26-12-23", 3}, {"91-12-31", 1}};  // 2091
+  for (auto c : cases) {
+    World w;
+    EXPECT_EQ(dayType(w.st, c.date), c.type) << c.date;
+  }
+}
+
+TEST(DayType, HolidaysWinAndAWholeLogLineWorks) {
+  World w;
+  for (int i = 1; i <= kMaxHolidays; ++i) w.st.holidays[i].set("        ");
+  w.st.holidays[1].set("93-12-06");
+  w.st.holidays[2].set("95-01-01");  // a Sunday
+  EXPECT_EQ(dayType(w.st, "93-12-06 10:00:00 Connected with :X"), kHoliday);
+  EXPECT_EQ(dayType(w.st, "95-01-01"), kHoliday);
+  EXPECT_EQ(dayType(w.st, "93-12-07"), 2);
+  // An entry of eight blanks ends the list: nothing after it counts.
+  w.st.holidays[2].set("        ");
+  w.st.holidays[3].set("93-12-08");
+  w.st.dayTypeMemory = {};
+  EXPECT_EQ(dayType(w.st, "93-12-08"), 3);
+}
+
+TEST(DayType, RemembersTheLastAnswer) {
+  World w;
+  for (int i = 1; i <= kMaxHolidays; ++i) w.st.holidays[i].set("        ");
+  EXPECT_EQ(dayType(w.st, "93-12-06"), 1);
+  // A holiday added later is not seen while the same date is asked again.
+  w.st.holidays[1].set("93-12-06");
+  EXPECT_EQ(dayType(w.st, "93-12-06"), 1);
+  EXPECT_EQ(dayType(w.st, "93-12-07"), 2);
+  EXPECT_EQ(dayType(w.st, "93-12-06"), kHoliday);
+}
+
+TEST(DayType, WeekdayHeadingReadsTheDateAfresh) {
+  World w;
+  for (int i = 1; i <= kMaxHolidays; ++i) w.st.holidays[i].set("        ");
+  w.pf.date = {1993, 6, 16};
+  w.st.today = "93-06-16";
+  EXPECT_EQ(weekdayHeading(w.st), "Keskiviikko,   93-06-16");
+  w.st.holidays[1].set("93-06-16");
+  w.st.dayTypeMemory = {};
+  EXPECT_EQ(weekdayHeading(w.st), "Arkipyh\x84,   93-06-16");
+  w.pf.date = {1993, 6, 17};
+  EXPECT_EQ(weekdayHeading(w.st), "Arkipyh\x84,   93-06-17");
+}
+
+TEST(Clock, SecondsAfterMidnight) {
+  struct {
+    const char* text;
+    std::int64_t seconds;
+  } cases[] = {{"00:00:00", 0}, {"23:59:59", 86399}, {"08:05:30", 29130}, {"12:30", 45000},
+               {"25:99:99", 96039}, {"", 0}, {"ab:cd:ef", 0}, {"1", 3600}, {"08:05:30 trailing", 29130}};
+  for (auto c : cases) EXPECT_EQ(clockSeconds(c.text), c.seconds) << c.text;
+}
+
+TEST(Clock, DurationTexts) {
+  struct {
+    std::int64_t seconds;
+    const char* text;
+  } cases[] = {{0, " 0 h   0 min   0 sek"},      {3909, " 1 h   5 min   9 sek"},
+               {45296, "12 h  34 min  56 sek"},  {359999, "99 h  59 min  59 sek"},
+               {360000, "00 h   0 min   0 sek"}, {450000, "25 h   0 min   0 sek"},
+               {120000, "33 h  20 min   0 sek"}};
+  for (auto c : cases) {
+    EXPECT_EQ(durationText(c.seconds), c.text) << c.seconds;
+    EXPECT_EQ(durationText(c.seconds).size(), 20u);
+  }
+}
+
+}  // namespace
+}  // namespace kuplo

@@ -1,0 +1,117 @@
+// The command line and the start of the run.
+#include "frame/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include "frame/run_sequence.h"
+#include "platform/memory_platform.h"
+#include "support/temp_dir.h"
+
+namespace kuplo {
+namespace {
+
+TEST(CommandLine, OptionsAnywhereInAnyCase) {
+  struct {
+    std::vector<std::string> args;
+    bool optionO;
+    const char* log;
+    bool delbox;
+  } cases[] = {
+      {{}, false, "TELIX.USE", false},
+      {{"/o"}, true, "TELIX.USE", false},
+      {{"/Olog"}, true, "TELIX.USE", false},
+      {{"/FILE=MY.USE"}, false, "MY.USE", false},
+      {{"/FILE", "MY.USE"}, false, "MY.USE", false},
+      {{"/FILEMY.USE"}, false, "Y.USE", false},
+      {{"/FILE", "my.use", "/O"}, true, "MY.USE", false},
+      {{"  /delbox"}, false, "TELIX.USE", true},
+      {{"/FILE"}, false, "", false},
+  };
+  for (const auto& c : cases) {
+    const std::string line = commandLineOf(c.args);
+    EXPECT_EQ(hasOption(line, "/O"), c.optionO) << line;
+    EXPECT_EQ(logFileNameOf(line), c.log) << line;
+    EXPECT_EQ(hasOption(line, "/DELBOX"), c.delbox) << line;
+  }
+  EXPECT_EQ(commandLineOf({"  /file", "x.use"}), "/FILE X.USE");
+}
+
+struct World {
+  test::TempDir dir;
+  MemoryPlatform pf{dir.path()};
+  State st{pf};
+};
+
+TEST(RunSequence, MissingLogIsReportedBeforeTheScreen) {
+  struct {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"/FILE", "X.USE"}, "Tiedostoa X.USE ei l\x94ydy\n"},
+      {{"/FILE"}, "Tiedostoa  ei l\x94ydy\n"},
+      {{"/FILE", "sub/telix.use"}, "Tiedostoa SUB/TELIX.USE ei l\x94ydy\n"},
+      {{"/FILE", "*.USE"}, "Tiedostoa *.USE ei l\x94ydy\n"},
+      {{}, "Tiedostoa TELIX.USE ei l\x94ydy\n"},
+  };
+  for (const auto& c : cases) {
+    World w;
+    w.dir.write("TELIX.US", "");
+    w.dir.write("*.USE", "");  // a wildcard name never passes, even when it exists literally
+    EXPECT_EQ(runProgram(w.st, c.args), 0);
+    EXPECT_EQ(w.pf.out, c.message);
+    EXPECT_FALSE(w.pf.screenStarted);
+    EXPECT_EQ(w.pf.presents, 0);
+  }
+}
+
+TEST(RunSequence, OptionOCreatesNewuseEvenWhenTheLogIsMissing) {
+  World w;
+  w.dir.write("NEWUSE", "old content");
+  EXPECT_EQ(runProgram(w.st, {"/o", "/file", "none.use"}), 0);
+  EXPECT_TRUE(w.dir.exists("NEWUSE"));
+  EXPECT_EQ(w.dir.read("NEWUSE"), "");  // the existing one was the one truncated
+  EXPECT_FALSE(w.dir.exists("newuse"));
+}
+
+TEST(RunSequence, NotATerminalEndsWithStatusOne) {
+  World w;
+  w.dir.write("telix.use", "");
+  w.pf.isTerminal = false;
+  EXPECT_EQ(runProgram(w.st, {}), 1);
+  EXPECT_EQ(w.pf.err.find('\n'), w.pf.err.size() - 1);  // one line
+  EXPECT_EQ(w.pf.presents, 0);
+}
+
+TEST(RunSequence, TodayAndTheBillingPeriod) {
+  struct {
+    LocalDate date;
+    const char* today;
+    int month, first;
+  } cases[] = {{{1995, 4, 17}, "95-04-17", 4, 3}, {{1995, 1, 2}, "95-01-02", 1, 1},
+               {{1995, 12, 31}, "95-12-31", 12, 11}, {{2026, 12, 23}, "26-12-23", 12, 11}};
+  for (const auto& c : cases) {
+    World w;
+    w.dir.write("Telix.Use", "");
+    w.pf.date = c.date;
+    w.pf.pushKey(keys::F10);
+    EXPECT_EQ(runProgram(w.st, {}), 0);
+    EXPECT_EQ(w.st.today, c.today);
+    EXPECT_EQ(w.st.currentMonth, c.month);
+    EXPECT_EQ(w.st.periodFirstMonth, c.first);
+    EXPECT_EQ(w.st.logFileOnDisk, "Telix.Use");
+  }
+}
+
+TEST(RunSequence, F10OnTheTitleScreenClearsToBrightWhiteOnBlack) {
+  World w;
+  w.dir.write("TELIX.USE", "");
+  w.pf.pushKey(keys::F10);
+  EXPECT_EQ(runProgram(w.st, {}), 0);
+  for (const Cell& c : w.pf.lastPresented) EXPECT_EQ(c, (Cell{' ', 0x0F}));
+  EXPECT_FALSE(w.pf.screenStarted);  // the terminal was restored
+  EXPECT_EQ(w.pf.err, "");
+  EXPECT_FALSE(w.dir.exists("kuplo.box"));
+}
+
+}  // namespace
+}  // namespace kuplo
