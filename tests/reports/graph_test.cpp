@@ -27,6 +27,16 @@ struct GraphWorld {
   }
 };
 
+// The fixture's history, against the screen a correct program shows for it.
+TEST(Graph, FixtureHistoryMatchesTheExpectedScreen) {
+  const std::string fixture = test::fixturesDirectory() + "/realistic-1/expected/";
+  GraphWorld g(test::readWholeFile(fixture + "kuplo.his"));
+  g.w.st.todayTotalCost = 3340;
+  g.w.st.periodForecast = 444080;
+  Screen& s = g.draw(0);
+  EXPECT_TRUE(test::matchesFixture(s, test::loadFixtureScreen(fixture + "screen-G"), 6, 23, 6, 74));
+}
+
 // The first run of a period, on day 5: nothing before it, its real bar the
 // highest, falling estimates after it to the period's end, "*" under it.
 TEST(Graph, OneRealForecastThenFallingEstimates) {
