@@ -1,0 +1,163 @@
+// The billing-period graph: the day slots from kuplo.his, the estimates of
+// the missing days, the scale, the axes, the average line and the bars.
+#include "reports/graph.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "frame/numbers.h"
+
+namespace kuplo {
+namespace {
+
+constexpr int kSlots = 62;  // day d of the first month is slot d, of the second 31 + d
+constexpr int kBaseRow = 19;  // bars stand here
+constexpr int kTopRow = 9;    // and reach at most this high
+constexpr int kAxisColumn = 10;
+
+constexpr char kDot = '\xFA';
+constexpr char kLightShade = '\xB0';
+constexpr char kDarkShade = '\xB2';
+constexpr char kFullBlock = '\xDB';
+
+struct Graph {
+  std::array<double, kSlots + 1> slot{};  // 0 empty; an estimate is negative
+  double min = 9999;
+  double max = 0;
+  int lastDay = 0;  // the column slot of the newest real forecast
+  int step = 1;
+};
+
+std::string part(const std::string& line, std::size_t at, std::size_t length = std::string::npos) {
+  return at < line.size() ? line.substr(at, length) : std::string{};
+}
+
+void readHistory(State& st, Graph& g) {
+  auto name = st.platform.findFile("KUPLO.HIS");
+  if (!name) return;
+  auto in = st.platform.openForReading(*name);
+  if (!in) return;
+  for (std::string line; in->readLine(line);) {
+    const double value = readNumber(part(line, 9));
+    int d = static_cast<int>(readNumber(part(line, 6, 2)));
+    if (static_cast<int>(readNumber(part(line, 3, 2))) != st.periodFirstMonth) d += 31;
+    // A damaged line names no day of the period; it would only distort the scale.
+    if (d < 1 || d > kSlots) continue;
+    g.slot[d] = value;
+    if (value > g.max) g.max = value;
+    if (value > 0 && value < g.min) g.min = value;
+  }
+}
+
+// A missing day falls from the day before, so that a gap never looks like a
+// drop to nothing; days before the first forecast stay empty.
+void estimateGaps(Graph& g) {
+  double v = 0;
+  for (int i = 1; i <= kSlots; ++i) {
+    if (g.slot[i] == 0) {
+      const double e = v * i / (i + 1);
+      if (e > 0 && e < g.min) g.min = e;
+      v = e;
+      g.slot[i] = -v;
+    } else {
+      v = g.slot[i];
+      g.lastDay = i;
+    }
+  }
+  if (g.lastDay > 31) ++g.lastDay;  // past the divider column
+}
+
+int columnOfSlot(int i) { return i <= 31 ? kAxisColumn + i : kAxisColumn + 1 + i; }
+
+int rowOf(const Graph& g, double value) {
+  return kBaseRow - static_cast<int>(roundHalfEven((value - g.min) / g.step));
+}
+
+std::string periodName(int firstMonth) {
+  switch (firstMonth) {
+    case 1: return "tammikuu - helmikuu";
+    case 3: return "maaliskuu - huhtikuu";
+    case 5: return "toukokuu - kes\x84kuu";
+    case 7: return "hein\x84kuu - elokuu";
+    case 9: return "syyskuu - lokakuu";
+    case 11: return "marraskuu - joulukuu";
+    default: return "";
+  }
+}
+
+void drawAxes(Screen& s) {
+  for (int row = 8; row <= 20; ++row) s.printAt(row, kAxisColumn, "\xB3");
+  s.printAt(20, kAxisColumn, "\xC0" + std::string(31, '\xC4') + "\xC2" + std::string(31, '\xC4'));
+  s.printAt(21, kAxisColumn, " 1234567890123456789012345678901\xB3" "1234567890123456789012345678901");
+  s.printAt(22, kAxisColumn, "          1         2         3 \xB3         1         2         3");
+}
+
+void drawLabels(Screen& s, const Graph& g) {
+  for (int row = kTopRow; row <= kBaseRow; ++row)
+    s.printAt(row, 7, patternField((kBaseRow - row) * g.step + g.min, 3, 0));
+}
+
+void drawAverage(State& st, const Graph& g) {
+  double sum = 0;
+  int count = 0;
+  for (int i = 1; i <= kSlots; ++i) {
+    if (g.slot[i] <= 0) continue;
+    sum = static_cast<double>(roundHalfEven(sum + g.slot[i]));
+    ++count;
+  }
+  if (count == 0) return;
+  const double average = static_cast<double>(roundHalfEven(sum / count));
+  const int row = std::clamp(rowOf(g, average), kTopRow, kBaseRow);
+  st.screen.setColour(st.todayTotalCost < st.periodForecast ? 10 : 12, 0);
+  st.screen.printAt(row, kAxisColumn + 1, std::string(63, kDot));
+}
+
+char barCell(int mode, bool real, char held) {
+  if (mode == 1) return real ? kFullBlock : kDarkShade;
+  if (!real) return kLightShade;
+  return held == ' ' ? ' ' : kDot;  // the average line shows through
+}
+
+void drawBars(Screen& s, const Graph& g, int mode) {
+  s.setColour(15, 14);
+  for (int i = 1; i <= kSlots; ++i) {
+    const double x = g.slot[i];
+    if (x == 0) continue;
+    // A spread beyond what the largest step covers would rise out of the frame.
+    const int top = std::max(rowOf(g, std::fabs(x)), kTopRow);
+    const int column = columnOfSlot(i);
+    for (int row = kBaseRow; row >= top; --row) {
+      const char held = static_cast<char>(s.readCell(row, column).ch);
+      s.moveCursor(row, column);
+      s.writeText(std::string(1, barCell(mode, x > 0, held)));
+    }
+  }
+}
+
+}  // namespace
+
+void drawGraph(State& st, int mode) {
+  Screen& s = st.screen;
+  s.drawSingleFrame(6, 6, 23, 74, 14, 0);
+  s.setColour(15);
+  s.printAt(7, 8, "Graafinen kuvaus kuluvan laskutuskauden ennusteista");
+
+  Graph g;
+  readHistory(st, g);
+  estimateGaps(g);
+  drawAxes(s);
+  s.printCentred(8, periodName(st.periodFirstMonth));
+  // Nothing positive to scale or average yet: the axes stay empty.
+  if (g.max <= 0) return;
+
+  while (g.step <= 1000 && (g.max - g.min) / g.step > 10) g.step += 2;
+  drawLabels(s, g);
+  if (mode == 0) drawAverage(st, g);
+  drawBars(s, g, mode);
+  s.setColour(15, 0);
+  if (g.lastDay > 0) s.printAt(20, g.lastDay + kAxisColumn, "*");
+}
+
+}  // namespace kuplo

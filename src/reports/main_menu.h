@@ -1,0 +1,13 @@
+// The menu bar on row 25 and the key loop that chooses the reports.
+#pragma once
+
+#include "frame/state.h"
+
+namespace kuplo {
+
+// The bar with `item` (1 box report ... 6 quit) written out and highlighted.
+void drawMenuBar(State& st, int item);
+// Reads keys until the user quits.
+void runMainMenu(State& st);
+
+}  // namespace kuplo

@@ -1,0 +1,20 @@
+// The value line shared by the summary screen and the day report.
+#include "reports/report_fields.h"
+
+#include "calendar/clock.h"
+#include "frame/numbers.h"
+
+namespace kuplo {
+
+std::string countField(std::int64_t count) { return patternFieldScaled(count, 0, 4, 0) + " kpl"; }
+
+void writeValueLine(Screen& screen, int row, std::string_view label, std::int64_t seconds,
+                    std::int64_t cost) {
+  screen.printAt(row, kLabelColumn, label);
+  screen.printAt(row, kDurationColumn, durationText(seconds));
+  screen.moveCursor(row, kAmountColumn);
+  screen.writeText(amountField(cost));
+  screen.lineBreak();
+}
+
+}  // namespace kuplo

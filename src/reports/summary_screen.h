@@ -1,0 +1,14 @@
+// The summary screen: the log's period, its totals and the last call above
+// the report area, and the day report inside it.
+#pragma once
+
+#include "frame/state.h"
+
+namespace kuplo {
+
+// The whole screen, drawn once after the log has been read.
+void showSummaryScreen(State& st);
+// Today's calls box by box in the report area (rows 6-23 only).
+void showDayReport(State& st);
+
+}  // namespace kuplo
