@@ -6,7 +6,9 @@
 #include <filesystem>
 
 #include "platform/memory_platform.h"
+#include "reports/graph.h"
 #include "reports/report_lines.h"
+#include "support/screen_rows.h"
 #include "support/temp_dir.h"
 
 namespace kuplo {
@@ -277,6 +279,17 @@ TEST(PrintedReports, EveryProblemIsToldInTurn) {
   printBoxReport(w.st);
   EXPECT_NE(w.st.screen.rowText(25).find("kuplo.prn, rivi 2:"), std::string::npos) << w.st.screen.rowText(25);
   EXPECT_EQ(w.onlyJob().substr(0, 6 + 10 + kTitle.size()), emptyLines(3) + M + kTitle);  // the defaults
+}
+
+TEST(PrintedReports, GraphJobOfTheRealisticFixture) {
+  const std::string fixture = test::fixturesDirectory() + "/realistic-1/";
+  World w;
+  w.dir.write("kuplo.prn", test::readWholeFile(fixture + "kuplo.prn"));
+  w.dir.write("kuplo.his", test::readWholeFile(fixture + "expected/kuplo.his"));
+  w.st.periodFirstMonth = 1;
+  drawGraph(w.st, 1);
+  printGraph(w.st);
+  EXPECT_EQ(w.onlyJob(), test::readWholeFile(fixture + "expected/print_G.bin"));
 }
 
 }  // namespace
