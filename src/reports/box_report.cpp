@@ -1,0 +1,52 @@
+// The box report screen.
+#include "reports/box_report.h"
+
+#include <algorithm>
+
+#include "calendar/clock.h"
+#include "frame/numbers.h"
+#include "reports/report_fields.h"
+
+namespace kuplo {
+namespace {
+
+constexpr int kWindowBoxes = 14;
+
+// Half the month report's thresholds.
+int boxColour(std::int64_t cost) {
+  if (cost > 200000) return 12;
+  if (cost > 150000) return 13;
+  if (cost > 100000) return 14;
+  if (cost > 50000) return 15;
+  return 10;
+}
+
+// The count goes over the name, so only its first 15 and last 3 characters show.
+void writeBoxLine(Screen& s, const BoxRecord& box) {
+  const int row = s.cursorRow();
+  s.setColour(boxColour(box.totalCost));
+  s.moveCursor(row, kAmountColumn);
+  s.writeText(amountField(box.totalCost));
+  s.printAt(row, kLabelColumn, box.boxName.raw());
+  s.moveCursor(row, kCountColumn);
+  s.writeText(countField(box.callCount));
+  s.printAt(row, kDurationColumn, durationText(box.totalSeconds));
+  s.lineBreak();
+}
+
+}  // namespace
+
+void showBoxReport(State& st) {
+  Screen& s = st.screen;
+  st.shownReport = 'B';
+  s.drawSingleFrame(kReportTop, kReportLeft, kReportBottom, kReportRight, 15, 0);
+  s.printAt(7, kLabelColumn, "Boxi - raportti:");
+  s.lineBreak();
+  s.lineBreak();
+  if (st.boxListOffset < 1) st.boxListOffset = 1;
+  const int last = std::min(st.boxListOffset + kWindowBoxes - 1, std::min(st.boxCount, kMaxBoxes));
+  for (int b = st.boxListOffset; b <= last; ++b)
+    if (st.boxes[b].totalSeconds > 0) writeBoxLine(s, st.boxes[b]);
+}
+
+}  // namespace kuplo

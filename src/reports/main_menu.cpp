@@ -1,0 +1,75 @@
+// The key loop of the reports: letters, arrows and Enter choose what the
+// report area shows.
+#include <algorithm>
+
+#include "reports/box_report.h"
+#include "reports/graph.h"
+#include "reports/main_menu.h"
+#include "reports/month_report.h"
+#include "reports/summary_screen.h"
+
+namespace kuplo {
+namespace {
+
+Key upperCased(Key key) {
+  for (char& c : key)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return key;
+}
+
+// The letter that Enter stands for on each item.
+Key letterOfItem(int item) {
+  static const char kLetters[] = "BKPGTL";
+  return item >= 1 && item <= 6 ? Key(1, kLetters[item - 1]) : Key{};
+}
+
+// False when the key ends the loop.
+bool dispatch(State& st, const Key& key) {
+  if (key == "Q" || key == "E" || key == "L" || key == keys::Esc) return false;
+  if (key == "P") {
+    st.boxListOffset = 0;
+    st.currentMenuItem = 3;
+    showDayReport(st);
+  } else if (key == "K") {
+    st.boxListOffset = 0;
+    st.currentMenuItem = 2;
+    showMonthReport(st);
+  } else if (key == "B") {
+    st.currentMenuItem = 1;
+    showBoxReport(st);
+  } else if (key == "G") {
+    st.currentMenuItem = 4;
+    drawGraph(st, 0);
+    st.shownReport = 'G';
+  } else if (key == keys::Up) {
+    st.boxListOffset = std::max(st.boxListOffset - 1, 1);
+    showBoxReport(st);
+  } else if (key == keys::Down) {
+    st.boxListOffset = std::max(std::min(st.boxListOffset + 1, st.boxCount - 10), 1);
+    showBoxReport(st);
+  } else if (key == "T") {
+    // PRINT MENU: runPrintMenu(st) is called here once the print menu exists.
+  }
+  return true;
+}
+
+}  // namespace
+
+void runMainMenu(State& st) {
+  for (;;) {
+    drawMenuBar(st, st.currentMenuItem);
+    Key key = upperCased(waitKey(st.console));
+    if (key == keys::Right) {
+      st.currentMenuItem = st.currentMenuItem >= 6 ? 1 : st.currentMenuItem + 1;
+      continue;
+    }
+    if (key == keys::Left) {
+      st.currentMenuItem = st.currentMenuItem <= 1 ? 6 : st.currentMenuItem - 1;
+      continue;
+    }
+    if (key == keys::Enter) key = letterOfItem(st.currentMenuItem);
+    if (!dispatch(st, key)) return;
+  }
+}
+
+}  // namespace kuplo

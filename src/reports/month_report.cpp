@@ -1,0 +1,74 @@
+// The month report and the month forecast.
+#include "reports/month_report.h"
+
+#include <array>
+
+#include "calendar/clock.h"
+#include "frame/numbers.h"
+#include "reports/report_fields.h"
+
+namespace kuplo {
+namespace {
+
+const std::array<const char*, 13> kMonthLabels = {
+    "",           "Tammikuu : ", "Helmikuu : ", "Maaliskuu: ", "Huhtikuu : ", "Toukokuu : ", "Kes\x84kuu  : ",
+    "Hein\x84kuu : ", "Elokuu   : ", "Syyskuu  : ", "Lokakuu  : ", "Marraskuu: ", "Joulukuu : "};
+
+int monthColour(std::int64_t cost) {
+  if (cost > 400000) return 12;
+  if (cost > 300000) return 13;
+  if (cost > 200000) return 14;
+  if (cost > 100000) return 15;
+  return 10;
+}
+
+int todayField(const State& st, std::size_t at) {
+  return at < st.today.size() ? static_cast<int>(readNumber(st.today.substr(at, 2))) : 0;
+}
+
+void writeMonthLine(Screen& s, int month, const MonthRecord& record) {
+  const int row = s.cursorRow();
+  s.moveCursor(row, kLabelColumn);
+  s.setColour(monthColour(record.totalCost));
+  s.writeText(kMonthLabels[month]);
+  s.moveCursor(row, kAmountColumn);
+  s.writeText(amountField(record.totalCost));
+  s.moveCursor(row, kCountColumn);
+  s.writeText(countField(record.callCount));
+  s.printAt(row, kDurationColumn, durationText(record.totalSeconds));
+  s.lineBreak();
+}
+
+}  // namespace
+
+std::int64_t monthForecast(const State& st) {
+  const int m = todayField(st, 3);
+  const int d = todayField(st, 6);
+  if (m < 1 || m > 12 || d < 1) return 0;
+  return divideRoundHalfEven(st.months[m].totalCost * 31, d);
+}
+
+void showMonthReport(State& st) {
+  Screen& s = st.screen;
+  st.shownReport = 'K';
+  s.drawSingleFrame(kReportTop, kReportLeft, kReportBottom, kReportRight, 15, 0);
+  s.printAt(7, kLabelColumn, "Kuukausiraportti ");
+  s.lineBreak();
+  s.lineBreak();
+  for (int month = 1; month <= 12; ++month)
+    if (st.months[month].callCount > 0) writeMonthLine(s, month, st.months[month]);
+
+  s.setColour(14);
+  const int row = s.cursorRow();
+  s.printAt(row, kLabelColumn, "Ennuste kuluvalle kuukaudelle: ");
+  s.moveCursor(row, kAmountColumn);
+  s.writeText(amountField(monthForecast(st)));
+  s.lineBreak();
+  s.setColour(13);
+  const int next = s.cursorRow();
+  s.printAt(next, kLabelColumn, "Ennuste kuluvalle laskutuskaudelle: ");
+  s.moveCursor(next, kAmountColumn);
+  s.writeText(amountField(st.periodForecast));
+}
+
+}  // namespace kuplo

@@ -1,0 +1,117 @@
+// The menu bar's six arrangements and the key loop: letters, arrows, Enter
+// and the paging of the box report.
+#include "reports/main_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "reports/report_world.h"
+#include "support/screen_rows.h"
+
+namespace kuplo {
+namespace {
+
+using test::Row;
+
+TEST(MenuBar, SixArrangementsLeaveColumnsOneAndEightyAlone) {
+  // Items 0..7; outside 1..6 only the heading is written.
+  const std::vector<Row> bars = {
+      {R"(x VALITSE TOIMINTO:                                                            x)", "14 2f*78 14"},
+      {R"(x VALITSE TOIMINTO:  Boxi-raportti   Kk,  Pvm,  Graf,  Tulostus,  Lopetus      x)", "14 2f*19 70*15 2f*44 14"},
+      {R"(x VALITSE TOIMINTO:  Box,  Kuukausiraportti  Pvm,  Graf,  Tulostus,  Lopetus   x)", "14 2f*25 70*17 2f*36 14"},
+      {R"(x VALITSE TOIMINTO:  Box,  Kk,  Päivä-raportti   Graf,  Tulostus,  Lopetus     x)", "14 2f*30 70*16 2f*32 14"},
+      {R"(x VALITSE TOIMINTO:  Box,  Kk,  Pvm,   Grafiikka   Tulostus,  Lopetus          x)", "14 2f*37 70*11 2f*30 14"},
+      {R"(x VALITSE TOIMINTO:  Box,  Kk,  Pvm,  Graf,  Tulostus  Lopetus                 x)", "14 2f*43 70*10 2f*25 14"},
+      {R"(x VALITSE TOIMINTO:  Box,  Kk,  Pvm,  Graf,  Tulostus,  Lopetus                x)", "14 2f*54 70*9 2f*15 14"},
+      {R"(x VALITSE TOIMINTO:                                                            x)", "14 2f*78 14"},
+  };
+  for (int item = 0; item <= 7; ++item) {
+    test::ReportWorld w;
+    w.st.screen.setColour(4, 1);
+    w.st.screen.printAt(25, 1, std::string(79, 'x'));
+    w.st.screen.putCell(25, 80, Cell{'x', 0x14});
+    drawMenuBar(w.st, item);
+    EXPECT_EQ(w.st.screen.colour(), (Colour{0, 15})) << item;
+    EXPECT_TRUE(test::rowsAre(w.st.screen, 25, {bars[item]})) << item;
+  }
+}
+
+// The loop over a world of `boxCount` boxes that all have connect time.
+struct MenuRun {
+  test::ReportWorld w;
+  explicit MenuRun(int boxCount) {
+    for (int b = 1; b <= boxCount; ++b) w.box(b, "Box " + std::to_string(b)).totalSeconds = 60;
+    w.st.shownReport = 'P';
+    w.dir.write("kuplo.his", "94-01-14, 12.5 \r\n");
+  }
+};
+
+const Key kEnd{"Q"};
+
+TEST(MainMenu, KeysChooseReportsAndPageTheBoxList) {
+  using namespace keys;
+  const struct {
+    const char* what;
+    int boxCount;
+    std::vector<Key> keys;
+    char shown;
+    int item;
+    int offset;
+  } cases[] = {
+      {"Enter first shows the graph", 30, {Enter, kEnd}, 'G', 4, 0},
+      {"six times right comes back", 30, {Right, Right, Right, Right, Right, Right, Enter, kEnd}, 'G', 4, 0},
+      {"right wraps after six", 30, {Right, Right, Right, kEnd}, 'P', 1, 0},
+      {"left wraps before one", 30, {"B", Left, kEnd}, 'B', 6, 1},
+      {"enter on item 2", 30, {Left, Left, Enter, kEnd}, 'K', 2, 0},
+      {"enter on item 3", 30, {Left, Enter, kEnd}, 'P', 3, 0},
+      {"enter on item 5 does nothing yet", 30, {Right, Enter, kEnd}, 'P', 5, 0},
+      {"lower-case letters", 30, {"b", "k", "g", "p", "q"}, 'P', 3, 0},
+      {"down from offset 20 stays", 30, std::vector<Key>(25, Down), 'B', 4, 20},
+      {"down with eight boxes", 8, {Down, Down, Down, kEnd}, 'B', 4, 1},
+      {"up never below 1", 30, {Down, Down, Up, Up, Up, kEnd}, 'B', 4, 1},
+      {"up after P keeps the item", 30, {"P", Up, kEnd}, 'B', 3, 1},
+      {"B keeps the offset", 30, {Down, Down, Down, "G", "B", kEnd}, 'B', 1, 3},
+      {"P resets the offset", 30, {Down, Down, "P", kEnd}, 'P', 3, 0},
+      {"K resets the offset", 30, {Down, Down, "K", kEnd}, 'K', 2, 0},
+      {"other keys do nothing", 30, {"X", "T", "1", Key(1, '\0'), kEnd}, 'P', 4, 0},
+  };
+  for (const auto& c : cases) {
+    MenuRun run(c.boxCount);
+    for (const Key& k : c.keys) run.w.pf.pushKey(k);
+    if (c.keys.back() == Down) run.w.pf.pushKey(kEnd);
+    runMainMenu(run.w.st);
+    EXPECT_EQ(run.w.pf.keysLeft(), 0u) << c.what;
+    EXPECT_EQ(run.w.st.shownReport, c.shown) << c.what;
+    EXPECT_EQ(run.w.st.currentMenuItem, c.item) << c.what;
+    EXPECT_EQ(run.w.st.boxListOffset, c.offset) << c.what;
+    test::ReportWorld fresh;
+    drawMenuBar(fresh.st, c.item);
+    EXPECT_EQ(test::rowChars(run.w.st.screen, 25), test::rowChars(fresh.st.screen, 25)) << c.what;
+  }
+}
+
+TEST(MainMenu, EndingKeys) {
+  for (const Key& key : {Key("Q"), Key("E"), Key("L"), Key("e"), keys::Esc}) {
+    MenuRun run(3);
+    run.w.pf.pushKeys({key, "B"});
+    runMainMenu(run.w.st);
+    EXPECT_EQ(run.w.pf.keysLeft(), 1u);  // the loop ended at the first key
+    EXPECT_EQ(run.w.st.shownReport, 'P');
+  }
+  MenuRun run(3);
+  run.w.pf.pushKeys({"B", keys::Left, keys::Enter, "K"});  // Enter on item 6
+  runMainMenu(run.w.st);
+  EXPECT_EQ(run.w.pf.keysLeft(), 1u);
+}
+
+// The box list as the Up arrow shows it after P: from box 1, with the menu
+// bar still on the day report.
+TEST(MainMenu, UpAfterDayReportShowsTheBoxListFromTheTop) {
+  MenuRun run(30);
+  run.w.pf.pushKeys({"P", keys::Up, kEnd});
+  runMainMenu(run.w.st);
+  EXPECT_EQ(test::rowChars(run.w.st.screen, 9, 8, 14), "Box 1  ");
+  EXPECT_EQ(test::rowChars(run.w.st.screen, 22, 8, 14), "Box 14 ");
+}
+
+}  // namespace
+}  // namespace kuplo
