@@ -41,10 +41,11 @@ void readHistory(State& st, Graph& g) {
   if (!in) return;
   for (std::string line; in->readLine(line);) {
     const double value = readNumber(part(line, 9));
-    int d = static_cast<int>(readNumber(part(line, 6, 2)));
-    if (static_cast<int>(readNumber(part(line, 3, 2))) != st.periodFirstMonth) d += 31;
+    const double day = readNumber(part(line, 6, 2));
     // A damaged line names no day of the period; it would only distort the scale.
-    if (d < 1 || d > kSlots) continue;
+    if (day < 1 || day > 31) continue;
+    int d = static_cast<int>(day);
+    if (static_cast<int>(readNumber(part(line, 3, 2))) != st.periodFirstMonth) d += 31;
     g.slot[d] = value;
     if (value > g.max) g.max = value;
     if (value > 0 && value < g.min) g.min = value;

@@ -82,6 +82,16 @@ TEST(DayReport, TotalsLongNamesAndZeroSecondCalls) {
   }));
 }
 
+// 30 days of a 4000-mark day pass the amount pattern and show in full after
+// a "%", still inside the frame.
+TEST(DayReport, MonthFigureTooWideForThePattern) {
+  test::ReportWorld w;
+  w.calledToday(1, "Kallis", 7200, 4000000);
+  showDayReport(w.st);
+  EXPECT_EQ(test::rowChars(w.st.screen, 11, 6, 74),
+            "│ Kuukaudessa tulisi:        60 h   0 min   0 sek      %120000.00 mk│");
+}
+
 // Twelve box lines and the two totals fill rows 9-22; a longer list ends in
 // one line that sums up the boxes that did not fit.
 TEST(DayReport, MoreBoxesThanFitKeepTheFrameWhole) {

@@ -1,0 +1,236 @@
+// The graph's cases: estimates for missing days, the scale's odd steps, the
+// marker, the average line's colour, the two modes and the open cases.
+#include "reports/graph.h"
+
+#include <cstdio>
+
+#include <gtest/gtest.h>
+
+#include "reports/report_world.h"
+#include "support/screen_rows.h"
+
+namespace kuplo {
+namespace {
+
+using test::Row;
+
+struct GraphWorld {
+  test::ReportWorld w;
+  explicit GraphWorld(const std::string& history) {
+    if (!history.empty()) w.dir.write("KUPLO.HIS", history);  // found whatever its case
+    w.st.todayTotalCost = 1000;
+    w.st.periodForecast = 2000;
+  }
+  Screen& draw(int mode) {
+    drawGraph(w.st, mode);
+    return w.st.screen;
+  }
+};
+
+// The fixture's history, against the screen a correct program shows for it.
+TEST(Graph, FixtureHistoryMatchesTheExpectedScreen) {
+  const std::string fixture = test::fixturesDirectory() + "/realistic-1/expected/";
+  GraphWorld g(test::readWholeFile(fixture + "kuplo.his"));
+  g.w.st.todayTotalCost = 3340;
+  g.w.st.periodForecast = 444080;
+  Screen& s = g.draw(0);
+  EXPECT_TRUE(test::matchesFixture(s, test::loadFixtureScreen(fixture + "screen-G"), 6, 23, 6, 74));
+}
+
+// The first run of a period, on day 5: nothing before it, its real bar the
+// highest, falling estimates after it to the period's end, "*" under it.
+TEST(Graph, OneRealForecastThenFallingEstimates) {
+  GraphWorld g("94-01-05, 100 \r\n");
+  Screen& s = g.draw(1);
+  EXPECT_TRUE(test::rowsAre(s, 7, {
+    {R"(│ Graafinen kuvaus kuluvan laskutuskauden ennusteista               │)", "0e*2 0f*51 0e*16"},
+    {R"(│   │                   tammikuu - helmikuu                         │)", "0e*4 0f 0e*19 0f*19 0e*26"},
+    {R"(│120│                                                               │)", "0e 0f*4 0e*64"},
+    {R"(│109│                                                               │)", "0e 0f*4 0e*64"},
+    {R"(│ 98│    █                                                          │)", "0e 0f*4 0e*4 6f 0e*59"},
+    {R"(│ 87│    █▓                                                         │)", "0e 0f*4 0e*4 6f*2 0e*58"},
+    {R"(│ 76│    █▓▓                                                        │)", "0e 0f*4 0e*4 6f*3 0e*57"},
+    {R"(│ 65│    █▓▓▓▓                                                      │)", "0e 0f*4 0e*4 6f*5 0e*55"},
+    {R"(│ 54│    █▓▓▓▓▓▓                                                    │)", "0e 0f*4 0e*4 6f*7 0e*53"},
+    {R"(│ 43│    █▓▓▓▓▓▓▓▓▓▓                                                │)", "0e 0f*4 0e*4 6f*11 0e*49"},
+    {R"(│ 32│    █▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓                                         │)", "0e 0f*4 0e*4 6f*18 0e*42"},
+    {R"(│ 21│    █▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓ ▓▓▓▓▓▓▓                        │)", "0e 0f*4 0e*4 6f*27 0e 6f*7 0e*25"},
+    {R"(│ 10│    █▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓ ▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓│)", "0e 0f*4 0e*4 6f*27 0e 6f*31 0e"},
+    {R"(│   └────*──────────────────────────┬───────────────────────────────│)", "0e*4 0f*64 0e"},
+    {R"(│    1234567890123456789012345678901│1234567890123456789012345678901│)", "0e*4 0f*64 0e"},
+    {R"(│             1         2         3 │         1         2         3 │)", "0e*4 0f*63 0e*2"},
+  }, 6, 74));
+}
+
+// Day 4 is estimated as day 3 x 4/5; the average line (75) shows through
+// the real bars as dots and is hidden behind the estimated ones.
+TEST(Graph, GapFilledFromTheDayBefore) {
+  GraphWorld g("94-01-03, 100 \r\n94-01-05, 50 \r\n");
+  Screen& s = g.draw(0);
+  EXPECT_TRUE(test::rowsAre(s, 7, {
+    {R"(│ Graafinen kuvaus kuluvan laskutuskauden ennusteista               │)", "0e*2 0f*51 0e*16"},
+    {R"(│   │                   tammikuu - helmikuu                         │)", "0e*4 0f 0e*19 0f*19 0e*26"},
+    {R"(│115│                                                               │)", "0e 0f*4 0e*64"},
+    {R"(│104│                                                               │)", "0e 0f*4 0e*2 6f 0e*61"},
+    {R"(│ 93│                                                               │)", "0e 0f*4 0e*2 6f 0e*61"},
+    {R"(│ 82│   ░                                                           │)", "0e 0f*4 0e*2 6f*2 0e*60"},
+    {R"(│ 71│···░···························································│)", "0e 0f*4 0a*2 6f*2 0a*59 0e"},
+    {R"(│ 60│   ░                                                           │)", "0e 0f*4 0e*2 6f*2 0e*60"},
+    {R"(│ 49│   ░                                                           │)", "0e 0f*4 0e*2 6f*3 0e*59"},
+    {R"(│ 38│   ░ ░░░                                                       │)", "0e 0f*4 0e*2 6f*6 0e*56"},
+    {R"(│ 27│   ░ ░░░░░░░░                                                  │)", "0e 0f*4 0e*2 6f*11 0e*51"},
+    {R"(│ 16│   ░ ░░░░░░░░░░░░░░░░░░░░░░░                                   │)", "0e 0f*4 0e*2 6f*26 0e*36"},
+    {R"(│  5│   ░ ░░░░░░░░░░░░░░░░░░░░░░░░░░ ░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░│)", "0e 0f*4 0e*2 6f*29 0e 6f*31 0e"},
+    {R"(│   └────*──────────────────────────┬───────────────────────────────│)", "0e*4 0f*64 0e"},
+    {R"(│    1234567890123456789012345678901│1234567890123456789012345678901│)", "0e*4 0f*64 0e"},
+    {R"(│             1         2         3 │         1         2         3 │)", "0e*4 0f*63 0e*2"},
+  }, 6, 74));
+}
+
+// Day 10 of the second month is slot 41, drawn in column 52 past the
+// divider, with its "*" in the same column.
+TEST(Graph, SecondMonthDay) {
+  GraphWorld g("94-01-31, 20 \r\n94-02-10, 30 \r\n");
+  Screen& s = g.draw(1);
+  EXPECT_TRUE(test::rowsAre(s, 7, {
+    {R"(│ Graafinen kuvaus kuluvan laskutuskauden ennusteista               │)", "0e*2 0f*51 0e*16"},
+    {R"(│   │                   tammikuu - helmikuu                         │)", "0e*4 0f 0e*19 0f*19 0e*26"},
+    {R"(│ 46│                                                               │)", "0e 0f*4 0e*64"},
+    {R"(│ 43│                                                               │)", "0e 0f*4 0e*64"},
+    {R"(│ 40│                                                               │)", "0e 0f*4 0e*64"},
+    {R"(│ 37│                                                               │)", "0e 0f*4 0e*64"},
+    {R"(│ 34│                                                               │)", "0e 0f*4 0e*64"},
+    {R"(│ 31│                                         █▓                    │)", "0e 0f*4 0e*41 6f*2 0e*21"},
+    {R"(│ 28│                                         █▓▓▓▓▓▓               │)", "0e 0f*4 0e*41 6f*7 0e*16"},
+    {R"(│ 25│                                         █▓▓▓▓▓▓▓▓▓▓▓▓         │)", "0e 0f*4 0e*41 6f*13 0e*10"},
+    {R"(│ 22│                                         █▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓ │)", "0e 0f*4 0e*41 6f*21 0e*2"},
+    {R"(│ 19│                              █ ▓▓▓▓▓    █▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓│)", "0e 0f*4 0e*30 6f 0e 6f*5 0e*4 6f*22 0e"},
+    {R"(│ 16│                              █ ▓▓▓▓▓▓▓▓▓█▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓│)", "0e 0f*4 0e*30 6f 0e 6f*31 0e"},
+    {R"(│   └───────────────────────────────┬─────────*─────────────────────│)", "0e*4 0f*64 0e"},
+    {R"(│    1234567890123456789012345678901│1234567890123456789012345678901│)", "0e*4 0f*64 0e"},
+    {R"(│             1         2         3 │         1         2         3 │)", "0e*4 0f*63 0e*2"},
+  }, 6, 74));
+}
+
+// Nothing to scale: empty axes without labels, average line or marker.
+TEST(Graph, NoPositiveForecast) {
+  GraphWorld g("94-01-05, 0 \r\n94-01-06, 0 \r\n");
+  Screen& s = g.draw(0);
+  EXPECT_TRUE(test::rowsAre(s, 6, {
+    {R"(┌───────────────────────────────────────────────────────────────────┐)", "0e*69"},
+    {R"(│ Graafinen kuvaus kuluvan laskutuskauden ennusteista               │)", "0e*2 0f*51 0e*16"},
+    {R"(│   │                   tammikuu - helmikuu                         │)", "0e*4 0f 0e*19 0f*19 0e*26"},
+    {R"(│   │                                                               │)", "0e*4 0f 0e*64"},
+    {R"(│   │                                                               │)", "0e*4 0f 0e*64"},
+    {R"(│   │                                                               │)", "0e*4 0f 0e*64"},
+    {R"(│   │                                                               │)", "0e*4 0f 0e*64"},
+    {R"(│   │                                                               │)", "0e*4 0f 0e*64"},
+    {R"(│   │                                                               │)", "0e*4 0f 0e*64"},
+    {R"(│   │                                                               │)", "0e*4 0f 0e*64"},
+    {R"(│   │                                                               │)", "0e*4 0f 0e*64"},
+    {R"(│   │                                                               │)", "0e*4 0f 0e*64"},
+    {R"(│   │                                                               │)", "0e*4 0f 0e*64"},
+    {R"(│   │                                                               │)", "0e*4 0f 0e*64"},
+    {R"(│   └───────────────────────────────┬───────────────────────────────│)", "0e*4 0f*64 0e"},
+    {R"(│    1234567890123456789012345678901│1234567890123456789012345678901│)", "0e*4 0f*64 0e"},
+    {R"(│             1         2         3 │         1         2         3 │)", "0e*4 0f*63 0e*2"},
+    {R"(└───────────────────────────────────────────────────────────────────┘)", "0e*69"},
+  }, 6, 74));
+}
+
+
+// Every day of the period real: day 1 at `low`, all others `low` + spread.
+std::string fullPeriod(double low, double spread) {
+  std::string his;
+  for (int month = 1; month <= 2; ++month)
+    for (int day = 1; day <= 31; ++day) {
+      char line[40];
+      std::snprintf(line, sizeof line, "94-%02d-%02d, %.3f \r\n", month, day,
+                    month == 1 && day == 1 ? low : low + spread);
+      his += line;
+    }
+  return his;
+}
+
+TEST(Graph, OddStepsOfTheScale) {
+  const struct {
+    double spread;
+    const char* row18;  // min + step, columns 7-9
+    const char* row9;   // min + 10 steps
+    int top;            // of the highest bars
+  } cases[] = {
+      {10, "101", "110", 9},
+      {25, "103", "130", 11},  // step 3, 8.33 steps high
+      {100, "111", "210", 10},  // step 11
+      {110, "111", "210", 9},
+      {111, "113", "230", 10},  // step 13, 8.54 steps high
+  };
+  for (const auto& c : cases) {
+    GraphWorld g(fullPeriod(100, c.spread));
+    Screen& s = g.draw(1);
+    EXPECT_EQ(s.rowText(19, 7, 9), "100") << c.spread;
+    EXPECT_EQ(s.rowText(18, 7, 9), c.row18) << c.spread;
+    EXPECT_EQ(s.rowText(9, 7, 9), c.row9) << c.spread;
+    EXPECT_EQ(s.readCell(c.top, 12).ch, 0xDB) << c.spread;
+    EXPECT_EQ(s.readCell(c.top - 1, 12).ch, ' ') << c.spread;
+  }
+}
+
+// Beyond the largest step the bars stop at the top of the scale instead of
+// running over the period name, the title and the frame.
+TEST(Graph, HugeSpreadIsClippedInsideTheFrame) {
+  for (double spread : {10010.0, 20000.0, 1e7}) {
+    GraphWorld g(fullPeriod(100, spread));
+    Screen& s = g.draw(0);
+    EXPECT_TRUE(test::rowsAre(s, 6, {
+        {R"(┌───────────────────────────────────────────────────────────────────┐)", "0e*69"},
+        {R"(│ Graafinen kuvaus kuluvan laskutuskauden ennusteista               │)", "0e*2 0f*51 0e*16"},
+        {R"(│   │                   tammikuu - helmikuu                         │)", "0e*4 0f 0e*19 0f*19 0e*26"},
+    }, 6, 74)) << spread;
+    for (int column = 12; column <= 73; ++column)
+      if (column != 42) {
+        EXPECT_EQ(s.readCell(9, column).attr, 0x6F) << spread << " column " << column;
+      }
+  }
+}
+
+TEST(Graph, AverageLineColourAndModes) {
+  const struct {
+    std::int64_t todayTotal, forecast;
+    int mode;
+    Cell row13column11;
+  } cases[] = {
+      {1999, 2000, 0, {0xFA, 0x0A}},  // below the forecast: green
+      {2000, 2000, 0, {0xFA, 0x0C}},  // equal: red
+      {2001, 2000, 0, {0xFA, 0x0C}},
+      {1999, 2000, 1, {' ', 0x0E}},  // no average line for output
+  };
+  for (const auto& c : cases) {
+    GraphWorld g("94-01-03, 100 \r\n94-01-05, 50 \r\n");
+    g.w.st.todayTotalCost = c.todayTotal;
+    g.w.st.periodForecast = c.forecast;
+    Screen& s = g.draw(c.mode);
+    EXPECT_EQ(s.readCell(13, 11), c.row13column11) << c.todayTotal << " mode " << c.mode;
+    if (c.mode == 1) {
+      for (int row = 9; row <= 19; ++row)
+        for (int column = 11; column <= 73; ++column) {
+          const int ch = s.readCell(row, column).ch;
+          EXPECT_TRUE(ch == ' ' || ch == 0xDB || ch == 0xB2) << row << "," << column;
+        }
+    }
+  }
+}
+
+// A history of another period's days, of days that name no day of the
+// period, or no history at all: no bar, nothing written outside the axes.
+TEST(Graph, HistoryWithoutThisPeriodsForecasts) {
+  for (const char* his : {"", "94-01-45, 500 \r\n94-01-00, 200 \r\n", "garbage\r\n"}) {
+    GraphWorld g(his);
+    Screen& s = g.draw(0);
+    for (int row = 9; row <= 19; ++row) EXPECT_EQ(s.rowText(row, 7, 73), "   \xB3" + std::string(63, ' ')) << his;
+    EXPECT_EQ(s.rowText(20, 10, 11), "\xC0\xC4") << his;
+  }
+}
+
+}  // namespace
+}  // namespace kuplo
