@@ -1,0 +1,122 @@
+// Reading kuplo.prn: five comma-separated values a line, leftovers carried on.
+#include "files/printer_setup.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "frame/numbers.h"
+
+namespace kuplo {
+namespace {
+
+using Values = std::array<double, 5>;
+
+// Takes five values off the front of `text`; what follows a fifth comma stays.
+Values splitValues(std::string& text) {
+  Values values{};
+  for (double& v : values) {
+    const auto comma = text.find(',');
+    if (comma == std::string::npos) {
+      v = readNumber(text);
+      text.clear();
+    } else {
+      v = readNumber(std::string_view(text).substr(0, comma));
+      text.erase(0, comma + 1);
+    }
+  }
+  return values;
+}
+
+bool finiteAndSmall(double value) { return std::isfinite(value) && std::fabs(value) < 1e12; }
+
+// True when the value rounds into [low, high].
+bool roundsWithin(double value, std::int64_t low, std::int64_t high) {
+  if (!finiteAndSmall(value)) return false;
+  const std::int64_t whole = roundHalfEven(value);
+  return whole >= low && whole <= high;
+}
+
+std::string valueText(double value) {
+  return finiteAndSmall(value) ? std::to_string(roundHalfEven(value)) : "yli 16 bitin";
+}
+
+std::string problemAt(int line, const std::string& what) {
+  return "kuplo.prn, rivi " + std::to_string(line) + ": " + what + "; oletukset k\x84yt\x94ss\x84";
+}
+
+// Empty when the three numbers of line 1 can be used.
+std::string checkNumbers(const PrinterSetup& s, int line) {
+  for (double v : {s.pageLength, s.leftMargin, s.lineLength})
+    if (!roundsWithin(v, -32768, 32767)) return problemAt(line, "luku " + valueText(v) + " on liian suuri");
+  for (double v : {s.leftMargin, s.lineLength})
+    if (!roundsWithin(v, 0, 32767)) return problemAt(line, "negatiivinen reunus tai rivin pituus");
+  return {};
+}
+
+// The bytes of a sequence line, trailing spaces dropped; `problem` set when a value is no byte.
+std::string sequenceOf(const Values& values, int line, std::string& problem) {
+  std::string bytes;
+  for (double v : values) {
+    if (!roundsWithin(v, 0, 255)) {
+      problem = problemAt(line, "tavu " + valueText(v) + " ei ole v\x84lill\x84 0-255");
+      return {};
+    }
+    bytes += static_cast<char>(roundHalfEven(v));
+  }
+  while (!bytes.empty() && bytes.back() == ' ') bytes.pop_back();
+  return bytes;
+}
+
+}  // namespace
+
+PrinterSetup readPrinterSetup(State& st) {
+  std::string problem;
+  return readPrinterSetup(st, problem);
+}
+
+PrinterSetup readPrinterSetup(State& st, std::string& problem) {
+  problem.clear();
+  const PrinterSetup defaults;
+  const auto name = st.platform.findFile("KUPLO.PRN");
+  if (!name) return defaults;
+  auto reader = st.platform.openForReading(*name);
+  if (!reader) {
+    problem = "kuplo.prn: tiedostoa ei voi lukea; oletukset k\x84yt\x94ss\x84";
+    return defaults;
+  }
+
+  PrinterSetup setup;
+  const std::array<std::string*, 4> sequences = {&setup.headingStart, &setup.headingEnd, &setup.titleStart,
+                                                 &setup.titleEnd};
+  std::string text;
+  int sourceLine = 1;  // the file line the text came from, for messages
+  for (int line = 1; line <= 5; ++line) {
+    if (!reader->atEnd()) {
+      reader->readLine(text);
+      sourceLine = line;
+    }
+    const Values values = splitValues(text);
+    if (line == 1) {
+      setup.pageLength = values[0];
+      setup.leftMargin = values[1];
+      setup.lineLength = values[2];
+      if (!(setup.leftMargin < setup.lineLength)) {
+        setup.pageLength = 72;
+        setup.leftMargin = 5;
+        setup.lineLength = 80;
+      }
+      problem = checkNumbers(setup, sourceLine);
+    } else {
+      *sequences[line - 2] = sequenceOf(values, sourceLine, problem);
+    }
+    if (!problem.empty()) return defaults;
+  }
+  if (!reader->ok()) {
+    problem = "kuplo.prn: lukuvirhe; oletukset k\x84yt\x94ss\x84";
+    return defaults;
+  }
+  return setup;
+}
+
+}  // namespace kuplo

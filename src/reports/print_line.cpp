@@ -1,0 +1,33 @@
+// Lines of a print job.
+#include "reports/print_line.h"
+
+#include <algorithm>
+
+#include "frame/numbers.h"
+
+namespace kuplo {
+
+void printLine(PrintJob& job, std::string_view text) {
+  const auto margin = std::max<std::int64_t>(0, roundHalfEven(job.setup.leftMargin));
+  const auto length = std::max<std::int64_t>(0, roundHalfEven(job.setup.lineLength));
+  std::string line(static_cast<std::size_t>(margin), ' ');
+  line += text;
+  if (static_cast<std::int64_t>(line.size()) > length) line.resize(static_cast<std::size_t>(length));
+  job.bytes += line;
+  job.bytes += "\r\n";
+  ++job.linesPrinted;
+}
+
+void printEmptyLines(PrintJob& job, int count) {
+  for (int i = 0; i < count; ++i) {
+    job.bytes += "\r\n";
+    ++job.linesPrinted;
+  }
+}
+
+void fillPage(PrintJob& job) {
+  const std::int64_t page = roundHalfEven(job.setup.pageLength);
+  if (page > job.linesPrinted) printEmptyLines(job, static_cast<int>(page - job.linesPrinted));
+}
+
+}  // namespace kuplo

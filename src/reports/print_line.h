@@ -1,0 +1,28 @@
+// A print job being collected: its set-up, its bytes and its count of lines.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "files/printer_setup.h"
+
+namespace kuplo {
+
+struct PrintJob {
+  PrinterSetup setup;
+  std::string bytes;
+  int linesPrinted = 0;
+  // What the user is told once the job is done (a kuplo.prn that was not used).
+  std::vector<std::string> notices;
+};
+
+// The margin, then the text, the whole cut to the line length; CR LF.
+void printLine(PrintJob& job, std::string_view text);
+// CR LF alone: no margin.
+void printEmptyLines(PrintJob& job, int count);
+// Empty lines up to the page length; never a form feed, and nothing when the
+// job already filled the page.
+void fillPage(PrintJob& job);
+
+}  // namespace kuplo

@@ -1,0 +1,11 @@
+// The print menu over the report area: print a report, all three, the graph,
+// or write the graph to a file; then the report that was shown comes back.
+#pragma once
+
+#include "frame/state.h"
+
+namespace kuplo {
+
+void runPrintMenu(State& st);
+
+}  // namespace kuplo

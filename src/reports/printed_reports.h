@@ -1,0 +1,25 @@
+// The printed reports: the box, month and day reports, all three in one job,
+// and the graph as it stands on the screen.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "frame/state.h"
+
+namespace kuplo {
+
+// Each prints its job and, when something went amiss (kuplo.prt used instead
+// of the printer, kuplo.prn not used), says so on row 25 until a key.
+void printBoxReport(State& st);
+void printMonthReport(State& st);
+void printDayReport(State& st);
+void printAllReports(State& st);
+// Copies rows 6-23, columns 6-74 of the screen (the graph drawn in mode 1).
+void printGraph(State& st);
+
+// The job of choice B, K, P, A or G without the telling: the notices for the
+// caller to show once the screen is back in order.
+std::vector<std::string> runPrintJob(State& st, char choice);
+
+}  // namespace kuplo

@@ -1,0 +1,27 @@
+// The printer hand-off with its kuplo.prt fallback, and the row-25 notices.
+#include "reports/printer.h"
+
+#include "platform/platform.h"
+
+namespace kuplo {
+
+std::string handOver(State& st, std::string_view job) {
+  showScreen(st.console);  // the busy picture stays up while the spooler works
+  if (st.platform.print(job)) return {};
+  const std::string name = nameForWriting(st.platform, "KUPLO.PRT");
+  if (st.platform.appendToFile(name, job)) return "Tulostin ei ottanut tulostetta: se on lis\x84tty tiedostoon " + name;
+  return "Tulostus ep\x84onnistui, eik\x84 tiedostoon " + name + " voi kirjoittaa!";
+}
+
+void tellNotices(State& st, const std::vector<std::string>& notices) {
+  Screen& s = st.screen;
+  for (const std::string& notice : notices) {
+    s.setColour(15, 4);
+    s.printAt(25, 2, std::string(78, ' '));
+    s.printAt(25, 3, notice.substr(0, 76));
+    waitKey(st.console);
+  }
+  if (!notices.empty()) s.setColour(15, 0);
+}
+
+}  // namespace kuplo

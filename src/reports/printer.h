@@ -1,0 +1,20 @@
+// Handing a finished job to the printer, kuplo.prt when the printer cannot
+// take it, and telling the user on the bottom row.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/state.h"
+
+namespace kuplo {
+
+// The whole job to the printer; when it is refused, appended to kuplo.prt in
+// the current directory. Returns what to tell the user, empty when printed.
+std::string handOver(State& st, std::string_view job);
+
+// Each notice on row 25 until a key is pressed (the key is consumed).
+void tellNotices(State& st, const std::vector<std::string>& notices);
+
+}  // namespace kuplo

@@ -1,0 +1,60 @@
+// Fields of the printed report lines.
+#include "reports/report_lines.h"
+
+#include <array>
+
+#include "calendar/clock.h"
+#include "frame/numbers.h"
+
+namespace kuplo {
+namespace {
+
+std::string rightAlignedTail(std::string text, std::size_t width) {
+  if (text.size() > width) return text.substr(text.size() - width);
+  return std::string(width - text.size(), ' ') + text;
+}
+
+std::int64_t hundredthsHalfUp(std::int64_t thousandths) {
+  const std::int64_t magnitude = thousandths < 0 ? -thousandths : thousandths;
+  const std::int64_t rounded = (magnitude + 5) / 10;
+  return thousandths < 0 ? -rounded : rounded;
+}
+
+}  // namespace
+
+std::string printedCount(std::int64_t count) { return rightAlignedTail(std::to_string(count), 4); }
+
+std::string printedAmount(std::int64_t thousandths) {
+  std::string text = shortestDecimal(hundredthsHalfUp(thousandths), 2);
+  const auto point = text.find('.');
+  if (point == std::string::npos) {
+    text += ".00";
+  } else if (text.size() - point == 2) {
+    text += "0";
+  }
+  return rightAlignedTail(text, 8);
+}
+
+std::string monthLabel(int month) {
+  static const std::array<const char*, 12> kNames = {
+      "Tammikuu : ", "Helmikuu : ", "Maaliskuu: ", "Huhtikuu : ", "Toukokuu : ", "Kes\x84kuu  : ",
+      "Hein\x84kuu : ", "Elokuu   : ", "Syyskuu  : ", "Lokakuu  : ", "Marraskuu: ", "Joulukuu : "};
+  return labelField(month >= 1 && month <= 12 ? kNames[month - 1] : "");
+}
+
+std::string labelField(std::string_view label) {
+  std::string text(label.substr(0, 20));
+  text.resize(20, ' ');
+  return text;
+}
+
+std::string reportLine(std::string_view label, std::int64_t count, std::int64_t seconds, std::int64_t cost) {
+  return labelField(label) + printedCount(count) + " kpl    " + durationText(seconds) + " " + printedAmount(cost) +
+         " mk";
+}
+
+std::string dayLine(std::string_view label, std::int64_t seconds, std::int64_t cost) {
+  return labelField(label) + std::string(12, ' ') + durationText(seconds) + " " + printedAmount(cost) + " mk";
+}
+
+}  // namespace kuplo
