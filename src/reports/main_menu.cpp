@@ -6,6 +6,7 @@
 #include "reports/graph.h"
 #include "reports/main_menu.h"
 #include "reports/month_report.h"
+#include "reports/print_menu.h"
 #include "reports/summary_screen.h"
 
 namespace kuplo {
@@ -48,7 +49,7 @@ bool dispatch(State& st, const Key& key) {
     st.boxListOffset = std::max(std::min(st.boxListOffset + 1, st.boxCount - 10), 1);
     showBoxReport(st);
   } else if (key == "T") {
-    // PRINT MENU: runPrintMenu(st) is called here once the print menu exists.
+    runPrintMenu(st);
   }
   return true;
 }

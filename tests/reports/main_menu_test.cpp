@@ -63,7 +63,8 @@ TEST(MainMenu, KeysChooseReportsAndPageTheBoxList) {
       {"left wraps before one", 30, {"B", Left, kEnd}, 'B', 6, 1},
       {"enter on item 2", 30, {Left, Left, Enter, kEnd}, 'K', 2, 0},
       {"enter on item 3", 30, {Left, Enter, kEnd}, 'P', 3, 0},
-      {"enter on item 5 does nothing yet", 30, {Right, Enter, kEnd}, 'P', 5, 0},
+      {"enter on item 5 opens the print menu", 30, {Right, Enter, Esc, kEnd}, 'P', 3, 0},
+      {"T opens the print menu over the shown report", 30, {Down, Down, "K", "T", Esc, kEnd}, 'K', 2, 0},
       {"lower-case letters", 30, {"b", "k", "g", "p", "q"}, 'P', 3, 0},
       {"down from offset 20 stays", 30, std::vector<Key>(25, Down), 'B', 4, 20},
       {"down with eight boxes", 8, {Down, Down, Down, kEnd}, 'B', 4, 1},
@@ -72,7 +73,7 @@ TEST(MainMenu, KeysChooseReportsAndPageTheBoxList) {
       {"B keeps the offset", 30, {Down, Down, Down, "G", "B", kEnd}, 'B', 1, 3},
       {"P resets the offset", 30, {Down, Down, "P", kEnd}, 'P', 3, 0},
       {"K resets the offset", 30, {Down, Down, "K", kEnd}, 'K', 2, 0},
-      {"other keys do nothing", 30, {"X", "T", "1", Key(1, '\0'), kEnd}, 'P', 4, 0},
+      {"other keys do nothing", 30, {"X", "1", Key(1, '\0'), kEnd}, 'P', 4, 0},
   };
   for (const auto& c : cases) {
     MenuRun run(c.boxCount);
