@@ -28,6 +28,22 @@ void showFileTrouble(State& st, std::string_view message) {
   pauseOrKey(st.console, 1000);
 }
 
+void showLoadingError(State& st, std::string_view message) {
+  st.screen.printCentred(23, message);
+  st.platform.beep();
+  pauseOrKey(st.console, 1000);
+  st.platform.beep();
+}
+
+void haltOnLoadingError(State& st, const std::string& message) {
+  showLoadingError(st, message);
+  haltProgram(st.console, message);
+}
+
+std::string lineLabel(const std::string& fileName, std::size_t lineNumber) {
+  return fileName + " rivi " + std::to_string(lineNumber) + ": ";
+}
+
 bool beginsWith(std::string_view text, std::string_view head) { return text.substr(0, head.size()) == head; }
 
 std::string withoutLeadingBlanks(std::string_view text) {

@@ -21,6 +21,12 @@ bool replaceFile(State& st, const std::string& name, std::string_view content);
 
 // A file message on row 23, a beep and a pause of one second that a key ends early.
 void showFileTrouble(State& st, std::string_view message);
+// A loading error: the message on row 23, a beep, the pause, a beep.
+void showLoadingError(State& st, std::string_view message);
+// A loading error that ends the program, its message left on the screen.
+[[noreturn]] void haltOnLoadingError(State& st, const std::string& message);
+// "NAME rivi N: " for messages about one line of a file.
+std::string lineLabel(const std::string& fileName, std::size_t lineNumber);
 
 // Lines in order, with the line number of the last one taken; past the end
 // every read gives an empty line.
