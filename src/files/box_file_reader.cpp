@@ -1,5 +1,6 @@
 // Reading kuplo.box into the box table, each box's tariff group resolved
 // against the tariff table.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,7 @@ class BoxReader {
       do name = src_.read();
       while (withoutLeadingBlanks(name).empty() && !src_.atEnd());
       if (src_.atEnd()) break;  // a name on the last line opens no box
-      if (count == st_.maxBoxes) {
+      if (count == std::min(st_.maxBoxes, kMaxBoxes)) {
         st_.boxFileIncomplete = true;
         showLoadingError(st_, lineLabel(fileName_, src_.lineNumber()) + "yli 220 boxia, loput ohitettu");
         break;

@@ -1,6 +1,7 @@
 // Reading kuplo.tar into the tariff table.
 #include "files/tariff_file.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,7 @@ class TariffReader {
   }
 
   void storeRow(const std::string& name, const std::string& row) {
-    if (++rowCount_ > st_.maxTariffs) {
+    if (++rowCount_ > std::min(st_.maxTariffs, kMaxTariffs)) {
       st_.screen.printCentred(23, "Tariffeja liikaa, system halted");
       haltProgram(st_.console, "Tariffeja liikaa, system halted");
     }

@@ -10,7 +10,7 @@ namespace kuplo {
 
 // The row's fields (leading blanks already removed); nullopt when the row
 // lacks one of the blanks between its fields or the "+" of its prices.
-// The group name is left to the caller.
+// The caller sets the group name.
 std::optional<TariffRecord> parseTariffRow(std::string_view row);
 
 // Each digit 1..9 adds its bit 2^(digit-1); any other character adds a half,

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <set>
 
 #include "files/box_file.h"
@@ -36,19 +38,26 @@ struct World {
   State st;
 };
 
-// Rewrites both files, alternating between the two versions, until killed.
-[[noreturn]] void rewriteForever(const std::string& dir) {
+// Rewrites both files, alternating between the two versions, until killed;
+// says on `ready` when the first round is done.
+[[noreturn]] void rewriteForever(const std::string& dir, int ready) {
   World w(dir);
   for (bool big = true;; big = !big) {
     fillTable(w.st, big);
     writeBoxFile(w.st);
     updateHistory(w.st, big ? 123456 : 500);
+    if (ready >= 0) {
+      (void)!write(ready, "x", 1);
+      close(ready);
+      ready = -1;
+    }
   }
 }
 
 TEST(CrashSafety, KilledWriterLeavesOldOrNewFile) {
   test::TempDir dir;
   std::string boxVersions[2], hisVersions[2];
+  const auto started = std::chrono::steady_clock::now();
   for (int v = 0; v < 2; ++v) {
     World w(dir.path());
     fillTable(w.st, v == 1);
@@ -57,17 +66,28 @@ TEST(CrashSafety, KilledWriterLeavesOldOrNewFile) {
     boxVersions[v] = dir.read("kuplo.box");
     hisVersions[v] = dir.read("kuplo.his");
   }
+  // Kills spread over about three rounds of writing, however fast the disk is.
+  const auto round = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+  const long spread = std::max(3 * static_cast<long>(round.count()), 2000L);
   ASSERT_NE(boxVersions[0], boxVersions[1]);
   ASSERT_NE(hisVersions[0], hisVersions[1]);
 
   constexpr int kKillPoints = 60;
   std::set<std::string> seen;
   for (int point = 0; point < kKillPoints; ++point) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
     pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0) rewriteForever(dir.path());
-    // Spread over the first 30 ms of the child's work, in a scrambled order.
-    usleep(static_cast<useconds_t>((point * 7919) % 30000));
+    if (child == 0) {
+      close(ready[0]);
+      rewriteForever(dir.path(), ready[1]);
+    }
+    close(ready[1]);
+    char byte;
+    (void)!read(ready[0], &byte, 1);
+    close(ready[0]);
+    usleep(static_cast<useconds_t>((point * 7919L) % spread));  // scrambled order
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
