@@ -1,0 +1,106 @@
+// Reading kuplo.box into the box table, each box's tariff group resolved
+// against the tariff table.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "files/box_file.h"
+#include "files/file_access.h"
+
+namespace kuplo {
+namespace {
+
+struct GroupRows {
+  int first = 0, last = 0;
+};
+
+// The first row of the group named `name` and the last of its unbroken run;
+// first stays 0 when no group has that name.
+GroupRows findGroup(const State& st, const std::string& name) {
+  GroupRows rows;
+  for (int r = 1; r <= kMaxTariffs; ++r) {
+    const auto& group = st.tariffs[static_cast<std::size_t>(r)].groupName;
+    if (group.trimmed() == name) {
+      rows.first = r;
+      break;
+    }
+    if (group.isBlank()) return rows;
+  }
+  if (rows.first == 0) return rows;
+  rows.last = rows.first;
+  while (rows.last < kMaxTariffs && st.tariffs[static_cast<std::size_t>(rows.last + 1)].groupName.trimmed() == name)
+    ++rows.last;
+  return rows;
+}
+
+class BoxReader {
+ public:
+  BoxReader(State& st, std::string fileName, const std::vector<std::string>& lines)
+      : st_(st), fileName_(std::move(fileName)), src_(lines) {}
+
+  int readAll() {
+    int count = 0;
+    std::string current;
+    while (!src_.atEnd()) {
+      while (!beginsWith(current, kBoxSeparator) && !src_.atEnd()) current = src_.read();
+      std::string name;
+      do name = src_.read();
+      while (withoutLeadingBlanks(name).empty() && !src_.atEnd());
+      if (src_.atEnd()) break;  // a name on the last line opens no box
+      if (count == std::min(st_.maxBoxes, kMaxBoxes)) {
+        st_.boxFileIncomplete = true;
+        showLoadingError(st_, lineLabel(fileName_, src_.lineNumber()) + "yli 220 boxia, loput ohitettu");
+        break;
+      }
+      readBlock(st_.boxes[static_cast<std::size_t>(++count)], name, current);
+    }
+    return count;
+  }
+
+ private:
+  void readBlock(BoxRecord& box, const std::string& name, std::string& current) {
+    whileBusy(st_.console);
+    box = BoxRecord{};
+    box.boxName.set(name);
+    const std::string tariffLine = src_.read();
+    const GroupRows rows = findGroup(st_, tariffLine);
+    if (rows.first == 0) {
+      haltOnLoadingError(st_, box.boxName.trimmed() + ":  m\x84\x84rittelem\x84t\x94n tariffi!!!");
+    }
+    box.firstTariff = rows.first;
+    box.lastTariff = rows.last;
+    std::string numbers = "/";
+    current = tariffLine;
+    while (!beginsWith(current, kBlockEnd) && !src_.atEnd()) {
+      current = src_.read();
+      // Past the field's width nothing more is kept.
+      if (!beginsWith(current, kBlockEnd) && numbers.size() <= box.numbers.width()) numbers += current + "/";
+    }
+    box.numbers.set(numbers);
+  }
+
+  State& st_;
+  std::string fileName_;
+  LineSource src_;
+};
+
+}  // namespace
+
+void readBoxFile(State& st) {
+  for (int i = 1; i <= kMaxBoxes; ++i) st.boxes[static_cast<std::size_t>(i)].boxName.set("");
+  st.boxCount = 0;
+  st.boxFileIncomplete = false;
+  auto found = st.platform.findFile("KUPLO.BOX");
+  if (!found) return;
+  st.screen.printCentred(22, "     Luen Boxit.     ");
+  std::vector<std::string> lines;
+  if (!readAllLines(st.platform, *found, lines)) {
+    // Every number would look unknown, and rewriting the file would lose its boxes.
+    st.boxFileIncomplete = true;
+    showLoadingError(st, "Tiedostoa " + *found + " ei voi lukea!");
+    return;
+  }
+  st.boxCount = BoxReader(st, *found, lines).readAll();
+}
+
+}  // namespace kuplo

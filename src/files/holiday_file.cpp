@@ -1,0 +1,47 @@
+// Reading kuplo.ap into the holiday table.
+#include "files/holiday_file.h"
+
+#include <string>
+#include <vector>
+
+#include "files/file_access.h"
+
+namespace kuplo {
+namespace {
+
+void blankTable(State& st) {
+  for (int i = 1; i <= kMaxHolidays; ++i) st.holidays[static_cast<std::size_t>(i)].set("");
+}
+
+}  // namespace
+
+void readHolidayFile(State& st) {
+  blankTable(st);
+  auto found = st.platform.findFile("KUPLO.AP");
+  if (!found) {
+    st.screen.printCentred(23, "Ei arkipyh\x84-tiedostoa!");
+    pauseOrKey(st.console, 1000);
+    return;
+  }
+  st.screen.printCentred(22, "Luen arkipyh\x84t.");
+  std::vector<std::string> lines;
+  if (!readAllLines(st.platform, *found, lines)) {
+    blankTable(st);
+    st.screen.printCentred(23, "Tiedostoa " + *found + " ei voi lukea!");
+    pauseOrKey(st.console, 1000);
+    return;
+  }
+  int count = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string date = withoutLeadingBlanks(lines[i]);
+    if (date.empty()) continue;
+    if (count == kMaxHolidays) {
+      st.screen.printCentred(23, lineLabel(*found, i + 1) + "yli 20 arkipyh\x84\x84, loput ohitettu");
+      pauseOrKey(st.console, 1000);
+      return;
+    }
+    st.holidays[static_cast<std::size_t>(++count)].set(std::string_view(date).substr(0, 8));
+  }
+}
+
+}  // namespace kuplo

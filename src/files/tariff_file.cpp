@@ -1,0 +1,99 @@
+// Reading kuplo.tar into the tariff table.
+#include "files/tariff_file.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "files/file_access.h"
+#include "files/tariff_row.h"
+
+namespace kuplo {
+namespace {
+
+void blankTable(State& st) {
+  for (int r = 1; r <= kMaxTariffs; ++r) st.tariffs[static_cast<std::size_t>(r)].groupName.set("");
+}
+
+class TariffReader {
+ public:
+  TariffReader(State& st, std::string fileName, const std::vector<std::string>& lines)
+      : st_(st), fileName_(std::move(fileName)), src_(lines) {}
+
+  void readAll() {
+    std::string current;
+    while (!src_.atEnd()) {
+      while (!beginsWith(current, kBoxSeparator) && !src_.atEnd()) current = src_.read();
+      std::string name;
+      do name = src_.read();
+      while (withoutLeadingBlanks(name).empty() && !src_.atEnd());
+      if (src_.atEnd()) return;  // a name on the last line opens no group
+      if (!readRows(name, current)) return;
+    }
+  }
+
+ private:
+  // The rows up to the closing separator, left in `current`; false when the
+  // file ends first.
+  bool readRows(const std::string& name, std::string& current) {
+    const std::size_t nameLine = src_.lineNumber();
+    current.clear();
+    while (!beginsWith(current, kBoxSeparator)) {
+      if (src_.atEnd()) {
+        // The rows read so far are sound; only the closing line is missing.
+        showLoadingError(st_, lineLabel(fileName_, nameLine) + "tariffiryhm\x84 ei p\x84\x84ty viivariviin");
+        return false;
+      }
+      whileBusy(st_.console);
+      current = withoutLeadingBlanks(src_.read());
+      if (beginsWith(current, kBoxSeparator)) break;
+      if (current.empty()) {
+        // An empty line holds no price; it is passed over, with one word about it.
+        if (!toldOfEmptyLine_)
+          showLoadingError(st_, lineLabel(fileName_, src_.lineNumber()) + "tyhj\x84 rivi tariffiryhm\x84ss\x84, ohitettu");
+        toldOfEmptyLine_ = true;
+        continue;
+      }
+      storeRow(name, current);
+    }
+    return true;
+  }
+
+  void storeRow(const std::string& name, const std::string& row) {
+    if (++rowCount_ > std::min(st_.maxTariffs, kMaxTariffs)) {
+      st_.screen.printCentred(23, "Tariffeja liikaa, system halted");
+      haltProgram(st_.console, "Tariffeja liikaa, system halted");
+    }
+    auto record = parseTariffRow(row);
+    // Priced with a row it cannot read, every call would come out wrong.
+    if (!record) haltOnLoadingError(st_, lineLabel(fileName_, src_.lineNumber()) + "virheellinen tariffirivi");
+    record->groupName.set(name);
+    st_.tariffs[static_cast<std::size_t>(rowCount_)] = *record;
+  }
+
+  State& st_;
+  std::string fileName_;
+  LineSource src_;
+  int rowCount_ = 0;
+  bool toldOfEmptyLine_ = false;
+};
+
+}  // namespace
+
+void readTariffFile(State& st) {
+  blankTable(st);
+  auto found = st.platform.findFile("KUPLO.TAR");
+  if (!found) {
+    showLoadingError(st, "Ei tariffi-tiedostoa!");
+    return;
+  }
+  st.screen.printCentred(22, "Luen tariffit.");
+  std::vector<std::string> lines;
+  if (!readAllLines(st.platform, *found, lines)) {
+    showLoadingError(st, "Tiedostoa " + *found + " ei voi lukea!");
+    return;
+  }
+  TariffReader(st, *found, lines).readAll();
+}
+
+}  // namespace kuplo

@@ -1,0 +1,71 @@
+// Reading the holiday file.
+#include "files/holiday_file.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "calendar/day_type.h"
+#include "files/failing_platform.h"
+#include "files/file_test_support.h"
+#include "support/temp_dir.h"
+
+namespace kuplo {
+namespace {
+
+using test::crlf;
+
+struct HolidayWorld {
+  HolidayWorld() : pf(dir.path()), st(pf) {}
+  test::TempDir dir;
+  test::FailingPlatform pf;
+  State st;
+};
+
+std::vector<std::string> entriesOf(const State& st) {
+  std::vector<std::string> entries;
+  for (int i = 1; i <= kMaxHolidays && !st.holidays[i].isBlank(); ++i) entries.emplace_back(st.holidays[i].raw());
+  return entries;
+}
+
+TEST(ReadHolidayFile, OneSlotPerNonBlankLine) {
+  HolidayWorld w;
+  w.dir.write("Kuplo.Ap", crlf({" 93-12-06 Itsen\x84isyysp\x84iv\x84", "", "   ", "93-12-6", "x", "94-01-06"}));
+  readHolidayFile(w.st);
+  EXPECT_EQ(entriesOf(w.st), (std::vector<std::string>{"93-12-06", "93-12-6 ", "x       ", "94-01-06"}));
+  EXPECT_TRUE(test::rowShows(w.st, 22, "Luen arkipyh\x84t."));
+  EXPECT_EQ(dayType(w.st, "93-12-06 12:00:00"), 8);
+  EXPECT_NE(dayType(w.st, "93-12-24 12:00:00"), 8);
+}
+
+TEST(ReadHolidayFile, MoreThanTwentyKeepsTheFirstTwentyAndSaysSo) {
+  HolidayWorld w;
+  std::string file;
+  for (int day = 1; day <= 22; ++day) file += "94-05-" + std::string(day < 10 ? "0" : "") + std::to_string(day) + "\r\n\r\n";
+  w.dir.write("kuplo.ap", file);
+  readHolidayFile(w.st);
+  auto entries = entriesOf(w.st);
+  ASSERT_EQ(entries.size(), 20u);
+  EXPECT_EQ(entries.back(), "94-05-20");
+  EXPECT_TRUE(test::rowShows(w.st, 23, "kuplo.ap rivi 41: yli 20 arkipyh\x84\x84, loput ohitettu"));
+  EXPECT_EQ(w.pf.timeouts, std::vector<int>{1000});
+}
+
+TEST(ReadHolidayFile, MissingOrUnreadableFilePausesWithoutBeep) {
+  for (bool present : {false, true}) {
+    HolidayWorld w;
+    w.st.holidays[1].set("stale");
+    if (present) {
+      w.dir.write("kuplo.ap", crlf({"94-01-06", "94-04-01"}));
+      w.pf.failure = test::Failure::Read;
+    }
+    readHolidayFile(w.st);
+    EXPECT_TRUE(test::rowShows(w.st, 23, present ? "Tiedostoa kuplo.ap ei voi lukea!" : "Ei arkipyh\x84-tiedostoa!"));
+    EXPECT_EQ(w.pf.timeouts, std::vector<int>{1000});
+    EXPECT_EQ(w.pf.beeps, 0);
+    EXPECT_TRUE(entriesOf(w.st).empty());
+  }
+}
+
+}  // namespace
+}  // namespace kuplo
