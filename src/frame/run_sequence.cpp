@@ -5,6 +5,9 @@
 
 #include "frame/command_line.h"
 #include "frame/current_date.h"
+#include "files/box_file.h"
+#include "files/holiday_file.h"
+#include "files/tariff_file.h"
 #include "frame/numbers.h"
 #include "screen/pictures.h"
 
@@ -41,9 +44,13 @@ void runSteps(State& st) {
   st.screen.moveCursor(23, 1);
   st.screen.setColour(11);
   con.windows = WindowStack{};
-  // The data files, the log and the reports are wired in here.
+  readTariffFile(st);
+  readHolidayFile(st);
+  readBoxFile(st);
+  // The log and the reports are wired in here.
   waitKey(con);
   con.f10Armed = false;
+  if (!st.boxFileRewritten) reorderBoxFile(st);
   endProgram(con);
 }
 
