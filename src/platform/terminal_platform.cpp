@@ -203,6 +203,9 @@ bool TerminalPlatform::startScreen() {
 
 void TerminalPlatform::stopScreen() {
   if (!impl_->screen) return;
+  // Otherwise endwin blanks the bottom row in the terminal's own colours,
+  // and the last frame left behind would not be the one the program drew.
+  if (impl_->colours > 0) assume_default_colors(-1, -1);
   endwin();
   ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &impl_->savedModes);
   screenStopped();
