@@ -64,6 +64,19 @@ TEST(Ending, InterruptTerminateAndHangUpEndLikeF10) {
   }
 }
 
+TEST(Ending, CrashRestoresTheTerminalBeforeTheProcessDies) {
+  for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE}) {
+    SCOPED_TRACE(sig);
+    Session session(withLog());
+    ASSERT_TRUE(session.waitForText(25, "( F10 = lopetus )"));
+    session.sendSignal(sig);
+    EXPECT_EQ(session.waitForExit(), 128 + sig);  // the crash itself is not hidden
+    EXPECT_FALSE(session.screensBeforeRestore().empty()) << "the alternate screen was never left";
+    EXPECT_TRUE(session.screen().cursorVisible);
+    EXPECT_TRUE(sameModes(session.modesNow(), session.modesBefore())) << "terminal modes not restored";
+  }
+}
+
 TEST(Ending, KeysTypedBeforeF10DoNotHideIt) {
   Session session(withLog());
   ASSERT_TRUE(session.waitForText(25, "( F10 = lopetus )"));

@@ -165,15 +165,7 @@ void Session::makeWorld(const SessionOptions& options) {
   jobsDir_ = base_ + "/jobs";
   for (const auto& d : {runDir_, binDir_, jobsDir_, base_ + "/home"}) fs::create_directories(d);
   for (const auto& [name, bytes] : options.files) writeFile(runDir_ + "/" + name, bytes);
-  // The fake spooler keeps each job in a file of its own and its arguments
-  // one line per job.
-  if (options.printer == Printer::Capturing)
-    writeFile(binDir_ + "/lp",
-              "#!/bin/sh\nPATH=/usr/bin:/bin\nn=$(ls \"$FAKE_LP_JOBS\" | wc -l)\n"
-              "echo \"$*\" >> \"$FAKE_LP_JOBS.args\"\ncat > \"$FAKE_LP_JOBS/$(printf %04d \"$n\")\"\n",
-              true);
-  else if (options.printer == Printer::Failing)
-    writeFile(binDir_ + "/lp", "#!/bin/sh\nPATH=/usr/bin:/bin\ncat > /dev/null\nexit 1\n", true);
+  installFakeLp(binDir_, options.printer);
 }
 
 void Session::start(const SessionOptions& options) {
@@ -370,14 +362,7 @@ std::optional<int> Session::waitForExit(int timeoutMs) {
   return status_;
 }
 
-std::vector<std::string> Session::printJobs() const {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(jobsDir_)) names.push_back(entry.path().string());
-  std::sort(names.begin(), names.end());
-  std::vector<std::string> jobs;
-  for (const auto& n : names) jobs.push_back(readWhole(n));
-  return jobs;
-}
+std::vector<std::string> Session::printJobs() const { return readPrintJobs(jobsDir_); }
 
 std::vector<std::string> Session::printerCommandLines() const {
   std::vector<std::string> lines;
@@ -395,6 +380,27 @@ termios Session::modesNow() const {
 std::string Session::readFile(const std::string& name) const { return readWhole(runDir_ + "/" + name); }
 
 bool Session::fileExists(const std::string& name) const { return fs::exists(runDir_ + "/" + name); }
+
+void installFakeLp(const std::string& binDir, Printer printer) {
+  // The fake spooler keeps each job in a file of its own, named by its
+  // number, and its arguments one line per job beside the folder.
+  if (printer == Printer::Capturing)
+    writeFile(binDir + "/lp",
+              "#!/bin/sh\nPATH=/usr/bin:/bin\nn=$(ls \"$FAKE_LP_JOBS\" | wc -l)\n"
+              "echo \"$*\" >> \"$FAKE_LP_JOBS.args\"\ncat > \"$FAKE_LP_JOBS/$(printf %04d \"$n\")\"\n",
+              true);
+  else if (printer == Printer::Failing)
+    writeFile(binDir + "/lp", "#!/bin/sh\nPATH=/usr/bin:/bin\ncat > /dev/null\nexit 1\n", true);
+}
+
+std::vector<std::string> readPrintJobs(const std::string& jobsDir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(jobsDir)) names.push_back(entry.path().string());
+  std::sort(names.begin(), names.end());
+  std::vector<std::string> jobs;
+  for (const auto& n : names) jobs.push_back(readWhole(n));
+  return jobs;
+}
 
 bool sameModes(const termios& a, const termios& b) {
   return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&

@@ -131,6 +131,11 @@ class Session {
   std::vector<ScreenShot> beforeRestore_;
 };
 
+// The fake lp in `binDir` for `printer` (none when Missing). It reads
+// FAKE_LP_JOBS for the folder of jobs; the run's environment sets it.
+void installFakeLp(const std::string& binDir, Printer printer);
+std::vector<std::string> readPrintJobs(const std::string& jobsDir);
+
 // Same input, output, control and local modes and control characters.
 bool sameModes(const termios& a, const termios& b);
 
