@@ -188,7 +188,9 @@ void Session::start(const SessionOptions& options) {
       "FAKETIME=@" + options.date,
       "FAKETIME_DONT_FAKE_MONOTONIC=1",
       "FAKE_LP_JOBS=" + jobsDir_,
-      "ASAN_OPTIONS=verify_asan_link_order=0",
+      // For sanitizer builds: libfaketime comes first, and the leak check at
+      // exit trips over its timed waits (the unit tests check for leaks).
+      "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0",
   };
   if (fakeTimeLibrary().empty())
     ADD_FAILURE() << "libfaketime.so.1 not found (dpkg -L libfaketime): the date is not fixed";
