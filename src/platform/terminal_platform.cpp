@@ -136,7 +136,12 @@ struct TerminalPlatform::Impl {
   void resized() {
     erase();
     clearok(curscr, TRUE);
-    if (presented || tooSmall()) draw();
+    if (presented || tooSmall()) {
+      draw();
+    } else {
+      wnoutrefresh(stdscr);
+      doupdate();
+    }
   }
 
   // One key from the terminal within `waitMs` (0: only what is pending).
@@ -227,7 +232,8 @@ void TerminalPlatform::beep() {
 
 std::optional<Key> TerminalPlatform::readKey(int timeoutMs) {
   const std::int64_t deadline = monotonicMs() + (timeoutMs < 0 ? 0 : timeoutMs);
-  for (;;) {
+  // Even a zero timeout looks once at what has been typed.
+  for (bool first = true;; first = false) {
     impl_->noticeSignal();
     if (!impl_->queue.empty()) {
       Key key = impl_->queue.front();
@@ -236,7 +242,10 @@ std::optional<Key> TerminalPlatform::readKey(int timeoutMs) {
     }
     if (!impl_->screen) return std::nullopt;
     std::int64_t left = timeoutMs < 0 ? kSliceMs : deadline - monotonicMs();
-    if (left <= 0) return std::nullopt;
+    if (left <= 0) {
+      if (!first) return std::nullopt;
+      left = 0;
+    }
     impl_->readInput(static_cast<int>(left < kSliceMs ? left : kSliceMs));
   }
 }
