@@ -5,16 +5,16 @@
 
 namespace kuplo {
 
-std::optional<Key> keyOfSpecial(SpecialKey special) {
-  switch (special) {
-    case SpecialKey::Up: return keys::Up;
-    case SpecialKey::Down: return keys::Down;
-    case SpecialKey::Left: return keys::Left;
-    case SpecialKey::Right: return keys::Right;
-    case SpecialKey::Enter: return keys::Enter;
-    case SpecialKey::Backspace: return keys::Backspace;
-    case SpecialKey::F10: return keys::F10;
-    case SpecialKey::Other: break;
+std::optional<Key> keyOfFunctionKey(FunctionKey key) {
+  switch (key) {
+    case FunctionKey::Up: return keys::Up;
+    case FunctionKey::Down: return keys::Down;
+    case FunctionKey::Left: return keys::Left;
+    case FunctionKey::Right: return keys::Right;
+    case FunctionKey::Enter: return keys::Enter;
+    case FunctionKey::Backspace: return keys::Backspace;
+    case FunctionKey::F10: return keys::F10;
+    case FunctionKey::Other: break;
   }
   return std::nullopt;
 }

@@ -9,9 +9,9 @@
 namespace kuplo {
 
 // The function keys the program knows, as the terminal library reports them.
-enum class SpecialKey { Up, Down, Left, Right, Enter, Backspace, F10, Other };
+enum class FunctionKey { Up, Down, Left, Right, Enter, Backspace, F10, Other };
 
-std::optional<Key> keyOfSpecial(SpecialKey special);
+std::optional<Key> keyOfFunctionKey(FunctionKey key);
 
 // One typed character. `refused` is set for a character that cannot be
 // delivered (CP437 lacks it); the caller beeps. Neither set: silently dropped.

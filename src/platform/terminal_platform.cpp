@@ -46,15 +46,15 @@ std::string capability(const char* name) {
   return s;
 }
 
-SpecialKey specialOf(int code) {
+FunctionKey functionKeyOf(int code) {
   switch (code) {
-    case KEY_UP: return SpecialKey::Up;
-    case KEY_DOWN: return SpecialKey::Down;
-    case KEY_LEFT: return SpecialKey::Left;
-    case KEY_RIGHT: return SpecialKey::Right;
-    case KEY_ENTER: return SpecialKey::Enter;
-    case KEY_BACKSPACE: return SpecialKey::Backspace;
-    default: return code == KEY_F(10) ? SpecialKey::F10 : SpecialKey::Other;
+    case KEY_UP: return FunctionKey::Up;
+    case KEY_DOWN: return FunctionKey::Down;
+    case KEY_LEFT: return FunctionKey::Left;
+    case KEY_RIGHT: return FunctionKey::Right;
+    case KEY_ENTER: return FunctionKey::Enter;
+    case KEY_BACKSPACE: return FunctionKey::Backspace;
+    default: return code == KEY_F(10) ? FunctionKey::F10 : FunctionKey::Other;
   }
 }
 
@@ -154,7 +154,7 @@ struct TerminalPlatform::Impl {
     if (rc == KEY_CODE_YES) {
       if (ch == KEY_RESIZE) {
         resized();
-      } else if (auto key = keyOfSpecial(specialOf(static_cast<int>(ch)))) {
+      } else if (auto key = keyOfFunctionKey(functionKeyOf(static_cast<int>(ch)))) {
         queue.push_back(*key);
       }
       return true;

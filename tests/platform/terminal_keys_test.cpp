@@ -7,14 +7,14 @@ namespace kuplo {
 namespace {
 
 TEST(TerminalKeys, FunctionKeys) {
-  EXPECT_EQ(keyOfSpecial(SpecialKey::Up), Key("\0H", 2));
-  EXPECT_EQ(keyOfSpecial(SpecialKey::Down), Key("\0P", 2));
-  EXPECT_EQ(keyOfSpecial(SpecialKey::Left), Key("\0K", 2));
-  EXPECT_EQ(keyOfSpecial(SpecialKey::Right), Key("\0M", 2));
-  EXPECT_EQ(keyOfSpecial(SpecialKey::Enter), Key("\r"));
-  EXPECT_EQ(keyOfSpecial(SpecialKey::Backspace), Key("\b"));
-  EXPECT_EQ(keyOfSpecial(SpecialKey::F10), keys::F10);
-  EXPECT_EQ(keyOfSpecial(SpecialKey::Other), std::nullopt);
+  EXPECT_EQ(keyOfFunctionKey(FunctionKey::Up), Key("\0H", 2));
+  EXPECT_EQ(keyOfFunctionKey(FunctionKey::Down), Key("\0P", 2));
+  EXPECT_EQ(keyOfFunctionKey(FunctionKey::Left), Key("\0K", 2));
+  EXPECT_EQ(keyOfFunctionKey(FunctionKey::Right), Key("\0M", 2));
+  EXPECT_EQ(keyOfFunctionKey(FunctionKey::Enter), Key("\r"));
+  EXPECT_EQ(keyOfFunctionKey(FunctionKey::Backspace), Key("\b"));
+  EXPECT_EQ(keyOfFunctionKey(FunctionKey::F10), keys::F10);
+  EXPECT_EQ(keyOfFunctionKey(FunctionKey::Other), std::nullopt);
 }
 
 TEST(TerminalKeys, TypedCharacters) {
