@@ -1,0 +1,282 @@
+// The ncursesw view of the cell array, the keyboard with its signals, the
+// local clock and the printer through lp.
+#include "platform/terminal_platform.h"
+
+#define NCURSES_WIDECHAR 1
+#include <curses.h>
+#include <langinfo.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <ctime>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+
+#include "platform/cp437.h"
+#include "platform/print_process.h"
+#include "platform/terminal_colours.h"
+#include "platform/terminal_glyphs.h"
+#include "platform/terminal_keys.h"
+#include "platform/terminal_signals.h"
+
+namespace kuplo {
+namespace {
+
+constexpr int kSliceMs = 50;  // longest wait before a signal is noticed
+constexpr const char* kTooSmall = "Suurenna p\x84\x84te v\x84hint\x84\x84n 80 x 25 merkin kokoiseksi";
+
+void writeAllTo(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n <= 0) {
+      if (n < 0 && errno == EINTR) continue;
+      return;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+}
+
+std::string capability(const char* name) {
+  const char* s = tigetstr(const_cast<char*>(name));
+  if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return {};
+  return s;
+}
+
+FunctionKey functionKeyOf(int code) {
+  switch (code) {
+    case KEY_UP: return FunctionKey::Up;
+    case KEY_DOWN: return FunctionKey::Down;
+    case KEY_LEFT: return FunctionKey::Left;
+    case KEY_RIGHT: return FunctionKey::Right;
+    case KEY_ENTER: return FunctionKey::Enter;
+    case KEY_BACKSPACE: return FunctionKey::Backspace;
+    default: return code == KEY_F(10) ? FunctionKey::F10 : FunctionKey::Other;
+  }
+}
+
+}  // namespace
+
+struct TerminalPlatform::Impl {
+  SCREEN* screen = nullptr;
+  termios savedModes{};
+  bool unicode = true;
+  int colours = 0;
+  int pairs = 0;
+  int cursorShown = -1;
+  CellGrid last{};
+  CursorState lastCursor{};
+  bool presented = false;
+  std::deque<Key> queue;
+
+  bool tooSmall() const { return LINES < kRows || COLS < kColumns; }
+
+  void setUpColours() {
+    if (!has_colors() || start_color() == ERR) return;
+    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    colours = COLORS;
+    pairs = COLOR_PAIRS;
+    for (int attr = 0; attr < 0x80; ++attr) {
+      TerminalStyle s = styleOf(static_cast<std::uint8_t>(attr), colours, pairs);
+      if (s.pair > 0 && init_pair(static_cast<short>(s.pair), static_cast<short>(s.foreground),
+                                  static_cast<short>(s.background)) == ERR) {
+        colours = pairs = 0;  // fall back to bold and reverse only
+        return;
+      }
+    }
+  }
+
+  void drawCell(int row, int column, Cell cell) {
+    const TerminalStyle s = styleOf(cell.attr, colours, pairs);
+    attr_t attrs = A_NORMAL;
+    if (s.bold) attrs |= A_BOLD;
+    if (s.blink) attrs |= A_BLINK;
+    if (s.reverse) attrs |= A_REVERSE;
+    wchar_t text[2] = {static_cast<wchar_t>(glyphOf(cell.ch, unicode)), L'\0'};
+    cchar_t cc;
+    setcchar(&cc, text, attrs, static_cast<short>(s.pair), nullptr);
+    // The bottom-right cell cannot be added (the cursor cannot advance past it).
+    if (row == kRows - 1 && column == kColumns - 1)
+      mvins_wch(row, column, &cc);
+    else
+      mvadd_wch(row, column, &cc);
+  }
+
+  void showCursor(bool visible) {
+    if (cursorShown == static_cast<int>(visible)) return;
+    curs_set(visible ? 1 : 0);
+    cursorShown = visible;
+  }
+
+  void drawNotice() {
+    erase();
+    std::string notice = kTooSmall;
+    if (static_cast<int>(notice.size()) > COLS) notice.resize(static_cast<std::size_t>(COLS));
+    for (std::size_t i = 0; i < notice.size(); ++i)
+      drawCell(0, static_cast<int>(i), Cell{static_cast<std::uint8_t>(notice[i]), 0x0F});
+    showCursor(false);
+  }
+
+  void draw() {
+    if (tooSmall()) {
+      drawNotice();
+    } else {
+      for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c) drawCell(r, c, last[static_cast<std::size_t>(r * kColumns + c)]);
+      showCursor(lastCursor.visible);
+      if (lastCursor.visible) move(lastCursor.row - 1, lastCursor.column - 1);
+    }
+    wnoutrefresh(stdscr);
+    doupdate();
+  }
+
+  void resized() {
+    erase();
+    clearok(curscr, TRUE);
+    if (presented || tooSmall()) {
+      draw();
+    } else {
+      wnoutrefresh(stdscr);
+      doupdate();
+    }
+  }
+
+  // One key from the terminal within `waitMs` (0: only what is pending).
+  // False when nothing was read.
+  bool readInput(int waitMs) {
+    wtimeout(stdscr, waitMs);
+    wint_t ch = 0;
+    const int rc = wget_wch(stdscr, &ch);
+    if (rc == ERR) return false;
+    if (rc == KEY_CODE_YES) {
+      if (ch == KEY_RESIZE) {
+        resized();
+      } else if (auto key = keyOfFunctionKey(functionKeyOf(static_cast<int>(ch)))) {
+        queue.push_back(*key);
+      }
+      return true;
+    }
+    TypedKey typed = keyOfCharacter(static_cast<char32_t>(ch));
+    if (typed.key) queue.push_back(*typed.key);
+    if (typed.refused) ::beep();
+    return true;
+  }
+
+  void noticeSignal() {
+    if (takeEndSignal()) queue.push_front(keys::F10);
+  }
+};
+
+TerminalPlatform::TerminalPlatform() : impl_(std::make_unique<Impl>()) {}
+
+TerminalPlatform::~TerminalPlatform() { stopScreen(); }
+
+bool TerminalPlatform::startScreen() {
+  if (impl_->screen) return true;
+  if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) return false;
+  if (::tcgetattr(STDIN_FILENO, &impl_->savedModes) != 0) return false;
+  std::setlocale(LC_ALL, "");
+  impl_->unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0') return false;
+  // Our handlers first: ncurses then keeps its hands off SIGINT and SIGTERM.
+  installSignalHandlers(impl_->savedModes, "");
+  impl_->screen = newterm(nullptr, stdout, stdin);
+  if (impl_->screen == nullptr) {
+    screenStopped();
+    return false;
+  }
+  installSignalHandlers(impl_->savedModes,
+                        capability("sgr0") + capability("cnorm") + capability("rmcup"));
+  if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
+  keypad(stdscr, TRUE);
+  noecho();
+  cbreak();
+  nonl();
+  impl_->showCursor(false);
+  impl_->setUpColours();
+  if (impl_->tooSmall()) {
+    impl_->drawNotice();
+    wnoutrefresh(stdscr);
+    doupdate();
+  }
+  return true;
+}
+
+void TerminalPlatform::stopScreen() {
+  if (!impl_->screen) return;
+  // Otherwise endwin blanks the bottom row in the terminal's own colours,
+  // and the last frame left behind would not be the one the program drew.
+  if (impl_->colours > 0) assume_default_colors(-1, -1);
+  endwin();
+  ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &impl_->savedModes);
+  screenStopped();
+  delscreen(impl_->screen);
+  impl_->screen = nullptr;
+}
+
+void TerminalPlatform::present(const CellGrid& cells, CursorState cursor) {
+  if (!impl_->screen) return;
+  impl_->last = cells;
+  impl_->lastCursor = cursor;
+  impl_->presented = true;
+  impl_->draw();
+}
+
+void TerminalPlatform::beep() {
+  if (impl_->screen) ::beep();
+}
+
+std::optional<Key> TerminalPlatform::readKey(int timeoutMs) {
+  const std::int64_t deadline = monotonicMs() + (timeoutMs < 0 ? 0 : timeoutMs);
+  // Even a zero timeout looks once at what has been typed.
+  for (bool first = true;; first = false) {
+    impl_->noticeSignal();
+    if (!impl_->queue.empty()) {
+      Key key = impl_->queue.front();
+      impl_->queue.pop_front();
+      return key;
+    }
+    if (!impl_->screen) return std::nullopt;
+    std::int64_t left = timeoutMs < 0 ? kSliceMs : deadline - monotonicMs();
+    if (left <= 0) {
+      if (!first) return std::nullopt;
+      left = 0;
+    }
+    impl_->readInput(static_cast<int>(left < kSliceMs ? left : kSliceMs));
+  }
+}
+
+bool TerminalPlatform::endRequested() {
+  if (impl_->screen)
+    while (impl_->readInput(0)) {
+    }
+  impl_->noticeSignal();
+  for (const Key& key : impl_->queue)
+    if (key == keys::F10) return true;
+  return false;
+}
+
+LocalDate TerminalPlatform::today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return LocalDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+std::int64_t TerminalPlatform::monotonicMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<std::int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+bool TerminalPlatform::print(std::string_view job) { return runWithInput({"lp", "-s", "-o", "raw"}, job); }
+
+void TerminalPlatform::writeStdout(std::string_view cp437) { writeAllTo(STDOUT_FILENO, cp437ToUtf8(cp437)); }
+
+void TerminalPlatform::writeStderr(std::string_view cp437) { writeAllTo(STDERR_FILENO, cp437ToUtf8(cp437)); }
+
+}  // namespace kuplo

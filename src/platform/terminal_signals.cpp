@@ -1,0 +1,70 @@
+// Signal handlers: flags and a raw terminal reset, nothing else (a handler
+// may not touch ncurses or any container).
+#include "platform/terminal_signals.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace kuplo {
+namespace {
+
+// Signal handlers can reach only static storage.
+volatile sig_atomic_t endSignal = 0;
+volatile sig_atomic_t screenUp = 0;
+termios crashModes{};
+char crashReset[128];
+std::size_t crashResetLength = 0;
+
+void onEndSignal(int) { endSignal = 1; }
+
+void onCrash(int sig) {
+  if (screenUp) {
+    ssize_t ignored = ::write(STDOUT_FILENO, crashReset, crashResetLength);
+    (void)ignored;
+    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &crashModes);
+  }
+  ::signal(sig, SIG_DFL);
+  ::raise(sig);
+}
+
+void handle(int sig, void (*handler)(int), int flags) {
+  struct sigaction sa {};
+  sa.sa_handler = handler;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = flags;
+  ::sigaction(sig, &sa, nullptr);
+}
+
+}  // namespace
+
+void installSignalHandlers(const termios& savedModes, const std::string& resetSequence) {
+  crashModes = savedModes;
+  crashResetLength = std::min(resetSequence.size(), sizeof crashReset);
+  std::memcpy(crashReset, resetSequence.data(), crashResetLength);
+  screenUp = 1;
+  // No SA_RESTART: a wait in progress wakes up and sees the flag.
+  for (int sig : {SIGINT, SIGTERM, SIGHUP}) handle(sig, onEndSignal, 0);
+  for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE}) handle(sig, onCrash, SA_RESETHAND);
+}
+
+void screenStopped() { screenUp = 0; }
+
+bool takeEndSignal() {
+  if (!endSignal) return false;
+  endSignal = 0;
+  return true;
+}
+
+SigpipeIgnored::SigpipeIgnored() {
+  struct sigaction sa {};
+  sa.sa_handler = SIG_IGN;
+  sigemptyset(&sa.sa_mask);
+  ::sigaction(SIGPIPE, &sa, &old_);
+}
+
+SigpipeIgnored::~SigpipeIgnored() { ::sigaction(SIGPIPE, &old_, nullptr); }
+
+}  // namespace kuplo

@@ -1,0 +1,33 @@
+// Signals while the screen is up: Ctrl-C, SIGTERM and SIGHUP only raise a
+// flag that the key reading turns into F10; a crash restores the terminal
+// before the process dies.
+#pragma once
+
+#include <string>
+
+#include <signal.h>
+#include <termios.h>
+
+namespace kuplo {
+
+// Installs the handlers (before the terminal library, which then leaves
+// SIGINT and SIGTERM to us). `resetSequence` is written raw on a crash.
+void installSignalHandlers(const termios& savedModes, const std::string& resetSequence);
+// After the terminal is restored a crash has nothing left to undo.
+void screenStopped();
+// True once an ending signal arrived; cleared by the call.
+bool takeEndSignal();
+
+// Job output to lp must not end the program when lp stops reading.
+class SigpipeIgnored {
+ public:
+  SigpipeIgnored();
+  ~SigpipeIgnored();
+  SigpipeIgnored(const SigpipeIgnored&) = delete;
+  SigpipeIgnored& operator=(const SigpipeIgnored&) = delete;
+
+ private:
+  struct sigaction old_ {};
+};
+
+}  // namespace kuplo

@@ -1,0 +1,177 @@
+// How a run ends on a real terminal: F10 and the ending signals, a missing
+// log, and no terminal at all.
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/session.h"
+
+namespace kuplo::e2e {
+namespace {
+
+const std::pair<std::string, std::string> kLog = {"TELIX.USE", "94-01-14 19:00:00 Connected\r\n"};
+
+SessionOptions withLog() {
+  SessionOptions o;
+  o.files = {kLog};
+  return o;
+}
+
+std::string repeated(const std::string& s, int n) {
+  std::string out;
+  for (int i = 0; i < n; ++i) out += s;
+  return out;
+}
+
+const std::string kBrightWhiteOnBlack = repeated("0f", 80);
+
+void expectClearedAndRestored(Session& session) {
+  EXPECT_EQ(session.waitForExit(), 0);
+  ASSERT_FALSE(session.screensBeforeRestore().empty()) << "the alternate screen was never left";
+  const ScreenShot& last = session.screensBeforeRestore().back();
+  for (int r = 1; r <= 25; ++r) {
+    EXPECT_EQ(last.rowText(r), std::string(80, ' ')) << "row " << r << "\n" << last.dump();
+    EXPECT_EQ(last.rowAttrs(r), kBrightWhiteOnBlack) << "row " << r;
+  }
+  EXPECT_TRUE(sameModes(session.modesNow(), session.modesBefore())) << "terminal modes not restored";
+  // The cursor comes back for the shell.
+  EXPECT_TRUE(session.screen().cursorVisible);
+}
+
+TEST(Ending, F10OnTheTitleScreenClearsTheScreenAndRestoresTheTerminal) {
+  Session session(withLog());
+  ASSERT_TRUE(session.waitForText(25, "( F10 = lopetus )"));
+  session.sendKeys("\x1b[21~");
+  expectClearedAndRestored(session);
+}
+
+TEST(Ending, InterruptTerminateAndHangUpEndLikeF10) {
+  struct {
+    const char* name;
+    int signal;  // 0: Ctrl-C typed on the terminal
+  } cases[] = {{"Ctrl-C", 0}, {"SIGINT", SIGINT}, {"SIGTERM", SIGTERM}, {"SIGHUP", SIGHUP}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Session session(withLog());
+    ASSERT_TRUE(session.waitForText(25, "( F10 = lopetus )"));
+    if (c.signal)
+      session.sendSignal(c.signal);
+    else
+      session.sendKeys("\x03");
+    expectClearedAndRestored(session);
+  }
+}
+
+TEST(Ending, CrashRestoresTheTerminalBeforeTheProcessDies) {
+  for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE}) {
+    SCOPED_TRACE(sig);
+    Session session(withLog());
+    ASSERT_TRUE(session.waitForText(25, "( F10 = lopetus )"));
+    session.sendSignal(sig);
+    EXPECT_EQ(session.waitForExit(), 128 + sig);  // the crash itself is not hidden
+    EXPECT_FALSE(session.screensBeforeRestore().empty()) << "the alternate screen was never left";
+    EXPECT_TRUE(session.screen().cursorVisible);
+    EXPECT_TRUE(sameModes(session.modesNow(), session.modesBefore())) << "terminal modes not restored";
+  }
+}
+
+TEST(Ending, KeysTypedBeforeF10DoNotHideIt) {
+  Session session(withLog());
+  ASSERT_TRUE(session.waitForText(25, "( F10 = lopetus )"));
+  session.sendKeys("\x1b[21~x\x1b[A");
+  expectClearedAndRestored(session);
+}
+
+TEST(Ending, MissingLogIsReportedBeforeTheScreenIsSetUp) {
+  struct {
+    std::vector<std::string> args;
+    std::vector<std::pair<std::string, std::string>> files;
+    std::string message;
+  } cases[] = {
+      {{}, {}, "Tiedostoa TELIX.USE ei löydy"},
+      {{"/file", "x.use"}, {kLog}, "Tiedostoa X.USE ei löydy"},
+      {{"/FILE"}, {kLog}, "Tiedostoa  ei löydy"},
+      {{"/FILE", "sub/telix.use"}, {{"sub/TELIX.USE", "x\r\n"}}, "Tiedostoa SUB/TELIX.USE ei löydy"},
+      {{"/FILE", "./TELIX.USE"}, {kLog}, "Tiedostoa ./TELIX.USE ei löydy"},
+      {{"/FILE", "*.USE"}, {kLog}, "Tiedostoa *.USE ei löydy"},
+      {{"/FILE", "TELIX.US?"}, {kLog}, "Tiedostoa TELIX.US? ei löydy"},
+      {{"/FILE", "sub"}, {{"sub/TELIX.USE", "x\r\n"}}, "Tiedostoa SUB ei löydy"},  // a directory is no log
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    SessionOptions o;
+    o.args = c.args;
+    o.files = c.files;
+    Session session(o);
+    EXPECT_EQ(session.waitForExit(), 0);
+    // Nothing but the line: the terminal was never touched.
+    EXPECT_EQ(session.output(), c.message + "\r\n");
+    EXPECT_TRUE(sameModes(session.modesNow(), session.modesBefore()));
+  }
+}
+
+TEST(Ending, MissingLogUnderOptionOLeavesNewuseEmpty) {
+  SessionOptions o;
+  o.args = {"/o", "/FILE", "x.use"};
+  o.files = {kLog, {"NEWUSE", "old lines\r\n"}};
+  Session session(o);
+  EXPECT_EQ(session.waitForExit(), 0);
+  EXPECT_EQ(session.output(), "Tiedostoa X.USE ei löydy\r\n");
+  // The existing file of another letter case is the one truncated.
+  EXPECT_TRUE(session.fileExists("NEWUSE"));
+  EXPECT_FALSE(session.fileExists("newuse"));
+  EXPECT_EQ(session.readFile("NEWUSE"), "");
+
+  SessionOptions fresh;
+  fresh.args = {"/O"};
+  Session second(fresh);
+  EXPECT_EQ(second.waitForExit(), 0);
+  EXPECT_TRUE(second.fileExists("newuse"));
+  EXPECT_EQ(second.readFile("newuse"), "");
+}
+
+TEST(Ending, LogIsFoundWhateverTheLetterCaseOnDisk) {
+  SessionOptions o;
+  o.args = {"/FILE", "my.log"};
+  o.files = {{"My.Log", "x\r\n"}};
+  Session session(o);
+  ASSERT_TRUE(session.waitForText(25, "( F10 = lopetus )"));
+  session.sendKeys("\x1b[21~");
+  EXPECT_EQ(session.waitForExit(), 0);
+}
+
+TEST(Ending, WithoutATerminalOneLineOnStandardErrorAndStatusOne) {
+  struct {
+    const char* name;
+    bool stdinTerminal, stdoutTerminal;
+  } cases[] = {{"standard input", false, true}, {"standard output", true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SessionOptions o = withLog();
+    o.stdinTerminal = c.stdinTerminal;
+    o.stdoutTerminal = c.stdoutTerminal;
+    o.captureStderr = true;
+    Session session(o);
+    EXPECT_EQ(session.waitForExit(), 1);
+    const std::string& err = session.stderrText();
+    ASSERT_FALSE(err.empty());
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+    EXPECT_EQ(session.output(), "");  // no screen drawn
+    EXPECT_TRUE(sameModes(session.modesNow(), session.modesBefore()));
+  }
+}
+
+TEST(Ending, UnknownTerminalIsReportedOnStandardError) {
+  SessionOptions o = withLog();
+  o.term = "no-such-terminal";
+  o.captureStderr = true;
+  Session session(o);
+  EXPECT_EQ(session.waitForExit(), 1);
+  EXPECT_EQ(session.stderrText().find('\n'), session.stderrText().size() - 1) << session.stderrText();
+  EXPECT_TRUE(sameModes(session.modesNow(), session.modesBefore()));
+}
+
+}  // namespace
+}  // namespace kuplo::e2e

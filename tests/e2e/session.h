@@ -1,0 +1,142 @@
+// The real kuplo binary in a pseudo-terminal, its output read through
+// libvterm: start it with arguments, files and a date, send keys and
+// signals, poll the screen, and look at what it left behind.
+#pragma once
+
+#include <termios.h>
+#include <sys/types.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct VTerm;
+struct VTermScreen;
+
+namespace kuplo::e2e {
+
+// One cell as the program means it: the character and the PC attribute
+// (bits 0-3 fg, 4-6 bg, 7 blink) that the terminal shows.
+struct ShownCell {
+  char32_t ch = U' ';
+  std::uint8_t attr = 0x07;
+};
+
+class ScreenShot {
+ public:
+  ScreenShot(int rows, int columns) : rows_(rows), columns_(columns), cells_(static_cast<std::size_t>(rows * columns)) {}
+
+  int rows() const { return rows_; }
+  int columns() const { return columns_; }
+  bool cursorVisible = true;
+  // Rows and columns count from 1.
+  ShownCell& at(int row, int column) { return cells_[index(row, column)]; }
+  const ShownCell& at(int row, int column) const { return cells_[index(row, column)]; }
+  // UTF-8 text of the row, or of columns from..to of it.
+  std::string rowText(int row) const { return rowText(row, 1, columns_); }
+  std::string rowText(int row, int from, int to) const;
+  // Two hex digits per cell, as in the fixtures' expected .attr files.
+  std::string rowAttrs(int row) const { return rowAttrs(row, 1, columns_); }
+  std::string rowAttrs(int row, int from, int to) const;
+  // Every row with "|" at its right edge, then the attribute rows.
+  std::string dump() const;
+  // The screen as C++ text and attribute rows ready to paste into a test.
+  std::string asExpectation() const;
+
+ private:
+  std::size_t index(int row, int column) const { return static_cast<std::size_t>((row - 1) * columns_ + column - 1); }
+  int rows_, columns_;
+  std::vector<ShownCell> cells_;
+};
+
+enum class Printer { Capturing, Failing, Missing };
+
+struct SessionOptions {
+  std::vector<std::string> args;
+  // Files placed in the program's current directory (a name may hold a
+  // sub-directory); bytes as they are.
+  std::vector<std::pair<std::string, std::string>> files;
+  std::string date = "1994-01-14 19:30:00";  // libfaketime start, local time
+  int rows = 25;
+  int columns = 80;
+  std::string term = "xterm-256color";
+  Printer printer = Printer::Capturing;
+  bool stdinTerminal = true;
+  bool stdoutTerminal = true;
+  bool captureStderr = false;  // else standard error goes to the terminal
+};
+
+class Session {
+ public:
+  explicit Session(SessionOptions options);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  void sendKeys(std::string_view bytes);
+  void sendSignal(int sig);
+  // The terminal's new size, as a user's terminal window would report it.
+  void resize(int rows, int columns);
+
+  // Polls until `holds` is true of the screen or the deadline passes; on
+  // failure records a test failure with `what` and the whole screen.
+  bool waitFor(const std::function<bool(const ScreenShot&)>& holds, const std::string& what,
+               int timeoutMs = kDeadlineMs);
+  // Row `row` (from 1) contains `text` (UTF-8).
+  bool waitForText(int row, std::string_view text, int timeoutMs = kDeadlineMs);
+  ScreenShot screen() const;
+  // The screen just before each exit from the alternate screen, last one last.
+  const std::vector<ScreenShot>& screensBeforeRestore() const { return beforeRestore_; }
+
+  // Waits for the program to end; its exit status (128 + signal when killed),
+  // or nullopt (and a test failure) at the deadline.
+  std::optional<int> waitForExit(int timeoutMs = kDeadlineMs);
+  bool running();
+
+  const std::string& output() const { return raw_; }  // every byte the terminal got
+  const std::string& stderrText() const { return stderr_; }
+  std::vector<std::string> printJobs() const;
+  std::vector<std::string> printerCommandLines() const;
+  termios modesBefore() const { return modesBefore_; }
+  termios modesNow() const;
+
+  const std::string& directory() const { return runDir_; }
+  std::string readFile(const std::string& name) const;
+  bool fileExists(const std::string& name) const;
+
+  static constexpr int kDeadlineMs = 10000;
+
+ private:
+  void makeWorld(const SessionOptions& options);
+  void start(const SessionOptions& options);
+  void pump(int waitMs);
+  void feed(std::size_t from, std::size_t to);
+  void feedNew();
+  void drain();
+
+  std::string base_, runDir_, binDir_, jobsDir_;
+  int master_ = -1, slave_ = -1, stderrPipe_ = -1;
+  pid_t pid_ = -1;
+  std::optional<int> status_;
+  termios modesBefore_{};
+  VTerm* vt_ = nullptr;
+  VTermScreen* vs_ = nullptr;
+  bool cursorVisible_ = true;
+  std::string raw_, stderr_;
+  std::size_t fed_ = 0;
+  std::vector<ScreenShot> beforeRestore_;
+};
+
+// The fake lp in `binDir` for `printer` (none when Missing). It reads
+// FAKE_LP_JOBS for the folder of jobs; the run's environment sets it.
+void installFakeLp(const std::string& binDir, Printer printer);
+std::vector<std::string> readPrintJobs(const std::string& jobsDir);
+
+// Same input, output, control and local modes and control characters.
+bool sameModes(const termios& a, const termios& b);
+
+}  // namespace kuplo::e2e

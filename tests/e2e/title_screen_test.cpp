@@ -1,0 +1,127 @@
+// The title screen on a real terminal: characters, colours and the cursor,
+// in 16 and in 8 colours, and after a terminal too small for it grows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "e2e/session.h"
+#include "platform/cp437.h"
+
+namespace kuplo::e2e {
+namespace {
+
+std::u32string repeat(char32_t ch, int n) { return std::u32string(static_cast<std::size_t>(n), ch); }
+
+std::string utf8(const std::u32string& s) {
+  std::string out;
+  for (char32_t c : s) out += encodeUtf8(c);
+  return out;
+}
+
+// The title screen as drawn from its description, the logo area (rows 9-13,
+// columns 17-58, on row 13 only up to column 56) taken from `shown`.
+std::vector<std::string> expectedTitleRows(const ScreenShot& shown) {
+  std::vector<std::u32string> rows(25, repeat(U' ', 80));
+  auto put = [&](int row, int column, const std::u32string& text) {
+    rows[row - 1].replace(static_cast<std::size_t>(column - 1), text.size(), text);
+  };
+  put(6, 14, U"╔" + repeat(U'═', 50) + U"╗");
+  for (int r = 7; r <= 19; ++r) put(r, 14, U"║" + repeat(U' ', 50) + U"║");
+  put(20, 14, U"╚" + repeat(U'═', 50) + U"╝");
+  put(7, 16, U"╔" + repeat(U'═', 46) + U"╗");
+  for (int r = 8; r <= 18; ++r) put(r, 16, U"║" + repeat(U' ', 46) + U"║");
+  put(19, 16, U"╚" + repeat(U'═', 46) + U"╝");
+  put(17, 16, U"╟" + repeat(U'─', 46) + U"╢");
+  put(13, 57, U"V1.1 ");
+  put(25, 64, U"( F10 = lopetus )");
+  for (int r = 9; r <= 13; ++r)
+    for (int c = 17; c <= (r == 13 ? 56 : 58); ++c) rows[r - 1][c - 1] = shown.at(r, c).ch;
+  std::vector<std::string> out;
+  for (const auto& r : rows) out.push_back(utf8(r));
+  return out;
+}
+
+std::string expectedTitleAttrs(int row) {
+  std::string attrs;
+  for (int c = 1; c <= 80; ++c) attrs += row == 25 && c >= 64 ? "1a" : "1b";
+  return attrs;
+}
+
+bool logoDrawn(const ScreenShot& s) {
+  int marks = 0;
+  for (int r = 9; r <= 13; ++r)
+    for (int c = 17; c <= 58; ++c) marks += s.at(r, c).ch >= 0x2500 && s.at(r, c).ch < 0x2580;
+  return marks >= 20 && s.rowText(9, 17, 58).find_first_not_of(' ') != std::string::npos;
+}
+
+bool isTitleScreen(const ScreenShot& s) {
+  if (s.rows() != 25 || s.columns() != 80 || !logoDrawn(s)) return false;
+  const auto text = expectedTitleRows(s);
+  for (int r = 1; r <= 25; ++r)
+    if (s.rowText(r) != text[r - 1] || s.rowAttrs(r) != expectedTitleAttrs(r)) return false;
+  return !s.cursorVisible;
+}
+
+void expectTitleScreen(Session& session) {
+  session.waitFor(isTitleScreen, "the title screen");
+  const ScreenShot s = session.screen();
+  const auto text = expectedTitleRows(s);
+  for (int r = 1; r <= 25; ++r) {
+    EXPECT_EQ(s.rowText(r), text[r - 1]) << "row " << r;
+    EXPECT_EQ(s.rowAttrs(r), expectedTitleAttrs(r)) << "row " << r;
+  }
+  EXPECT_TRUE(logoDrawn(s)) << s.dump();
+  EXPECT_FALSE(s.cursorVisible);
+}
+
+SessionOptions withLog() {
+  SessionOptions o;
+  o.files = {{"TELIX.USE", "94-01-14 19:00:00 Connected\r\n"}};
+  return o;
+}
+
+TEST(TitleScreen, ShowsExactlyItsTextsAndColours) {
+  Session session(withLog());
+  expectTitleScreen(session);
+  session.sendKeys("\x1b[21~");
+  EXPECT_EQ(session.waitForExit(), 0);
+}
+
+TEST(TitleScreen, EightColourTerminalShowsBrightColoursAsBold) {
+  SessionOptions o = withLog();
+  o.term = "xterm";
+  Session session(o);
+  expectTitleScreen(session);
+  session.sendKeys("\x1b[21~");
+  EXPECT_EQ(session.waitForExit(), 0);
+}
+
+TEST(TitleScreen, SmallTerminalShowsANoticeUntilItIsLargeEnough) {
+  SessionOptions o = withLog();
+  o.rows = 20;
+  o.columns = 60;
+  Session session(o);
+  const std::string notice = "Suurenna pääte vähintään 80 x 25 merkin kokoiseksi";
+  ASSERT_TRUE(session.waitForText(1, notice));
+  const ScreenShot small = session.screen();
+  EXPECT_EQ(small.rowText(1), notice + std::string(10, ' '));
+  for (int r = 2; r <= 20; ++r) EXPECT_EQ(small.rowText(r), std::string(60, ' ')) << "row " << r;
+
+  session.resize(25, 80);
+  expectTitleScreen(session);
+  session.resize(24, 80);  // one row short is too small as well
+  session.waitForText(1, notice);
+  session.resize(30, 100);  // larger: the screen at the top left, the rest blank
+  session.waitFor([](const ScreenShot& s) { return s.rows() == 30 && s.rowText(25, 64, 80) == "( F10 = lopetus )"; },
+                  "the title screen on a larger terminal");
+  const ScreenShot large = session.screen();
+  EXPECT_EQ(large.rowText(6, 14, 65), utf8(U"╔" + repeat(U'═', 50) + U"╗"));
+  for (int r = 26; r <= 30; ++r) EXPECT_EQ(large.rowText(r), std::string(100, ' ')) << "row " << r;
+  EXPECT_EQ(large.rowText(1, 81, 100), std::string(20, ' '));
+  session.sendKeys("\x1b[21~");
+  EXPECT_EQ(session.waitForExit(), 0);
+}
+
+}  // namespace
+}  // namespace kuplo::e2e
