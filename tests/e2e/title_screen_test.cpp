@@ -19,6 +19,9 @@ std::string utf8(const std::u32string& s) {
   return out;
 }
 
+// Without kuplo.tar the first loading message stands on row 23 for a second.
+const std::u32string kNoTariffs = U"Ei tariffi-tiedostoa!";
+
 // The title screen as drawn from its description, the logo area (rows 9-13,
 // columns 17-58, on row 13 only up to column 56) taken from `shown`.
 std::vector<std::string> expectedTitleRows(const ScreenShot& shown) {
@@ -35,6 +38,7 @@ std::vector<std::string> expectedTitleRows(const ScreenShot& shown) {
   put(17, 16, U"╟" + repeat(U'─', 46) + U"╢");
   put(13, 57, U"V1.1 ");
   put(25, 64, U"( F10 = lopetus )");
+  put(23, 30, kNoTariffs);
   for (int r = 9; r <= 13; ++r)
     for (int c = 17; c <= (r == 13 ? 56 : 58); ++c) rows[r - 1][c - 1] = shown.at(r, c).ch;
   std::vector<std::string> out;
