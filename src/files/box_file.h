@@ -1,0 +1,13 @@
+// The box file kuplo.box: reading it into the box table, rewriting it from the
+// table, and reordering its blocks by this run's calls.
+#pragma once
+
+#include "frame/state.h"
+
+namespace kuplo {
+
+void readBoxFile(State& st);
+void writeBoxFile(State& st);
+void reorderBoxFile(State& st);
+
+}  // namespace kuplo

@@ -1,0 +1,55 @@
+// Rewriting kuplo.box from the box table in the system's own tidy form.
+#include <algorithm>
+#include <string>
+
+#include "files/box_file.h"
+#include "files/file_access.h"
+#include "screen/pictures.h"
+
+namespace kuplo {
+namespace {
+
+std::string groupNameOf(const State& st, int row) {
+  if (row < 1 || row > kMaxTariffs) return {};
+  return st.tariffs[static_cast<std::size_t>(row)].groupName.trimmed();
+}
+
+void appendLine(std::string& text, std::string_view line) {
+  text += line;
+  text += "\r\n";
+}
+
+// One line per number; a number cut at the field's end has no "/" after it
+// and is left out.
+void appendNumbers(std::string& text, const BoxRecord& box) {
+  std::string rest = box.numbers.trimmed();
+  if (!rest.empty()) rest.erase(0, 1);
+  for (auto slash = rest.find('/'); slash != std::string::npos; slash = rest.find('/')) {
+    appendLine(text, std::string_view(rest).substr(0, slash));
+    rest.erase(0, slash + 1);
+  }
+}
+
+}  // namespace
+
+void writeBoxFile(State& st) {
+  showWaitBox(st.console, st.platform.currentDirectory());
+  const std::string name = nameForWriting(st.platform, "KUPLO.BOX");
+  if (st.boxFileIncomplete) {
+    showFileTrouble(st, "Tiedostoa " + name + " ei kirjoiteta: sit\x84 ei voitu lukea kokonaan");
+    return;
+  }
+  std::string text;
+  const int count = std::clamp(st.boxCount, 0, kMaxBoxes);
+  for (int i = 1; i <= count; ++i) {
+    const BoxRecord& box = st.boxes[static_cast<std::size_t>(i)];
+    appendLine(text, kWrittenSeparator);
+    appendLine(text, box.boxName.trimmed());
+    appendLine(text, groupNameOf(st, box.firstTariff));
+    appendNumbers(text, box);
+  }
+  appendLine(text, kWrittenSeparator);
+  replaceFile(st, name, text);
+}
+
+}  // namespace kuplo

@@ -1,0 +1,45 @@
+// Whole-file reading and crash-safe replacing of the data files.
+#include "files/file_access.h"
+
+namespace kuplo {
+
+bool readAllLines(Platform& platform, const std::string& name, std::vector<std::string>& lines) {
+  lines.clear();
+  auto reader = platform.openForReading(name);
+  if (!reader) return false;
+  std::string line;
+  while (reader->readLine(line)) lines.push_back(line);
+  return reader->ok();
+}
+
+bool replaceFile(State& st, const std::string& name, std::string_view content) {
+  auto writer = st.platform.createReplacing(name);
+  bool good = writer && writer->write(content) && writer->commit();
+  if (!good) {
+    writer.reset();  // removes the temporary file before the message waits
+    showFileTrouble(st, "Tiedostoa " + name + " ei voitu kirjoittaa, vanha tiedosto s\x84ilyi ennallaan");
+  }
+  return good;
+}
+
+void showFileTrouble(State& st, std::string_view message) {
+  st.screen.printCentred(23, message);
+  st.platform.beep();
+  pauseOrKey(st.console, 1000);
+}
+
+bool beginsWith(std::string_view text, std::string_view head) { return text.substr(0, head.size()) == head; }
+
+std::string withoutLeadingBlanks(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  return std::string(text.substr(i));
+}
+
+std::string withoutTrailingBlanks(std::string_view text) {
+  std::size_t end = text.size();
+  while (end > 0 && text[end - 1] == ' ') --end;
+  return std::string(text.substr(0, end));
+}
+
+}  // namespace kuplo

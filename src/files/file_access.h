@@ -1,0 +1,48 @@
+// Reading a data file's lines and replacing a data file in one step, with the
+// one-line messages that their failures leave on row 23.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/state.h"
+
+namespace kuplo {
+
+// Every line of `name`, line ends removed; false when the file cannot be
+// opened or read to its end (then `lines` is not to be trusted).
+bool readAllLines(Platform& platform, const std::string& name, std::vector<std::string>& lines);
+
+// Writes `content` as the whole new file. On failure the old file stays whole,
+// row 23 says so, and the result is false.
+bool replaceFile(State& st, const std::string& name, std::string_view content);
+
+// A file message on row 23, a beep and a pause of one second that a key ends early.
+void showFileTrouble(State& st, std::string_view message);
+
+// Lines in order, with the line number of the last one taken; past the end
+// every read gives an empty line.
+class LineSource {
+ public:
+  explicit LineSource(const std::vector<std::string>& lines) : lines_(lines) {}
+  bool atEnd() const { return next_ >= lines_.size(); }
+  std::string read() { return atEnd() ? std::string() : lines_[next_++]; }
+  // 1 for the first line; 0 before any line has been taken.
+  std::size_t lineNumber() const { return next_; }
+
+ private:
+  const std::vector<std::string>& lines_;
+  std::size_t next_ = 0;
+};
+
+// Shared text helpers of the data files.
+bool beginsWith(std::string_view text, std::string_view head);
+std::string withoutLeadingBlanks(std::string_view text);
+std::string withoutTrailingBlanks(std::string_view text);
+constexpr std::string_view kBoxSeparator = "----------";  // opens a block
+constexpr std::string_view kBlockEnd = "-----";
+inline const std::string kWrittenSeparator(43, '-');
+
+}  // namespace kuplo

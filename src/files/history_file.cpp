@@ -1,0 +1,42 @@
+// Rewriting kuplo.his: the old lines are read first, then the new file
+// replaces the old one in one step.
+#include "files/history_file.h"
+
+#include <string>
+#include <vector>
+
+#include "files/file_access.h"
+#include "frame/current_date.h"
+#include "frame/numbers.h"
+
+namespace kuplo {
+namespace {
+
+bool keepLine(const State& st, const std::string& line, const std::string& date) {
+  if (line.substr(0, 2) != date.substr(0, 2)) return false;
+  const double month = line.size() > 3 ? readNumber(line.substr(3, 2)) : 0.0;
+  if (month != st.periodFirstMonth && month != st.periodFirstMonth + 1) return false;
+  return line.substr(0, 8) != date;
+}
+
+}  // namespace
+
+void updateHistory(State& st, std::int64_t forecast) {
+  const std::string date = currentDate(st.platform);
+  const std::string name = nameForWriting(st.platform, "KUPLO.HIS");
+  std::string text;
+  if (st.platform.findFile("KUPLO.HIS")) {
+    std::vector<std::string> old;
+    if (!readAllLines(st.platform, name, old)) {
+      // Replacing it now would lose the earlier days of the period.
+      showFileTrouble(st, "Tiedostoa " + name + " ei voi lukea, historiaa ei p\x84ivitetty");
+      return;
+    }
+    for (const auto& line : old)
+      if (keepLine(st, line, date)) text += line + "\r\n";
+  }
+  text += date + "," + freeNumberText(forecast, 3) + "\r\n";
+  replaceFile(st, name, text);
+}
+
+}  // namespace kuplo

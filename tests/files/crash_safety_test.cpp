@@ -1,0 +1,86 @@
+// A writer killed at any moment leaves the old or the new kuplo.box and
+// kuplo.his, never a mixture and never nothing.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "files/box_file.h"
+#include "files/history_file.h"
+#include "platform/memory_platform.h"
+#include "support/temp_dir.h"
+
+namespace kuplo {
+namespace {
+
+// Two tables of different sizes, so that a half-written file cannot pass for either.
+void fillTable(State& st, bool big) {
+  st.tariffs[1].groupName.set("Paikallispuhelu");
+  st.boxCount = big ? 60 : 3;
+  for (int i = 1; i <= st.boxCount; ++i) {
+    BoxRecord& box = st.boxes[static_cast<std::size_t>(i)];
+    box.boxName.set((big ? "Iso " : "Pieni ") + std::to_string(i));
+    box.numbers.set("/90-" + std::to_string(1000000 + i) + "/");
+    box.firstTariff = box.lastTariff = 1;
+  }
+}
+
+struct World {
+  explicit World(const std::string& dir) : pf(dir), st(pf) {
+    st.periodFirstMonth = 1;
+  }
+  MemoryPlatform pf;
+  State st;
+};
+
+// Rewrites both files, alternating between the two versions, until killed.
+[[noreturn]] void rewriteForever(const std::string& dir) {
+  World w(dir);
+  for (bool big = true;; big = !big) {
+    fillTable(w.st, big);
+    writeBoxFile(w.st);
+    updateHistory(w.st, big ? 123456 : 500);
+  }
+}
+
+TEST(CrashSafety, KilledWriterLeavesOldOrNewFile) {
+  test::TempDir dir;
+  std::string boxVersions[2], hisVersions[2];
+  for (int v = 0; v < 2; ++v) {
+    World w(dir.path());
+    fillTable(w.st, v == 1);
+    writeBoxFile(w.st);
+    updateHistory(w.st, v == 1 ? 123456 : 500);
+    boxVersions[v] = dir.read("kuplo.box");
+    hisVersions[v] = dir.read("kuplo.his");
+  }
+  ASSERT_NE(boxVersions[0], boxVersions[1]);
+  ASSERT_NE(hisVersions[0], hisVersions[1]);
+
+  constexpr int kKillPoints = 60;
+  std::set<std::string> seen;
+  for (int point = 0; point < kKillPoints; ++point) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) rewriteForever(dir.path());
+    // Spread over the first 30 ms of the child's work, in a scrambled order.
+    usleep(static_cast<useconds_t>((point * 7919) % 30000));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+
+    const std::string box = dir.read("kuplo.box");
+    const std::string his = dir.read("kuplo.his");
+    EXPECT_TRUE(box == boxVersions[0] || box == boxVersions[1]) << "kill point " << point << ":\n" << box;
+    EXPECT_TRUE(his == hisVersions[0] || his == hisVersions[1]) << "kill point " << point << ":\n" << his;
+    seen.insert(box);
+  }
+  // Both versions turned up: the kills really fell while the child was writing.
+  EXPECT_EQ(seen.size(), 2u);
+}
+
+}  // namespace
+}  // namespace kuplo

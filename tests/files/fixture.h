@@ -1,0 +1,20 @@
+// The shared realistic data set; a missing file fails the test instead of
+// reading as empty.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/temp_dir.h"
+
+namespace kuplo::test {
+
+inline std::string fixtureFile(const std::string& relative) {
+  const std::string path = std::string(KUPLO_FIXTURES) + "/" + relative;
+  EXPECT_TRUE(std::filesystem::exists(path)) << "missing fixture " << path;
+  return readWholeFile(path);
+}
+
+}  // namespace kuplo::test
