@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,9 +27,25 @@ inline std::string elapsed(const std::string& date, const std::string& time) {
 }
 inline const std::string kHead = "93-02-03  00:00:01  Telix usage log";
 
+// Keeps the screen as shown at every timed pause.
+struct PausePlatform : MemoryPlatform {
+  using MemoryPlatform::MemoryPlatform;
+  std::vector<CellGrid> atPauses;
+  std::optional<Key> readKey(int timeoutMs) override {
+    if (timeoutMs >= 0) atPauses.push_back(lastPresented);
+    return MemoryPlatform::readKey(timeoutMs);
+  }
+};
+
+inline std::string rowOf(const CellGrid& g, int row, int from, int to) {
+  std::string out;
+  for (int c = from; c <= to; ++c) out += static_cast<char>(g[cellIndex(row, c)].ch);
+  return out;
+}
+
 struct LogWorld {
   TempDir dir;
-  MemoryPlatform pf{dir.path()};
+  PausePlatform pf{dir.path()};
   State st{pf};
 
   // Today 94-01-14; groups "Paikallis" (row 1: every day, fee 1.000, 0.100 a

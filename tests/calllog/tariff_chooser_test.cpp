@@ -3,30 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <vector>
 
-#include "platform/memory_platform.h"
-#include "support/temp_dir.h"
+#include "calllog/log_world.h"
 
 namespace kuplo {
 namespace {
 
-// Keeps the screen as shown at every timed pause.
-struct PausePlatform : MemoryPlatform {
-  using MemoryPlatform::MemoryPlatform;
-  std::vector<CellGrid> atPauses;
-  std::optional<Key> readKey(int timeoutMs) override {
-    if (timeoutMs >= 0) atPauses.push_back(lastPresented);
-    return MemoryPlatform::readKey(timeoutMs);
-  }
-};
-
-std::string rowOf(const CellGrid& g, int row, int from, int to) {
-  std::string out;
-  for (int c = from; c <= to; ++c) out += static_cast<char>(g[cellIndex(row, c)].ch);
-  return out;
-}
+using test::PausePlatform;
+using test::rowOf;
 
 std::string name40(const std::string& n) { return n + std::string(40 - n.size(), ' '); }
 
