@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calendar/clock.h"
+#include "frame/state.h"
 #include "platform/memory_platform.h"
 #include "support/temp_dir.h"
 
@@ -24,6 +25,11 @@ inline std::string dialled(const std::string& date, const std::string& time, con
 }
 inline std::string elapsed(const std::string& date, const std::string& time) {
   return logLine(date, time, "Elapsed time 0:00:00");
+}
+inline std::string crlfLines(const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const auto& l : lines) bytes += l + "\r\n";
+  return bytes;
 }
 inline const std::string kHead = "93-02-03  00:00:01  Telix usage log";
 
@@ -81,11 +87,7 @@ struct LogWorld {
     b.lastTariff = lastRow;
     return st.boxCount;
   }
-  void log(const std::vector<std::string>& lines) {
-    std::string bytes;
-    for (const auto& l : lines) bytes += l + "\r\n";
-    dir.write("TELIX.USE", bytes);
-  }
+  void log(const std::vector<std::string>& lines) { dir.write("TELIX.USE", crlfLines(lines)); }
   // As the run sequence does under "/O".
   void optionO() {
     st.optionO = true;
