@@ -2,10 +2,9 @@
 // scanning every list for every call.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "frame/state.h"
 
@@ -19,12 +18,15 @@ class NumberIndex {
   int find(const State& st, std::string_view number) const;
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  struct Slot {
+    std::string number;
+    int box = 0;  // 0: a free slot
   };
-  // Every text between two neighbouring "/" of a list, with the first box that has it.
-  std::unordered_map<std::string, int, Hash, std::equal_to<>> firstBox_;
+  // Every text between two neighbouring "/" of a list, with the first box
+  // that has it, in an open-addressed table (looked up once per call).
+  std::vector<Slot> slots_;
+  std::size_t mask_ = 0;
+  std::size_t slotOf(std::string_view number) const;
 };
 
 }  // namespace kuplo

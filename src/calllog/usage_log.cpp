@@ -1,13 +1,13 @@
-// The usage-log reader. It streams: one line in hand (and the call's connect
-// line), totals, and the number index; nothing grows with the log.
+// The usage-log reader. It streams: the block in hand, the call's lines, the
+// totals and the number index; nothing grows with the log.
 #include "calllog/usage_log.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "calendar/clock.h"
 #include "calllog/log_fields.h"
+#include "calllog/log_scanner.h"
 #include "calllog/number_index.h"
 #include "calllog/pricing.h"
 #include "calllog/unknown_number.h"
@@ -16,9 +16,6 @@
 
 namespace kuplo {
 namespace {
-
-bool contains(std::string_view line, std::string_view word) { return line.find(word) != std::string_view::npos; }
-bool endsCall(std::string_view line) { return contains(line, "Elap") || contains(line, "Exit"); }
 
 // "newuse" under "/O", written in large blocks.
 class TrimmedLog {
@@ -47,30 +44,33 @@ class TrimmedLog {
 
 class LogReading {
  public:
-  LogReading(State& st, LineReader& log) : st_(st), log_(log) {
+  LogReading(State& st, ByteReader& log) : st_(st), log_(log, [this] { poll(); }) {
     if (st.optionO) trimmed_ = std::make_unique<TrimmedLog>(st.newuse.get());
     index_.rebuild(st);
   }
 
   void run() {
-    if (!log_.atEnd()) {
-      readLine(st_.firstLogLine);
-      copy(st_.firstLogLine);
-    }
+    if (log_.atEnd()) return;
+    log_.nextLine();
+    st_.firstLogLine.assign(log_.current());
+    copy(log_.current());
+    if (!log_.atEnd()) log_.nextLine();  // the first line is never looked at for a call
     while (!log_.atEnd()) {
-      while (!contains(line_, "Connected") && !log_.atEnd()) readLine(line_);
+      log_.advanceToLineWith("Connected");
       if (log_.atEnd()) break;
-      connect_.swap(line_);
+      connect_.assign(log_.current());
       copy(connect_);
-      readLine(line_);
-      copy(line_);
-      const int box = boxOf(line_);
-      while (!endsCall(line_) && !log_.atEnd()) readLine(line_);
-      copy(line_);
-      st_.lastEndLine = line_;
+      log_.nextLine();
+      number_.assign(log_.current());
+      copy(number_);
+      const int box = boxOf(number_);
+      log_.advanceToLineWith("Elap", "Exit");
+      const std::string_view end = log_.current();
+      copy(end);
+      st_.lastEndLine.assign(end);
       shownCost_ = st_.logCost;  // the progress shows the calls before this one
       progressPending_ = true;
-      count(box);
+      count(box, end);
     }
     showProgress();
   }
@@ -79,17 +79,9 @@ class LogReading {
   bool finishTrimmed() { return trimmed_ && trimmed_->finish(); }
 
  private:
-  void readLine(std::string& into) {
-    log_.readLine(into);
-    bytesSincePoll_ += into.size();
-    if (++linesSincePoll_ >= 256 || bytesSincePoll_ >= (8u << 20)) poll();
-  }
-
-  // Keeps the view fresh and notices F10; the progress text is written only
-  // when it can be seen, as the last call's figure would have left it.
+  // After every block read: keeps the view fresh and notices F10. The progress
+  // text is written only when it can be seen, as the last call would have left it.
   void poll() {
-    linesSincePoll_ = 0;
-    bytesSincePoll_ = 0;
     if (st_.platform.monotonicMs() - st_.console.lastShownMs < 50) return;
     showProgress();
     if (trimmed_) trimmed_->flush();  // what F10 leaves of "newuse" is all the calls so far
@@ -116,9 +108,9 @@ class LogReading {
     return box;
   }
 
-  void count(int boxIndex) {
-    const std::int64_t start = clockSeconds(charactersOf(connect_, 11, 8));
-    const std::int64_t end = clockSeconds(charactersOf(line_, 11, 8));
+  void count(int boxIndex, std::string_view endLine) {
+    const std::int64_t start = lineSeconds(connect_);
+    const std::int64_t end = lineSeconds(endLine);
     const std::int64_t duration = start > end ? end - start + 86400 : end - start;
     BoxRecord& box = st_.boxes[boxIndex];
     const std::int64_t cost = priceCall(st_, connect_, start, duration, box.firstTariff, box.lastTariff);
@@ -135,7 +127,7 @@ class LogReading {
       box.todayCost += cost;
     }
     // A damaged month field outside 0..12 keeps the call out of the month table only.
-    const std::int64_t month = roundHalfEven(readNumber(charactersOf(connect_, 4, 2)));
+    const std::int64_t month = twoDigitField(connect_, 4);
     if (month >= 0 && month <= 12) {
       MonthRecord& m = st_.months[month];
       m.callCount += 1;
@@ -148,14 +140,12 @@ class LogReading {
   }
 
   State& st_;
-  LineReader& log_;
+  LogScanner log_;
   std::unique_ptr<TrimmedLog> trimmed_;
   NumberIndex index_;
-  std::string line_, connect_;
+  std::string connect_, number_;
   std::int64_t shownCost_ = 0;
   bool progressPending_ = false;
-  int linesSincePoll_ = 0;
-  std::size_t bytesSincePoll_ = 0;
 };
 
 void resetResults(State& st) {
@@ -189,8 +179,8 @@ void replaceLog(State& st, LogReading* reading, bool logReadWhole) {
 }  // namespace
 
 std::int64_t billingPeriodForecast(const State& st) {
-  const std::int64_t m = roundHalfEven(readNumber(charactersOf(st.today, 4, 2)));
-  const std::int64_t d = roundHalfEven(readNumber(charactersOf(st.today, 7, 2)));
+  const std::int64_t m = twoDigitField(st.today, 4);
+  const std::int64_t d = twoDigitField(st.today, 7);
   if (m < 1 || m > 12) return 0;
   if (m == st.periodFirstMonth) return divideRoundHalfEven(st.months[m].totalCost * 61, d);
   return divideRoundHalfEven((st.months[m - 1].totalCost + st.months[m].totalCost) * 61, d + 31);
@@ -201,7 +191,7 @@ void readUsageLog(State& st) {
   st.screen.printCentred(22, "   Luen logia.               ");
   resetResults(st);
 
-  std::unique_ptr<LineReader> log = st.platform.openForReading(st.logFileOnDisk);
+  std::unique_ptr<ByteReader> log = st.platform.openBytes(st.logFileOnDisk);
   bool readWhole = false;
   std::unique_ptr<LogReading> reading;
   if (log) {

@@ -37,6 +37,8 @@ inline const std::string kHead = "93-02-03  00:00:01  Telix usage log";
 struct PausePlatform : MemoryPlatform {
   using MemoryPlatform::MemoryPlatform;
   std::vector<CellGrid> atPauses;
+  int tickMs = 0;  // how far the clock moves each time it is read
+  std::int64_t monotonicMs() override { return clockMs += tickMs; }
   std::optional<Key> readKey(int timeoutMs) override {
     if (timeoutMs >= 0) atPauses.push_back(lastPresented);
     return MemoryPlatform::readKey(timeoutMs);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "calllog/log_fields.h"
+#include "calendar/clock.h"
+#include "frame/numbers.h"
 #include "platform/memory_platform.h"
 #include "support/temp_dir.h"
 
@@ -55,6 +57,15 @@ TEST(LogFields, NumberAndTextAfterMarkers) {
     EXPECT_EQ(numberText(c.line), c.stored) << c.line;
   }
   EXPECT_EQ(charactersOf("93-02-03  00:11:09", 11, 8), "00:11:09");
+  // The quick reading of the times and months agrees with the general one.
+  for (const char* time : {"00:00:00", "23:59:59", "08:05:30", "25:99:99", " 9:05:30", "12:30", "1.5:00:00",
+                           "-1:00:00", "ab:cd:ef", "12:3x:00", ""}) {
+    const std::string line = std::string("93-02-03  ") + time;
+    EXPECT_EQ(lineSeconds(line), clockSeconds(charactersOf(line, 11, 8))) << time;
+  }
+  for (const char* date : {"93-02-03", "93-12-03", "93- 2-03", "93-2.-03", "93-.5-03", "93-1.5-0", "93-xx-03", "93-0"})
+    EXPECT_EQ(twoDigitField(date, 4), roundHalfEven(readNumber(charactersOf(date, 4, 2)))) << date;
+  EXPECT_EQ(twoDigitField("93-02-17", 7), 17);
   EXPECT_EQ(charactersOf("93-02-03  00:1", 11, 8), "00:1");
   EXPECT_EQ(charactersOf("93-02", 11, 8), "");
 }

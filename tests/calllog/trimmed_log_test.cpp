@@ -88,7 +88,7 @@ TEST(TrimmedLog, WithoutNewuseTheLogStaysAndTheUserIsTold) {
 TEST(TrimmedLog, F10WhileReadingLeavesTheLogAndAPartOfNewuse) {
   LogWorld w;
   std::vector<std::string> lines{kHead};
-  for (int i = 0; i < 2000; ++i) {
+  for (int i = 0; i < 10000; ++i) {
     lines.push_back(connected(D, "10:00:00"));
     lines.push_back(dialled(D, "10:00:00", "111"));
     lines.push_back(elapsed(D, "10:01:00"));
@@ -96,10 +96,11 @@ TEST(TrimmedLog, F10WhileReadingLeavesTheLogAndAPartOfNewuse) {
   w.log(lines);
   const std::string original = w.dir.read("TELIX.USE");
   w.st.console.f10Armed = true;
-  w.pf.clockMs = 1000;  // the view is due at the first poll
+  w.pf.tickMs = 10;  // the work takes time: F10 is seen after a few blocks
   w.pf.pushKey(keys::F10);
   EXPECT_THROW(runOnce(w), ProgramExit);
-  EXPECT_LT(w.calls(), 2000);
+  EXPECT_GT(w.calls(), 0);
+  EXPECT_LT(w.calls(), 10000);
   EXPECT_EQ(w.dir.read("TELIX.USE"), original);
   const std::string part = w.dir.read("newuse");
   EXPECT_FALSE(part.empty());
