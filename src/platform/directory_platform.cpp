@@ -100,8 +100,7 @@ class BlockLineReader final : public LineReader {
     }
   }
 
-  // Large enough to make reading cheap, small enough to stay in the cache.
-  static constexpr std::size_t kBlock = 1 << 17;
+  static constexpr std::size_t kBlock = 1 << 20;
   int fd_;
   std::vector<char> buffer_;
   std::size_t pos_ = 0;
