@@ -108,6 +108,26 @@ class BlockLineReader final : public LineReader {
   bool failed_ = false;
 };
 
+class FileByteReader final : public ByteReader {
+ public:
+  explicit FileByteReader(int fd) : fd_(fd) {}
+  ~FileByteReader() override { ::close(fd_); }
+  std::size_t read(char* into, std::size_t max) override {
+    for (;;) {
+      ssize_t n = ::read(fd_, into, max);
+      if (n >= 0) return static_cast<std::size_t>(n);
+      if (errno == EINTR) continue;
+      failed_ = true;
+      return 0;
+    }
+  }
+  bool ok() const override { return !failed_; }
+
+ private:
+  int fd_;
+  bool failed_ = false;
+};
+
 class ReplacingWriter final : public FileWriter {
  public:
   ReplacingWriter(std::string target, std::string temp, int fd)
@@ -208,6 +228,12 @@ std::unique_ptr<LineReader> DirectoryPlatform::openForReading(const std::string&
   int fd = ::open(resolve(path).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return nullptr;
   return std::make_unique<BlockLineReader>(fd);
+}
+
+std::unique_ptr<ByteReader> DirectoryPlatform::openBytes(const std::string& path) {
+  int fd = ::open(resolve(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  return std::make_unique<FileByteReader>(fd);
 }
 
 std::unique_ptr<FileWriter> DirectoryPlatform::createReplacing(const std::string& path) {

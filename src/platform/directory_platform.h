@@ -17,6 +17,7 @@ class DirectoryPlatform : public Platform {
   std::optional<std::string> findFile(std::string_view upperName) override;
   bool exists(const std::string& path) override;
   std::unique_ptr<LineReader> openForReading(const std::string& path) override;
+  std::unique_ptr<ByteReader> openBytes(const std::string& path) override;
   std::unique_ptr<FileWriter> createReplacing(const std::string& path) override;
   std::unique_ptr<FileWriter> createPlain(const std::string& path) override;
   bool appendToFile(const std::string& path, std::string_view bytes) override;

@@ -46,6 +46,17 @@ class LineReader {
   virtual bool ok() const = 0;
 };
 
+// A file's bytes as they stand, line ends included, for readers that scan
+// whole blocks rather than lines.
+class ByteReader {
+ public:
+  virtual ~ByteReader() = default;
+  // Up to `max` bytes into `into`; 0 at the end of the file (or on an error).
+  virtual std::size_t read(char* into, std::size_t max) = 0;
+  // False when the file could not be read to its end (an I/O error).
+  virtual bool ok() const = 0;
+};
+
 class FileWriter {
  public:
   virtual ~FileWriter() = default;
@@ -87,6 +98,7 @@ class Platform {
   // Exact name, as typed by the user (may hold a directory part).
   virtual bool exists(const std::string& path) = 0;
   virtual std::unique_ptr<LineReader> openForReading(const std::string& path) = 0;
+  virtual std::unique_ptr<ByteReader> openBytes(const std::string& path) = 0;
   // Written to a temporary file beside `path`, renamed over it on commit.
   virtual std::unique_ptr<FileWriter> createReplacing(const std::string& path) = 0;
   // Created (truncated) at once and written in place; commit only flushes.

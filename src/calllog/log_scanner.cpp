@@ -1,0 +1,109 @@
+// Block-wise line scanning. The buffer holds the current line (or the line
+// being searched) and one block after it, so it grows only with the longest line.
+#include "calllog/log_scanner.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace kuplo {
+namespace {
+
+// Large enough to make reading cheap, small enough to stay in the cache.
+constexpr std::size_t kBlock = 1 << 17;
+
+std::size_t minus(std::size_t offset, std::size_t shift) { return offset >= shift ? offset - shift : 0; }
+
+// Short words: a plain loop beats the library call here.
+bool sameAt(const char* at, std::string_view word) {
+  for (std::size_t k = 1; k < word.size(); ++k)
+    if (at[k] != word[k]) return false;
+  return true;
+}
+
+}  // namespace
+
+LogScanner::LogScanner(ByteReader& file, std::function<void()> afterBlock)
+    : file_(file), afterBlock_(std::move(afterBlock)) {}
+
+std::size_t LogScanner::fill(std::size_t keepFrom) {
+  const std::size_t kept = size_ - keepFrom;
+  if (keepFrom > 0) std::memmove(buffer_.data(), buffer_.data() + keepFrom, kept);
+  size_ = kept;
+  begin_ = minus(begin_, keepFrom);
+  contentEnd_ = minus(contentEnd_, keepFrom);
+  next_ = minus(next_, keepFrom);
+  if (buffer_.size() < kept + kBlock) buffer_.resize(kept + kBlock);
+  const std::size_t n = file_.read(buffer_.data() + size_, kBlock);
+  if (n == 0) eof_ = true;
+  size_ += n;
+  if (afterBlock_) afterBlock_();
+  return keepFrom;
+}
+
+bool LogScanner::atEnd() {
+  while (next_ >= size_ && !eof_) fill(std::min(begin_, next_));
+  return next_ >= size_;
+}
+
+void LogScanner::nextLine() { lineFrom(next_); }
+
+void LogScanner::lineFrom(std::size_t start) {
+  begin_ = start;
+  std::size_t scan = begin_;
+  for (;;) {
+    if (const void* nl = std::memchr(data() + scan, '\n', size_ - scan)) {
+      const std::size_t at = static_cast<const char*>(nl) - data();
+      next_ = at + 1;
+      contentEnd_ = (at > begin_ && buffer_[at - 1] == '\r') ? at - 1 : at;
+      return;
+    }
+    if (eof_) {  // the last line without a line end keeps all it has
+      contentEnd_ = next_ = size_;
+      return;
+    }
+    scan = size_ - fill(begin_);
+  }
+}
+
+bool LogScanner::matchesAt(std::size_t at, std::string_view word) const {
+  return !word.empty() && at + word.size() <= size_ && sameAt(data() + at, word);
+}
+
+void LogScanner::advanceToLineWith(std::string_view a, std::string_view b) {
+  const char first = a.front();
+  const std::size_t longest = std::max(a.size(), b.size());
+  // The search starts in the current line, so that it is tested first.
+  std::size_t scan = begin_;       // searched up to here
+  std::size_t lineStart = begin_;  // a line start at or before `scan`
+  for (;;) {
+    // Without the end of the file in the buffer, a word must fit before its end.
+    const std::size_t limit = eof_ ? size_ : std::max(scan, size_ - std::min(size_, longest - 1));
+    while (scan < limit) {
+      const void* hit = std::memchr(data() + scan, first, limit - scan);
+      if (!hit) {
+        scan = limit;
+        break;
+      }
+      const std::size_t at = static_cast<const char*>(hit) - data();
+      if (matchesAt(at, a) || matchesAt(at, b)) {
+        const void* nl = memrchr(data() + lineStart, '\n', at - lineStart);
+        lineFrom(nl ? static_cast<const char*>(nl) - data() + 1 : lineStart);
+        return;
+      }
+      scan = at + 1;
+    }
+    if (eof_) {  // no line holds a word: the last line becomes the current one
+      const void* nl = memrchr(data() + lineStart, '\n', size_ - 1 - lineStart);
+      lineFrom(nl ? static_cast<const char*>(nl) - data() + 1 : lineStart);
+      return;
+    }
+    // Keep every byte not yet searched, from the start of its line.
+    if (const void* nl = memrchr(data() + lineStart, '\n', scan - lineStart))
+      lineStart = static_cast<const char*>(nl) - data() + 1;
+    const std::size_t shift = fill(lineStart);
+    scan -= shift;
+    lineStart -= shift;
+  }
+}
+
+}  // namespace kuplo

@@ -1,0 +1,47 @@
+// The usage log as lines, scanned in large blocks: the lines between calls are
+// skipped by searching the block for the next word, not read one by one.
+// Lines end at CR LF or a lone LF, exactly as the platform's line reader has them.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace kuplo {
+
+class LogScanner {
+ public:
+  // `afterBlock` runs after every block read (the busy poll).
+  LogScanner(ByteReader& file, std::function<void()> afterBlock);
+
+  // No line after the current one (before the first line: the file is empty).
+  bool atEnd();
+  // The next line becomes the current one.
+  void nextLine();
+  // The current line without its line end; valid until the next move.
+  std::string_view current() const { return {buffer_.data() + begin_, contentEnd_ - begin_}; }
+  // The current line if it holds `a` or `b`, else the first later line that
+  // does, else the last line. Both words begin with the same character.
+  void advanceToLineWith(std::string_view a, std::string_view b = {});
+
+ private:
+  // Reads one more block, keeping the bytes from `keepFrom` on at the front;
+  // returns how far they moved.
+  std::size_t fill(std::size_t keepFrom);
+  bool matchesAt(std::size_t at, std::string_view word) const;
+  // The line that starts at `start` becomes the current one.
+  void lineFrom(std::size_t start);
+  const char* data() const { return buffer_.data(); }
+
+  ByteReader& file_;
+  std::function<void()> afterBlock_;
+  std::vector<char> buffer_;
+  std::size_t size_ = 0;  // bytes held
+  bool eof_ = false;
+  std::size_t begin_ = 0, contentEnd_ = 0, next_ = 0;  // the current line, and where the next one starts
+};
+
+}  // namespace kuplo

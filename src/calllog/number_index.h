@@ -1,0 +1,32 @@
+// From a dialled number to the first box whose number list holds it, without
+// scanning every list for every call.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "frame/state.h"
+
+namespace kuplo {
+
+class NumberIndex {
+ public:
+  // After the box table has changed.
+  void rebuild(const State& st);
+  // The first box 1..boxCount whose `numbers` contains "/" + number + "/"; 0 when none.
+  int find(const State& st, std::string_view number) const;
+
+ private:
+  struct Slot {
+    std::string number;
+    int box = 0;  // 0: a free slot
+  };
+  // Every text between two neighbouring "/" of a list, with the first box
+  // that has it, in an open-addressed table (looked up once per call).
+  std::vector<Slot> slots_;
+  std::size_t mask_ = 0;
+  std::size_t slotOf(std::string_view number) const;
+};
+
+}  // namespace kuplo

@@ -1,0 +1,35 @@
+// Call pricing: rows searched from the last to the first, the last one in the
+// tariff file wins where rows overlap.
+#include "calllog/pricing.h"
+
+#include <algorithm>
+
+#include "calendar/day_type.h"
+
+namespace kuplo {
+namespace {
+
+// Whole minutes rounded down, also for the negative durations a damaged clock field can give.
+std::int64_t wholeMinutes(std::int64_t seconds) {
+  std::int64_t q = seconds / 60;
+  if (seconds % 60 < 0) --q;
+  return q;
+}
+
+}  // namespace
+
+std::int64_t priceCall(State& st, std::string_view connectLine, std::int64_t start, std::int64_t duration,
+                       int firstRow, int lastRow) {
+  const int bit = 1 << (dayType(st, connectLine) - 1);
+  // A box's rows always lie in the table; clamping only keeps a damaged index from reading outside it.
+  const int last = std::min(lastRow, kMaxTariffs);
+  const int first = std::max(firstRow, 0);
+  for (int i = last; i >= first; --i) {
+    const TariffRecord& row = st.tariffs[i];
+    if ((row.dayMask & bit) && row.endSecond >= start && row.startSecond <= start)
+      return row.openingFee + wholeMinutes(duration) * row.pricePerMinute;
+  }
+  return 0;
+}
+
+}  // namespace kuplo

@@ -1,0 +1,170 @@
+// The unknown-number dialog over rows 7-23, columns 5-75 of the screen.
+#include "calllog/unknown_number.h"
+
+#include <algorithm>
+
+#include "calllog/box_name.h"
+#include "calllog/log_fields.h"
+#include "calllog/tariff_chooser.h"
+#include "files/box_file.h"
+#include "screen/window_stack.h"
+
+namespace kuplo {
+namespace {
+
+constexpr int kListRows = 11;
+// The typed name's echo runs from column 29 up to the inner edge of the name frame.
+constexpr int kTypedNameLength = 59 - 29 + 1;
+
+// A log line longer than this would wrap over the rows below and outside the saved area.
+std::string_view shownLine(std::string_view line) { return line.substr(0, 74); }
+
+bool hasName(const State& st, int i) { return i >= 0 && i <= kMaxBoxes && !st.boxes[i].boxName.isBlank(); }
+
+struct ListPosition {
+  int top = 0, sel = 0;
+  int selected() const { return top + sel; }
+};
+
+ListPosition preselect(const State& st, const std::string& key) {
+  const std::string upperKey = upperAscii(key);
+  for (int i = 1; i <= st.maxBoxes && i <= kMaxBoxes; ++i) {
+    if (!hasName(st, i)) break;
+    if (upperAscii(st.boxes[i].boxName.raw()).find(upperKey) == std::string::npos) continue;
+    if (i < 10) return {0, i};
+    return {i - 8, 8};
+  }
+  return {};
+}
+
+void drawList(State& st, const ListPosition& at, const std::string& number) {
+  Screen& s = st.screen;
+  for (int i = at.top; i <= at.top + kListRows - 1; ++i) {
+    const int row = 12 + i - at.top;
+    s.setColour(15, 10);
+    if (i > st.maxBoxes || i > kMaxBoxes) {
+      s.printAt(row, 7, std::string(68, ' '));
+      continue;
+    }
+    const BoxRecord& box = st.boxes[i];
+    s.printAt(row, 7, std::string(box.boxName.raw()) + std::string(68 - 26, ' '));
+    if (box.numbers.first() != '\0' && box.numbers.trimmed().size() + number.size() > 110) {
+      s.setColour(15);
+      s.printAt(row, 35, "T\x84ysi!");
+    }
+  }
+  if (at.selected() > 0) {
+    const int group = std::clamp(st.boxes[at.selected()].firstTariff, 0, kMaxTariffs);
+    std::string shown = " " + st.tariffs[group].groupName.trimmed() + std::string(32, ' ');
+    s.setColour(0);
+    s.printAt(12 + at.sel, 43, shown.substr(0, 32));
+  }
+}
+
+// The box chosen with Enter; 0 for "Uusi boxi".
+int runList(State& st, ListPosition& at, const std::string& number) {
+  Screen& s = st.screen;
+  for (;;) {
+    drawList(st, at, number);
+    s.setColour(31);
+    s.printAt(12 + at.sel, 6, ">");
+    s.setColour(15);
+    const Key key = waitKey(st.console);
+    s.printAt(12 + at.sel, 6, " ");
+    if (key == keys::Up) {
+      if (--at.sel < 0) {
+        at.sel = 0;
+        if (--at.top < 0) at.top = 0;
+      }
+    } else if (key == keys::Down) {
+      const int next = at.selected() + 1;
+      if (next <= st.maxBoxes && hasName(st, next) && ++at.sel > kListRows - 1) {
+        at.sel = kListRows - 1;
+        ++at.top;
+      }
+    } else if (key == keys::Enter) {
+      return at.selected();
+    }
+  }
+}
+
+// The first entry from boxCount on with no name; 0 when the table is full.
+int freeEntry(const State& st) {
+  for (int j = std::max(st.boxCount, 0); j <= st.maxBoxes && j <= kMaxBoxes; ++j)
+    if (!hasName(st, j)) return j;
+  return 0;
+}
+
+// The table has no room for another box: the user learns why and picks one of the list.
+void refuseNewBox(State& st) {
+  st.screen.drawSingleFrame(17, 10, 19, 70, 15, 12);
+  st.screen.printAt(18, 12, "Boxitaulukko t\x84ynn\x84 (" + std::to_string(st.maxBoxes) + " boxia): valitse boxi listasta.");
+  pauseOrKey(st.console, 5000);
+}
+
+std::string askName(State& st, const std::string& connectLine) {
+  Screen& s = st.screen;
+  s.drawSingleFrame(11, 21, 13, 60, 15, 3);
+  s.moveCursor(12, 23);
+  s.writeText("Nimi: ");
+  s.setColour(9);
+  const std::string suggestion = suggestedBoxName(connectLine);
+  s.writeText(suggestion);
+  s.lineBreak();
+  s.setColour(15);
+  s.moveCursor(12, 29);
+  const std::string typed = readTypedLine(st.console, kTypedNameLength);
+  return typed.empty() ? suggestion : typed;
+}
+
+int makeNewBox(State& st, int j, const std::string& connectLine, const std::string& number) {
+  BoxRecord& box = st.boxes[j];
+  box.boxName.set(askName(st, connectLine));
+  ++st.boxCount;
+  box.numbers.set("/" + number + "/");
+  const TariffRows rows = chooseTariff(st);
+  box.firstTariff = rows.first;
+  box.lastTariff = rows.last;
+  box.totalSeconds = 0;
+  box.totalCost = 0;
+  return j;
+}
+
+}  // namespace
+
+int chooseBoxForNumber(State& st, const std::string& connectLine, const std::string& numberLine) {
+  st.boxFileRewritten = true;
+  Screen& s = st.screen;
+  saveWindow(st.console, 7, 5, 23, 75);
+  s.drawDoubleFrame(7, 5, 23, 75, 15, 10);
+  s.printAt(7, 7, "Tunnistamaton puh.nro, valitse boxi");
+  s.printAt(9, 7, shownLine(connectLine));
+  s.printAt(10, 7, shownLine(numberLine));
+  s.printAt(11, 7, std::string(67, '-'));
+  st.boxes[0].boxName.set("Uusi boxi");
+  const std::string number(numberText(numberLine));
+
+  int result = 0;
+  if (hasName(st, 1) || freeEntry(st) == 0) {
+    ListPosition at = preselect(st, nameKey(connectLine));
+    for (;;) {
+      const int chosen = runList(st, at, number);
+      if (chosen > 0) {
+        BoxRecord& box = st.boxes[chosen];
+        box.numbers.set(box.numbers.trimmed() + number + "/");
+        result = chosen;
+        break;
+      }
+      if (freeEntry(st) != 0) break;
+      refuseNewBox(st);
+    }
+  }
+  if (result == 0) result = makeNewBox(st, freeEntry(st), connectLine, number);
+
+  writeBoxFile(st);
+  s.setColour(15, 0);
+  restoreWindow(st.console);
+  return result;
+}
+
+}  // namespace kuplo

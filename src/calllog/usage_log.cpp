@@ -1,0 +1,211 @@
+// The usage-log reader. It streams: the block in hand, the call's lines, the
+// totals and the number index; nothing grows with the log.
+#include "calllog/usage_log.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "calllog/log_fields.h"
+#include "calllog/log_scanner.h"
+#include "calllog/number_index.h"
+#include "calllog/pricing.h"
+#include "calllog/unknown_number.h"
+#include "files/history_file.h"
+#include "frame/numbers.h"
+
+namespace kuplo {
+namespace {
+
+// "newuse" under "/O", written in large blocks.
+class TrimmedLog {
+ public:
+  explicit TrimmedLog(FileWriter* writer) : writer_(writer), failed_(writer == nullptr) {}
+  void add(std::string_view line) {
+    buffer_.append(line);
+    buffer_.append("\r\n");
+    if (buffer_.size() >= kBlock) flush();
+  }
+  // True when everything reached the disk.
+  bool finish() {
+    flush();
+    return !failed_ && writer_->commit();
+  }
+  void flush() {
+    if (!failed_ && !buffer_.empty() && !writer_->write(buffer_)) failed_ = true;
+    buffer_.clear();
+  }
+ private:
+  static constexpr std::size_t kBlock = 1 << 16;
+  FileWriter* writer_;
+  bool failed_;
+  std::string buffer_;
+};
+
+class LogReading {
+ public:
+  LogReading(State& st, ByteReader& log) : st_(st), log_(log, [this] { poll(); }) {
+    if (st.optionO) trimmed_ = std::make_unique<TrimmedLog>(st.newuse.get());
+    index_.rebuild(st);
+  }
+
+  void run() {
+    if (log_.atEnd()) return;
+    log_.nextLine();
+    st_.firstLogLine.assign(log_.current());
+    copy(log_.current());
+    if (!log_.atEnd()) log_.nextLine();  // the first line is never looked at for a call
+    while (!log_.atEnd()) {
+      log_.advanceToLineWith("Connected");
+      if (log_.atEnd()) break;
+      connect_.assign(log_.current());
+      copy(connect_);
+      log_.nextLine();
+      number_.assign(log_.current());
+      copy(number_);
+      const int box = boxOf(number_);
+      log_.advanceToLineWith("Elap", "Exit");
+      const std::string_view end = log_.current();
+      copy(end);
+      st_.lastEndLine.assign(end);
+      shownCost_ = st_.logCost;  // the progress shows the calls before this one
+      progressPending_ = true;
+      count(box, end);
+    }
+    showProgress();
+  }
+
+  // False when "newuse" could not be written whole.
+  bool finishTrimmed() { return trimmed_ && trimmed_->finish(); }
+
+ private:
+  // After every block read: keeps the view fresh and notices F10. The progress
+  // text is written only when it can be seen, as the last call would have left it.
+  void poll() {
+    if (st_.platform.monotonicMs() - st_.console.lastShownMs < 50) return;
+    showProgress();
+    if (trimmed_) trimmed_->flush();  // what F10 leaves of "newuse" is all the calls so far
+    whileBusy(st_.console);
+  }
+
+  void showProgress() {
+    if (!progressPending_) return;
+    progressPending_ = false;
+    st_.screen.moveCursor(22, 43);
+    st_.screen.writeText(patternFieldScaled(shownCost_, 3, 5, 0) + " mk");
+    st_.screen.lineBreak();
+  }
+
+  void copy(std::string_view line) {
+    if (trimmed_) trimmed_->add(line);
+  }
+
+  int boxOf(const std::string& numberLine) {
+    if (int box = index_.find(st_, dialledNumber(numberLine))) return box;
+    showProgress();
+    const int box = chooseBoxForNumber(st_, connect_, numberLine);
+    index_.rebuild(st_);
+    return box;
+  }
+
+  void count(int boxIndex, std::string_view endLine) {
+    const std::int64_t start = lineSeconds(connect_);
+    const std::int64_t end = lineSeconds(endLine);
+    const std::int64_t duration = start > end ? end - start + 86400 : end - start;
+    BoxRecord& box = st_.boxes[boxIndex];
+    const std::int64_t cost = priceCall(st_, connect_, start, duration, box.firstTariff, box.lastTariff);
+
+    st_.logSeconds += duration;
+    st_.logCost += cost;
+    box.callCount += 1;
+    box.totalSeconds += duration;
+    box.totalCost += cost;
+    if (charactersOf(connect_, 1, 8) == st_.today) {
+      st_.todayTotalSeconds += duration;
+      st_.todayTotalCost += cost;
+      box.todaySeconds += duration;
+      box.todayCost += cost;
+    }
+    // A damaged month field outside 0..12 keeps the call out of the month table only.
+    const std::int64_t month = twoDigitField(connect_, 4);
+    if (month >= 0 && month <= 12) {
+      MonthRecord& m = st_.months[month];
+      m.callCount += 1;
+      m.totalSeconds += duration;
+      m.totalCost += cost;
+    }
+    st_.lastBox = boxIndex;
+    st_.lastSeconds = duration;
+    st_.lastCost = cost;
+  }
+
+  State& st_;
+  LogScanner log_;
+  std::unique_ptr<TrimmedLog> trimmed_;
+  NumberIndex index_;
+  std::string connect_, number_;
+  std::int64_t shownCost_ = 0;
+  bool progressPending_ = false;
+};
+
+void resetResults(State& st) {
+  st.firstLogLine.clear();
+  st.lastEndLine.clear();
+  st.logSeconds = st.logCost = 0;
+  st.todayTotalSeconds = st.todayTotalCost = 0;
+  st.lastBox = 0;
+  st.lastSeconds = st.lastCost = 0;
+}
+
+void tellFailure(State& st, const std::string& message) {
+  st.screen.printCentred(23, message.substr(0, 78));
+  st.platform.beep();
+  pauseOrKey(st.console, 1000);
+}
+
+// "newuse" takes the log's place in one step, so there is never a moment without a log.
+void replaceLog(State& st, LogReading* reading, bool logReadWhole) {
+  const std::string newuse = nameForWriting(st.platform, "NEWUSE");
+  const bool written = reading && reading->finishTrimmed();
+  st.newuse.reset();
+  if (!logReadWhole) return;  // already told; the log stays as it is
+  if (!written) {
+    tellFailure(st, "Tiedostoa " + newuse + " ei voitu kirjoittaa, " + st.logFileName + " j\x84i ennalleen");
+  } else if (!st.platform.renameOver(newuse, st.logFileOnDisk)) {
+    tellFailure(st, newuse + " ei korvannut tiedostoa " + st.logFileName + ", se j\x84i ennalleen");
+  }
+}
+
+}  // namespace
+
+std::int64_t billingPeriodForecast(const State& st) {
+  const std::int64_t m = twoDigitField(st.today, 4);
+  const std::int64_t d = twoDigitField(st.today, 7);
+  if (m < 1 || m > 12) return 0;
+  if (m == st.periodFirstMonth) return divideRoundHalfEven(st.months[m].totalCost * 61, d);
+  return divideRoundHalfEven((st.months[m - 1].totalCost + st.months[m].totalCost) * 61, d + 31);
+}
+
+void readUsageLog(State& st) {
+  st.screen.setColour(15);
+  st.screen.printCentred(22, "   Luen logia.               ");
+  resetResults(st);
+
+  std::unique_ptr<ByteReader> log = st.platform.openBytes(st.logFileOnDisk);
+  bool readWhole = false;
+  std::unique_ptr<LogReading> reading;
+  if (log) {
+    reading = std::make_unique<LogReading>(st, *log);
+    reading->run();
+    readWhole = log->ok();
+  }
+  if (!readWhole) tellFailure(st, "Tiedostoa " + st.logFileName + " ei voitu lukea loppuun");
+  log.reset();
+  if (st.optionO) replaceLog(st, reading.get(), readWhole);
+
+  const std::int64_t forecast = billingPeriodForecast(st);
+  updateHistory(st, forecast);
+  st.periodForecast = forecast;
+}
+
+}  // namespace kuplo

@@ -1,0 +1,74 @@
+// The number index answers exactly as matching "/" + number + "/" in the lists would.
+#include "calllog/number_index.h"
+
+#include <gtest/gtest.h>
+
+#include "calllog/log_fields.h"
+#include "calendar/clock.h"
+#include "frame/numbers.h"
+#include "platform/memory_platform.h"
+#include "support/temp_dir.h"
+
+namespace kuplo {
+namespace {
+
+TEST(NumberIndex, FirstBoxThatListsTheNumber) {
+  test::TempDir dir;
+  MemoryPlatform pf(dir.path());
+  State st(pf);
+  st.boxes[1].numbers.set("/111/222/");
+  st.boxes[2].numbers.set("/222/333/a/b/");
+  st.boxes[3].numbers.set("/444//5 5/");
+  st.boxes[4].numbers.set("/777/" + std::string(216, '8'));  // cut at 220: the last number lost its "/"
+  st.boxCount = 4;
+  NumberIndex index;
+  index.rebuild(st);
+  struct {
+    const char* number;
+    int box;
+  } cases[] = {{"111", 1}, {"222", 1}, {"333", 2},     {"a/b", 2}, {"a", 2}, {"b/", 0},
+               {"222/333", 2}, {"111/222", 1}, {"", 3}, {"5 5", 3}, {"5", 0}, {"44", 0},
+               {"777", 4}, {"8888", 0},   {"A", 0},     {"333 ", 0}, {"/222", 0}};
+  for (auto c : cases) EXPECT_EQ(index.find(st, c.number), c.box) << '"' << c.number << '"';
+
+  st.boxes[5].numbers.set("/999/111/");
+  st.boxCount = 5;
+  EXPECT_EQ(index.find(st, "999"), 0);
+  index.rebuild(st);
+  EXPECT_EQ(index.find(st, "999"), 5);
+  EXPECT_EQ(index.find(st, "111"), 1);
+}
+
+TEST(LogFields, NumberAndTextAfterMarkers) {
+  struct {
+    const char* line;
+    const char* dialled;
+    const char* stored;
+  } cases[] = {
+      {"93-02-03  00:11:09  Number #  : 90-4524132", "90-4524132", "90-4524132"},
+      {"93-02-03  00:11:09  Number #  : 90 452 ", "90 452 ", "90 452 "},
+      {"93-02-03  #1 Number #  : 555", "mber #  : 555", "555"},  // an earlier "#" wins for the reader
+      {"abcdefgh", "efgh", "efgh"},                                // no "#": from character 5
+      {"abc", "", ""},
+      {"x #  :", "", ""},
+  };
+  for (auto c : cases) {
+    EXPECT_EQ(dialledNumber(c.line), c.dialled) << c.line;
+    EXPECT_EQ(numberText(c.line), c.stored) << c.line;
+  }
+  EXPECT_EQ(charactersOf("93-02-03  00:11:09", 11, 8), "00:11:09");
+  // The quick reading of the times and months agrees with the general one.
+  for (const char* time : {"00:00:00", "23:59:59", "08:05:30", "25:99:99", " 9:05:30", "12:30", "1.5:00:00",
+                           "-1:00:00", "ab:cd:ef", "12:3x:00", ""}) {
+    const std::string line = std::string("93-02-03  ") + time;
+    EXPECT_EQ(lineSeconds(line), clockSeconds(charactersOf(line, 11, 8))) << time;
+  }
+  for (const char* date : {"93-02-03", "93-12-03", "93- 2-03", "93-2.-03", "93-.5-03", "93-1.5-0", "93-xx-03", "93-0"})
+    EXPECT_EQ(twoDigitField(date, 4), roundHalfEven(readNumber(charactersOf(date, 4, 2)))) << date;
+  EXPECT_EQ(twoDigitField("93-02-17", 7), 17);
+  EXPECT_EQ(charactersOf("93-02-03  00:1", 11, 8), "00:1");
+  EXPECT_EQ(charactersOf("93-02", 11, 8), "");
+}
+
+}  // namespace
+}  // namespace kuplo

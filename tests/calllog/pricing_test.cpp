@@ -1,0 +1,76 @@
+// Call pricing: the row in force at the start decides; fee plus whole minutes.
+#include "calllog/pricing.h"
+
+#include <gtest/gtest.h>
+
+#include "calendar/clock.h"
+#include "platform/memory_platform.h"
+#include "support/temp_dir.h"
+
+namespace kuplo {
+namespace {
+
+void setRow(State& st, int i, const char* group, int mask, const char* from, const char* to, int fee, int perMinute) {
+  TariffRecord& r = st.tariffs[i];
+  r.groupName.set(group);
+  r.dayMask = mask;
+  r.startSecond = clockSeconds(from);
+  r.endSecond = clockSeconds(to);
+  r.openingFee = fee;
+  r.pricePerMinute = perMinute;
+}
+
+TEST(PriceCall, RowInForceAtTheStart) {
+  test::TempDir dir;
+  MemoryPlatform pf(dir.path());
+  State st(pf);
+  for (int i = 1; i <= kMaxHolidays; ++i) st.holidays[i].set("");
+  st.holidays[1].set("94-01-06");  // a Thursday
+  setRow(st, 1, "Local", 0x1F, "08:00:00", "17:00:00", 270, 270);
+  setRow(st, 2, "Local", 0x1F, "17:00:00", "22:00:00", 270, 130);
+  setRow(st, 3, "Local", 0x80, "00:00:00", "23:59:59", 270, 90);
+  setRow(st, 4, "Local", 0xFF, "22:00:00", "08:00:00", 999, 999);  // across midnight: never applies
+  setRow(st, 5, "Local", 0x60, "00:00:00", "23:59:59", 100, 50);
+  setRow(st, 6, "Far", 0xFF, "00:00:00", "23:59:59", 100, 10);
+  setRow(st, 7, "Far", 0xFF, "00:00:00", "23:59:59", 200, 20);
+
+  struct {
+    const char* line;  // 94-01-14 Friday, 94-01-15 Saturday
+    const char* start;
+    int duration, first, last;
+    std::int64_t cost;
+  } cases[] = {
+      {"94-01-14  08:00:00  Connected", "08:00:00", 59, 1, 5, 270},
+      {"94-01-14", "08:00:00", 60, 1, 5, 540},
+      {"94-01-14", "08:00:00", 119, 1, 5, 540},
+      {"94-01-14", "08:00:00", 120, 1, 5, 810},
+      {"94-01-14", "12:00:00", 0, 1, 5, 270},
+      {"94-01-14", "17:00:00", 60, 1, 5, 400},     // both apply: the later row wins
+      {"94-01-14", "17:00:01", 60, 1, 5, 400},
+      {"94-01-14", "17:00:00", 60, 1, 1, 540},     // the end of a window is inclusive
+      {"94-01-14", "07:59:59", 600, 1, 5, 0},      // no row: the midnight window never applies
+      {"94-01-14", "23:00:00", 600, 1, 5, 0},
+      {"94-01-06", "10:00:00", 600, 1, 5, 1170},   // holiday on a Thursday: bit 7, not bit 3
+      {"94-01-15", "10:00:00", 61, 1, 5, 150},
+      {"94-01-15", "23:59:30", 600, 1, 5, 600},    // runs into Sunday: the start day's row prices it all
+      {"94-01-14", "21:59:30", 36000, 1, 5, 270 + 600 * 130},
+      {"94-01-14", "10:00:00", 90, 6, 7, 220},     // overlapping rows: the last in the file
+      {"94-01-14", "10:00:00", 90, 6, 6, 110},
+      {"94-01-14", "10:00:00", 90, 5, 4, 0},       // last row below the first
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(priceCall(st, c.line, clockSeconds(c.start), c.duration, c.first, c.last), c.cost)
+        << c.line << " " << c.start << " " << c.duration << " rows " << c.first << ".." << c.last;
+  }
+}
+
+TEST(PriceCall, DamagedRowIndexesStayInsideTheTable) {
+  test::TempDir dir;
+  MemoryPlatform pf(dir.path());
+  State st(pf);
+  setRow(st, kMaxTariffs, "Last", 0xFF, "00:00:00", "23:59:59", 5, 1);
+  EXPECT_EQ(priceCall(st, "94-01-14", 0, 120, -3, kMaxTariffs + 50), 7);
+}
+
+}  // namespace
+}  // namespace kuplo

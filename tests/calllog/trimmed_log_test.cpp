@@ -1,0 +1,132 @@
+// "/O": the log trimmed to its first line and the three lines of each call,
+// the unknown-number dialog met while reading, and F10 in the middle of it.
+#include <gtest/gtest.h>
+
+#include "calllog/log_world.h"
+#include "calllog/usage_log.h"
+
+namespace kuplo {
+namespace {
+
+using namespace test;
+
+const std::string D = "94-01-10";
+
+const std::vector<std::string> kLog = {
+    kHead,
+    logLine(D, "09:00:00", "Telix started"),
+    connected(D, "10:00:00"),
+    dialled(D, "10:00:00", "111"),
+    logLine(D, "10:01:00", "Capture file opened"),
+    elapsed(D, "10:02:00"),
+    connected(D, "23:59:00"),
+    dialled(D, "23:59:00", "222"),
+    logLine("94-01-11", "00:01:30", "Exit (hang up)"),
+    logLine("94-01-11", "00:02:00", "Telix started"),
+    connected("94-01-11", "12:00:00"),
+    dialled("94-01-11", "12:00:00", "111"),
+    logLine("94-01-11", "12:03:00", "Download aborted"),
+};
+
+struct Totals {
+  std::int64_t calls, seconds, cost;
+  std::string last;
+  bool operator==(const Totals&) const = default;
+};
+
+Totals runOnce(LogWorld& w) {
+  w.box("Alpha", "/111/");
+  w.box("Beta", "/222/", 2, 3);
+  w.optionO();
+  readUsageLog(w.st);
+  return {w.calls(), w.st.logSeconds, w.st.logCost, w.st.lastEndLine};
+}
+
+TEST(TrimmedLog, KeepsTheFirstLineAndThreeLinesOfEachCall) {
+  LogWorld w;
+  w.log(kLog);
+  const Totals first = runOnce(w);
+  EXPECT_EQ(first, (Totals{3, 120 + 150 + 180, 1200 + 4200 + 1300, kLog[12]}));
+  const std::string trimmed = crlf({kLog[0], kLog[2], kLog[3], kLog[5], kLog[6], kLog[7], kLog[8], kLog[10], kLog[11], kLog[12]});
+  EXPECT_EQ(w.dir.read("TELIX.USE"), trimmed);
+  EXPECT_FALSE(w.dir.exists("newuse"));
+  EXPECT_FALSE(w.st.newuse);
+
+  LogWorld again;  // the trimmed log read again, trimmed again
+  again.dir.write("TELIX.USE", trimmed);
+  EXPECT_EQ(runOnce(again), first);
+  EXPECT_EQ(again.dir.read("TELIX.USE"), trimmed);
+}
+
+TEST(TrimmedLog, LogOfAnotherLetterCaseIsReplacedUnderItsOwnName) {
+  LogWorld w;
+  std::string bytes;
+  for (const auto& l : kLog) bytes += l + "\n";  // LF alone; newuse gets CR LF
+  w.dir.write("Telix.Use", bytes);
+  w.st.logFileOnDisk = "Telix.Use";
+  runOnce(w);
+  EXPECT_EQ(w.dir.read("Telix.Use").substr(0, kHead.size() + 2), kHead + "\r\n");
+  EXPECT_FALSE(w.dir.exists("TELIX.USE"));
+  EXPECT_FALSE(w.dir.exists("newuse"));
+}
+
+TEST(TrimmedLog, WithoutNewuseTheLogStaysAndTheUserIsTold) {
+  LogWorld w;
+  w.log(kLog);
+  w.box("Alpha", "/111/");
+  w.box("Beta", "/222/", 2, 3);
+  w.st.optionO = true;  // "newuse" could not be created
+  readUsageLog(w.st);
+  EXPECT_EQ(w.dir.read("TELIX.USE"), crlfLines(kLog));
+  EXPECT_EQ(w.st.screen.rowText(23, 1, 80).find("Tiedostoa newuse ei voitu kirjoittaa, TELIX.USE j\x84i ennalleen") !=
+                std::string::npos,
+            true);
+  EXPECT_EQ(w.pf.beeps, 1);
+  EXPECT_EQ(w.calls(), 3);  // the totals are still right
+}
+
+TEST(TrimmedLog, F10WhileReadingLeavesTheLogAndAPartOfNewuse) {
+  LogWorld w;
+  std::vector<std::string> lines{kHead};
+  for (int i = 0; i < 10000; ++i) {
+    lines.push_back(connected(D, "10:00:00"));
+    lines.push_back(dialled(D, "10:00:00", "111"));
+    lines.push_back(elapsed(D, "10:01:00"));
+  }
+  w.log(lines);
+  const std::string original = w.dir.read("TELIX.USE");
+  w.st.console.f10Armed = true;
+  w.pf.tickMs = 10;  // the work takes time: F10 is seen after a few blocks
+  w.pf.pushKey(keys::F10);
+  EXPECT_THROW(runOnce(w), ProgramExit);
+  EXPECT_GT(w.calls(), 0);
+  EXPECT_LT(w.calls(), 10000);
+  EXPECT_EQ(w.dir.read("TELIX.USE"), original);
+  const std::string part = w.dir.read("newuse");
+  EXPECT_FALSE(part.empty());
+  EXPECT_LT(part.size(), original.size());
+  EXPECT_EQ(original.substr(0, part.size()), part);
+  EXPECT_FALSE(w.dir.exists("kuplo.his"));
+}
+
+TEST(ReadingWithDialog, UnknownNumberIsAskedOnceThenKnown) {
+  LogWorld w;
+  w.box("Alpha", "/111/");
+  w.box("Beta Board", "/222/", 2, 3);
+  w.log({kHead, connected(D, "10:00:00", "Beta Board, 2400"), dialled(D, "10:00:00", "999"), elapsed(D, "10:01:00"),
+         connected(D, "11:00:00", "Beta Board, 2400"), dialled(D, "11:00:00", "999"), elapsed(D, "11:02:00")});
+  w.st.screen.setColour(15, 1);
+  w.st.screen.printCentred(22, "title");
+  w.pf.pushKey(keys::Enter);  // the pre-selected Beta Board
+  readUsageLog(w.st);
+  EXPECT_EQ(w.pf.keysLeft(), 0u);
+  EXPECT_EQ(w.st.boxes[2].callCount, 2);
+  EXPECT_EQ(w.st.boxes[2].totalCost, 2500 + 3000);
+  EXPECT_TRUE(w.st.boxFileRewritten);
+  EXPECT_NE(w.dir.read("kuplo.box").find("Beta Board\r\nKauko\r\n222\r\n999\r\n"), std::string::npos);
+  EXPECT_EQ(w.st.screen.rowText(22, 26, 54), "   Luen logia.       3 mk    ");
+  EXPECT_EQ(w.dir.read("kuplo.his"), "94-01-14, 23.964 \r\n");  // 5500 / 14 * 61 = 23964.3 thousandths
+}
+
+}  // namespace
+}  // namespace kuplo

@@ -1,0 +1,195 @@
+// The unknown-number dialog: its rows and colours, the pre-selection, moving
+// in the list, a new box with its name and tariff, the rewritten kuplo.box.
+#include "calllog/unknown_number.h"
+
+#include <gtest/gtest.h>
+
+#include "calllog/log_world.h"
+
+namespace kuplo {
+namespace {
+
+using namespace test;
+
+const std::string kNumberLine = dialled("94-01-14", "10:00:00", "555-1234");
+const std::string kDashes43(43, '-');
+
+std::string pad(const std::string& text, std::size_t width) { return text + std::string(width - text.size(), ' '); }
+
+struct Dialog : ::testing::Test {
+  LogWorld w;
+  State& st = w.st;
+  CellGrid before{};
+
+  // Something on the screen for the dialog to cover and give back.
+  void paintScreen() {
+    st.screen.setColour(11, 1);
+    for (int r = 1; r <= 25; ++r) st.screen.printAt(r, 1, std::string(80, static_cast<char>('a' + r)));
+    st.screen.setColour(15, 1);
+    st.screen.moveCursor(23, 1);
+    before = st.screen.cells();
+  }
+  void threeBoxes() {
+    w.box("Alpha BBS", "/111/");
+    w.box("Beta Board", "/222/333/", 2, 3);
+    w.box("Gamma", "/444/");
+  }
+  std::string list(int row) { return st.screen.rowText(row, 6, 74); }
+};
+
+TEST_F(Dialog, ShowsBothLinesAndTheListWithTheBoxPreselected) {
+  threeBoxes();
+  paintScreen();
+  const std::string connect = connected("94-01-14", "10:00:00", "BETA Board, 2400");
+  EXPECT_THROW(chooseBoxForNumber(st, connect, kNumberLine), KeysExhausted);
+  Screen& s = st.screen;
+  EXPECT_EQ(s.rowText(7, 5, 75), "\xC9\xCDTunnistamaton puh.nro, valitse boxi" + std::string(33, '\xCD') + "\xBB");
+  EXPECT_EQ(s.rowText(8, 5, 75), "\xBA" + std::string(69, ' ') + "\xBA");
+  EXPECT_EQ(s.rowText(9, 5, 75), "\xBA " + pad(connect, 68) + "\xBA");
+  EXPECT_EQ(s.rowText(10, 5, 75), "\xBA " + pad(kNumberLine, 68) + "\xBA");
+  EXPECT_EQ(s.rowText(11, 5, 75), "\xBA " + std::string(67, '-') + " \xBA");
+  EXPECT_EQ(list(12), " " + pad("Uusi boxi", 68));
+  EXPECT_EQ(list(13), " " + pad("Alpha BBS", 68));
+  EXPECT_EQ(list(14), ">" + pad("Beta Board", 36) + pad(" Kauko", 32));
+  EXPECT_EQ(list(15), " " + pad("Gamma", 68));
+  for (int r = 16; r <= 22; ++r) EXPECT_EQ(list(r), std::string(69, ' ')) << r;
+  EXPECT_EQ(s.rowText(23, 5, 75), "\xC8" + std::string(69, '\xCD') + "\xBC");
+  EXPECT_EQ(s.rowText(6, 1, 80), std::string(80, 'g'));  // outside the dialog nothing changes
+  EXPECT_EQ(s.readCell(7, 5).attr, 0x2F);    // bright white on green
+  EXPECT_EQ(s.readCell(13, 7).attr, 0x2F);
+  EXPECT_EQ(s.readCell(14, 6).attr, 0xAF);   // the blinking marker
+  EXPECT_EQ(s.readCell(14, 44).attr, 0x20);  // the tariff group in black
+  EXPECT_TRUE(st.boxFileRewritten);
+}
+
+TEST_F(Dialog, ChosenBoxGetsTheNumberAndTheScreenComesBack) {
+  threeBoxes();
+  paintScreen();
+  w.pf.pushKey(keys::Enter);
+  EXPECT_EQ(chooseBoxForNumber(st, connected("94-01-14", "10:00:00", "Beta Board, 2400"), kNumberLine), 2);
+  EXPECT_EQ(st.boxes[2].numbers.trimmed(), "/222/333/555-1234/");
+  EXPECT_EQ(st.boxCount, 3);
+  EXPECT_TRUE(st.screen.cells() == before);
+  EXPECT_EQ(st.screen.cursorRow(), 23);
+  EXPECT_EQ(st.screen.cursorColumn(), 1);
+  EXPECT_EQ(st.screen.colour(), (Colour{15, 1}));
+  EXPECT_EQ(w.dir.read("kuplo.box"), crlf({kDashes43, "Alpha BBS", "Paikallis", "111", kDashes43, "Beta Board", "Kauko",
+                                           "222", "333", "555-1234", kDashes43, "Gamma", "Paikallis", "444", kDashes43}));
+}
+
+TEST_F(Dialog, ListScrollsAndStopsAtBothEnds) {
+  for (int i = 1; i <= 15; ++i) w.box("N" + std::string(i < 10 ? "0" : "") + std::to_string(i) + " BBS", "/" + std::to_string(i) + "/");
+  const std::string connect = connected("94-01-14", "10:00:00", "n12 BBS, 2400");
+  EXPECT_THROW(chooseBoxForNumber(st, connect, kNumberLine), KeysExhausted);
+  EXPECT_EQ(list(12).substr(0, 8), " N04 BBS");  // box 12 on the ninth row
+  EXPECT_EQ(list(20).substr(0, 8), ">N12 BBS");
+
+  LogWorld w2;
+  for (int i = 1; i <= 15; ++i) w2.box("N" + std::string(i < 10 ? "0" : "") + std::to_string(i) + " BBS", "/" + std::to_string(i) + "/");
+  for (int i = 0; i < 5; ++i) w2.pf.pushKey(keys::Down);  // the fifth stays on the last box
+  EXPECT_THROW(chooseBoxForNumber(w2.st, connect, kNumberLine), KeysExhausted);
+  EXPECT_EQ(w2.st.screen.rowText(12, 6, 13), " N05 BBS");
+  EXPECT_EQ(w2.st.screen.rowText(22, 6, 13), ">N15 BBS");
+
+  LogWorld w3;
+  for (int i = 1; i <= 15; ++i) w3.box("N" + std::to_string(i) + " BBS", "/" + std::to_string(i) + "/");
+  w3.pf.pushKeys({keys::Down, keys::Up, keys::Up, keys::Up, keys::Down, keys::Enter});  // Up on the first row stays
+  EXPECT_EQ(chooseBoxForNumber(w3.st, connected("94-01-14", "10:00:00", "Other"), kNumberLine), 1);
+  EXPECT_EQ(w3.st.boxes[1].numbers.trimmed(), "/1/555-1234/");
+}
+
+TEST_F(Dialog, FullMarkWarnsOnlyAndTheNumberIsStillAdded) {
+  const std::string list100 = "/" + std::string(98, '9') + "/";
+  w.box("Full", list100);
+  const std::string connect = connected("94-01-14", "10:00:00", "Full BBS");
+  EXPECT_THROW(chooseBoxForNumber(st, connect, dialled("94-01-14", "10:00:00", "1234567890")), KeysExhausted);
+  EXPECT_EQ(list(13), ">" + pad("Full", 36) + pad(" Paikallis", 32));  // 100 + 10 characters: no mark
+
+  LogWorld w2;
+  w2.box("Full", list100);
+  w2.pf.pushKey(keys::Enter);
+  EXPECT_EQ(chooseBoxForNumber(w2.st, connect, dialled("94-01-14", "10:00:00", "12345678901")), 1);
+  EXPECT_EQ(rowOf(w2.pf.lastPresented, 13, 7, 45), pad("Full", 28) + "T\x84ysi!   Pa");
+  EXPECT_EQ(w2.pf.lastPresented[cellIndex(13, 35)].attr, 0x2F);
+  EXPECT_EQ(w2.st.boxes[1].numbers.trimmed(), list100 + "12345678901/");
+}
+
+TEST_F(Dialog, NoBoxesAtAllOpensTheNameFormWithTheSuggestion) {
+  paintScreen();
+  const std::string connect = connected("94-01-14", "10:00:00", "MEGA BBS, 14400");
+  EXPECT_THROW(chooseBoxForNumber(st, connect, kNumberLine), KeysExhausted);
+  Screen& s = st.screen;
+  EXPECT_EQ(s.rowText(11, 21, 60), "\xDA" + std::string(38, '\xC4') + "\xBF");
+  EXPECT_EQ(s.rowText(12, 21, 60), "\xB3 Nimi: MEGA" + std::string(27, ' ') + "\xB3");
+  EXPECT_EQ(s.rowText(13, 21, 60), "\xC0" + std::string(38, '\xC4') + "\xD9");
+  EXPECT_EQ(s.readCell(12, 23).attr, 0x3F);  // bright white on cyan
+  EXPECT_EQ(s.readCell(12, 29).attr, 0x39);  // the suggestion in light blue
+  EXPECT_EQ(s.rowText(12, 6, 20), std::string(15, ' '));  // no list around the name form
+  EXPECT_EQ(list(14), std::string(69, ' '));
+  EXPECT_EQ(w.pf.lastCursor.row, 12);
+  EXPECT_EQ(w.pf.lastCursor.column, 29);
+  EXPECT_TRUE(w.pf.lastCursor.visible);
+}
+
+TEST_F(Dialog, NewBoxWithTheSuggestedNameAndAChosenTariff) {
+  paintScreen();
+  w.pf.pushKeys({keys::Enter, keys::Down, keys::Down, keys::Enter});  // accept the name, choose "Kauko"
+  EXPECT_EQ(chooseBoxForNumber(st, connected("94-01-14", "10:00:00", "MEGA BBS, 14400"), kNumberLine), 1);
+  EXPECT_EQ(st.boxCount, 1);
+  const BoxRecord& box = st.boxes[1];
+  EXPECT_EQ(box.boxName.trimmed(), "MEGA");
+  EXPECT_EQ(box.numbers.trimmed(), "/555-1234/");
+  EXPECT_EQ(box.firstTariff, 2);
+  EXPECT_EQ(box.lastTariff, 3);
+  EXPECT_TRUE(st.screen.cells() == before);
+  EXPECT_EQ(w.dir.read("kuplo.box"), crlf({kDashes43, "MEGA", "Kauko", "555-1234", kDashes43}));
+}
+
+TEST_F(Dialog, TypedNameStaysInsideTheFrame) {
+  threeBoxes();
+  w.pf.pushKey(keys::Enter);  // "Uusi boxi": no box has the key "Kalle "
+  w.pf.type("Kallen oma kone, jolla on kovin pitka nimi");
+  EXPECT_THROW(chooseBoxForNumber(st, connected("94-01-14", "10:00:00", "Kalle online"), kNumberLine), KeysExhausted);
+  EXPECT_EQ(st.screen.rowText(12, 21, 60), "\xB3 Nimi: Kallen oma kone, jolla on kovin\xB3");
+  EXPECT_EQ(st.screen.readCell(12, 59).attr, 0x3F);
+
+  LogWorld w2;
+  w2.box("Alpha BBS", "/111/");
+  w2.pf.pushKey(keys::Enter);
+  w2.pf.type("Kallen oma kone, jolla on kovin pitka nimi");
+  w2.pf.pushKeys({keys::Enter, keys::Down, keys::Enter});
+  EXPECT_EQ(chooseBoxForNumber(w2.st, connected("94-01-14", "10:00:00", "Kalle online"), kNumberLine), 2);
+  EXPECT_EQ(w2.st.boxes[2].boxName.raw(), "Kallen oma kone, jolla on ");
+  EXPECT_EQ(w2.st.boxes[2].firstTariff, 1);
+  EXPECT_EQ(w2.st.boxCount, 2);
+}
+
+TEST_F(Dialog, FullTableRefusesANewBoxAndSaysWhy) {
+  for (int i = 1; i <= kMaxBoxes; ++i) w.box("B" + std::to_string(i), "/" + std::to_string(i) + "/");
+  w.pf.pushKeys({keys::Enter});  // "Uusi boxi": refused, the pause runs out
+  EXPECT_THROW(chooseBoxForNumber(st, connected("94-01-14", "10:00:00", "New one"), kNumberLine), KeysExhausted);
+  ASSERT_EQ(w.pf.atPauses.size(), 1u);
+  EXPECT_EQ(rowOf(w.pf.atPauses[0], 18, 12, 66), "Boxitaulukko t\x84ynn\x84 (220 boxia): valitse boxi listasta.");
+  EXPECT_EQ(w.pf.atPauses[0][cellIndex(18, 12)].attr, 0x4F);
+  EXPECT_EQ(w.pf.timeouts, std::vector<int>{5000});
+  EXPECT_EQ(list(12), ">" + pad("Uusi boxi", 68));  // back in the list
+
+  LogWorld w2;
+  for (int i = 1; i <= kMaxBoxes; ++i) w2.box("B" + std::to_string(i), "/" + std::to_string(i) + "/");
+  w2.pf.pushKeys({keys::Enter, "x", keys::Down, keys::Enter});
+  EXPECT_EQ(chooseBoxForNumber(w2.st, connected("94-01-14", "10:00:00", "New one"), kNumberLine), 1);
+  EXPECT_EQ(w2.st.boxCount, kMaxBoxes);
+  EXPECT_EQ(w2.st.boxes[1].numbers.trimmed(), "/1/555-1234/");
+}
+
+TEST_F(Dialog, LongLogLinesStayOnTheirRow) {
+  threeBoxes();
+  paintScreen();
+  const std::string connect = connected("94-01-14", "10:00:00", std::string(300, 'L'));
+  EXPECT_THROW(chooseBoxForNumber(st, connect, kNumberLine), KeysExhausted);
+  EXPECT_EQ(st.screen.rowText(9, 7, 80), connect.substr(0, 74));
+  EXPECT_EQ(st.screen.rowText(10, 1, 4), "kkkk");
+}
+
+}  // namespace
+}  // namespace kuplo
