@@ -5,10 +5,13 @@
 
 #include "frame/command_line.h"
 #include "frame/current_date.h"
+#include "calllog/usage_log.h"
 #include "files/box_file.h"
 #include "files/holiday_file.h"
 #include "files/tariff_file.h"
 #include "frame/numbers.h"
+#include "reports/main_menu.h"
+#include "reports/summary_screen.h"
 #include "screen/pictures.h"
 
 namespace kuplo {
@@ -47,8 +50,9 @@ void runSteps(State& st) {
   readTariffFile(st);
   readHolidayFile(st);
   readBoxFile(st);
-  // The log and the reports are wired in here.
-  waitKey(con);
+  readUsageLog(st);
+  showSummaryScreen(st);
+  runMainMenu(st);
   con.f10Armed = false;
   if (!st.boxFileRewritten) reorderBoxFile(st);
   endProgram(con);
