@@ -51,7 +51,8 @@ void LogScanner::lineFrom(std::size_t start) {
   begin_ = start;
   std::size_t scan = begin_;
   for (;;) {
-    if (const void* nl = std::memchr(data() + scan, '\n', size_ - scan)) {
+    // Before the first block the buffer has no data, which memchr must not be given.
+    if (const void* nl = scan < size_ ? std::memchr(data() + scan, '\n', size_ - scan) : nullptr) {
       const std::size_t at = static_cast<const char*>(nl) - data();
       next_ = at + 1;
       contentEnd_ = (at > begin_ && buffer_[at - 1] == '\r') ? at - 1 : at;

@@ -21,7 +21,8 @@ std::uint64_t hashOf(std::string_view s) {
     h = (h ^ chunk) * 0xFF51AFD7ED558CCDull;
   }
   std::uint64_t tail = 0;
-  std::memcpy(&tail, s.data() + i, s.size() - i);
+  // An empty view may have no data at all, which memcpy must not be given.
+  if (i < s.size()) std::memcpy(&tail, s.data() + i, s.size() - i);
   h = (h ^ tail) * 0xC4CEB9FE1A85EC53ull;
   return h ^ (h >> 32);
 }

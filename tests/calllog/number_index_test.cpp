@@ -30,6 +30,8 @@ TEST(NumberIndex, FirstBoxThatListsTheNumber) {
                {"222/333", 2}, {"111/222", 1}, {"", 3}, {"5 5", 3}, {"5", 0}, {"44", 0},
                {"777", 4}, {"8888", 0},   {"A", 0},     {"333 ", 0}, {"/222", 0}};
   for (auto c : cases) EXPECT_EQ(index.find(st, c.number), c.box) << '"' << c.number << '"';
+  // An empty view without data, as an empty number line gives; the sanitizer build checks the hashing.
+  EXPECT_EQ(index.find(st, std::string_view{}), 3);
 
   st.boxes[5].numbers.set("/999/111/");
   st.boxCount = 5;
