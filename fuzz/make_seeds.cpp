@@ -29,7 +29,9 @@ std::string readFile(const fs::path& path) {
   return ss.str();
 }
 
-DataSet load(const fs::path& dir) {
+// A data set's own files; the groups of `before` where it has none,
+// so its box file is read against groups it names.
+DataSet load(const fs::path& dir, const DataSet& before) {
   DataSet d;
   d.name = dir.filename().string();
   d.tariffs = readFile(dir / "kuplo.tar");
@@ -38,6 +40,7 @@ DataSet load(const fs::path& dir) {
   d.history = readFile(dir / "kuplo.his");
   d.printer = readFile(dir / "kuplo.prn");
   d.log = readFile(dir / "TELIX.USE");
+  if (d.tariffs.empty()) d.tariffs = before.tariffs;
   return d;
 }
 
@@ -134,7 +137,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   Writer out(argv[1]);
-  for (int i = 2; i < argc; ++i) writeSeeds(out, load(argv[i]));
+  DataSet before;
+  for (int i = 2; i < argc; ++i) {
+    before = load(argv[i], before);
+    writeSeeds(out, before);
+  }
   writeCommandLines(out);
   return 0;
 }
