@@ -8,17 +8,14 @@
 
 #include "platform/memory_platform.h"
 #include "support/screen_rows.h"
-#include "support/temp_dir.h"
+#include "support/world.h"
 
 namespace kuplo {
 namespace {
 
 const std::string kFixture = test::fixturesDirectory() + "/realistic-1/expected/";
 
-struct World {
-  test::TempDir dir;
-  MemoryPlatform pf{dir.path()};
-  State st{pf};
+struct World : test::World {
 
   World() {
     dir.write("kuplo.his", test::readWholeFile(kFixture + "kuplo.his"));
