@@ -96,8 +96,8 @@ void expectRows(const ScreenShot& shown, const ExpectedScreen& expected, const s
 }
 
 void expectRows(Session& session, const ExpectedScreen& expected, const std::string& what,
-                const std::vector<int>& rows) {
-  if (session.waitFor([&](const ScreenShot& s) { return rowsMatch(s, expected, rows); }, what)) return;
+                const std::vector<int>& rows, int timeoutMs) {
+  if (session.waitFor([&](const ScreenShot& s) { return rowsMatch(s, expected, rows); }, what, timeoutMs)) return;
   expectRows(session.screen(), expected, rows);
 }
 

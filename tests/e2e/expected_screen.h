@@ -30,7 +30,7 @@ ExpectedScreen loadExpectedScreen(const std::string& pathWithoutExtension);
 bool rowsMatch(const ScreenShot& shown, const ExpectedScreen& expected, const std::vector<int>& rows = {});
 // Waits until the rows match, then records a failure per differing row.
 void expectRows(Session& session, const ExpectedScreen& expected, const std::string& what,
-                const std::vector<int>& rows = {});
+                const std::vector<int>& rows = {}, int timeoutMs = Session::kDeadlineMs);
 void expectRows(const ScreenShot& shown, const ExpectedScreen& expected, const std::vector<int>& rows = {});
 
 // The regular files of a folder (not its sub-folders), as session files.
