@@ -175,5 +175,21 @@ TEST(UnknownNumber, TypedNameAndTheRefusedNewTariff) {
                                              "Oma Boxi\r\nPaikallis\r\n444-4444\r\n" + kSeparator);
 }
 
+// The echo stops at the form's inner edge; the box keeps 26 characters.
+TEST(UnknownNumber, LongTypedNameStaysInsideTheForm) {
+  Session session(withUnknownNumber());
+  expectRows(session, dialog(0), "the dialog", kDialogRows);
+  session.sendKeys("\r");
+  expectRows(session, nameForm(U""), "the name form", kDialogRows);
+  const std::string name = "Pitka nimi joka ei mahdu lomakkeeseen millaan";
+  session.sendKeys(name);
+  expectRows(session, nameForm(ascii(name.substr(0, 31))), "the name cut at the edge", kDialogRows);
+  session.sendKeys("\r\x1bOB\r");
+  EXPECT_EQ(quitAndReadBoxFile(session), kSeparator + "Alfa BBS\r\nPaikallis\r\n111-1111\r\n" + kSeparator +
+                                             "Beta BBS\r\nKauko\r\n222-2222\r\n" + kSeparator +
+                                             "Gamma\r\nPaikallis\r\n333-3333\r\n" + kSeparator + name.substr(0, 26) +
+                                             "\r\nPaikallis\r\n444-4444\r\n" + kSeparator);
+}
+
 }  // namespace
 }  // namespace kuplo::e2e

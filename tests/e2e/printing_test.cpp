@@ -149,6 +149,24 @@ TEST(Printing, GraphToANewFileAndToAnExistingOneAnsweredEThenK) {
   EXPECT_TRUE(session.printJobs().empty());
 }
 
+// A file that cannot be created: one line in the dialog until a key,
+// nothing written, the report back.
+TEST(Printing, GraphFileThatCannotBeCreatedIsToldInTheDialog) {
+  Session session(realisticRun());
+  expectRows(session, expectedScreen("screen-S"), "the summary screen");
+  session.sendKeys("TTeiole/graafi.txt\r");
+  ExpectedScreen told = expectedScreen("screen-S");
+  putMenuBar(told, 5);
+  putFrame(told, 11, 22, 19, 58, 0x0f, false);
+  told.put(15, 24, U"? eiole/graafi.txt", 0x0f);
+  told.put(17, 24, U"Tiedostoa ei voi luoda!", 0x0f);
+  expectRows(session, told, "the message in the dialog");
+  session.sendKeys(" ");
+  expectRows(session, summaryAgain(), "the summary after the message");
+  quit(session);
+  EXPECT_FALSE(session.fileExists("eiole"));
+}
+
 // Esc closes the menu with nothing printed, and the report comes back from
 // its start: the box list from box 1.
 TEST(Printing, EscPrintsNothingAndShowsTheReportAgainFromItsStart) {
