@@ -49,7 +49,7 @@ std::u32string padded(const std::u32string& s, int width) { return s + repeat(U'
 
 // The dialog over the title screen, box `sel` of the list selected (0 is
 // "Uusi boxi"), `group` the selected box's tariff group.
-ExpectedScreen dialog(int sel, const std::u32string& group = U"") {
+ExpectedScreen dialog(int sel, const std::u32string& group = U"", bool list = true) {
   ExpectedScreen e;
   for (int r = 1; r <= 25; ++r) e.put(r, 1, repeat(U' ', 80), kTitle);
   e.put(6, 14, U"╔" + repeat(U'═', 50) + U"╗", kTitle);
@@ -61,6 +61,7 @@ ExpectedScreen dialog(int sel, const std::u32string& group = U"") {
   e.put(9, 7, ascii(kConnect), kDialog);
   e.put(10, 7, ascii(kNumber), kDialog);
   e.put(11, 7, repeat(U'-', 67), kDialog);
+  if (!list) return e;
   const std::u32string names[] = {U"Uusi boxi", U"Alfa BBS", U"Beta BBS", U"Gamma"};
   for (int i = 0; i < 4; ++i) e.put(12 + i, 7, names[i], kDialog);
   if (sel > 0) e.put(12 + sel, 43, padded(U" " + group, 32), 0x20);
@@ -70,8 +71,8 @@ ExpectedScreen dialog(int sel, const std::u32string& group = U"") {
 
 // The name form over the dialog with "Uusi boxi" chosen; `typed` over the
 // suggestion.
-ExpectedScreen nameForm(const std::u32string& typed) {
-  ExpectedScreen e = dialog(0);
+ExpectedScreen nameForm(const std::u32string& typed, bool list = true) {
+  ExpectedScreen e = dialog(0, U"", list);
   e.put(12, 6, U" ", kDialog);
   e.put(11, 21, U"┌" + repeat(U'─', 38) + U"┐", kForm);
   e.put(12, 21, U"│" + repeat(U' ', 38) + U"│", kForm);
@@ -189,6 +190,21 @@ TEST(UnknownNumber, LongTypedNameStaysInsideTheForm) {
                                              "Beta BBS\r\nKauko\r\n222-2222\r\n" + kSeparator +
                                              "Gamma\r\nPaikallis\r\n333-3333\r\n" + kSeparator + name.substr(0, 26) +
                                              "\r\nPaikallis\r\n444-4444\r\n" + kSeparator);
+}
+
+// Without a box file the name form opens at once, and the dialog creates
+// the file under its lower-case name.
+TEST(UnknownNumber, WithoutABoxFileTheNameFormOpensAtOnce) {
+  SessionOptions o;
+  o.files = {{"kuplo.tar", kTariffs},
+             {"kuplo.ap", "94-01-06\r\n"},
+             {"TELIX.USE", "94-01-14  00:00:01  Telix usage log\r\n" + kConnect + "\r\n" + kNumber +
+                               "\r\n94-01-14  12:03:30  Elapsed time 0:03:30\r\n"}};
+  Session session(o);
+  expectRows(session, nameForm(U"", false), "the name form without a list", kDialogRows);
+  session.sendKeys("\r\x1bOB\r");
+  expectLastCall(session, U"DELTA", U"   0.55");
+  EXPECT_EQ(quitAndReadBoxFile(session), kSeparator + "DELTA\r\nPaikallis\r\n444-4444\r\n" + kSeparator);
 }
 
 }  // namespace
