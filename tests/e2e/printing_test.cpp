@@ -158,6 +158,7 @@ TEST(Printing, GraphFileThatCannotBeCreatedIsToldInTheDialog) {
   ExpectedScreen told = expectedScreen("screen-S");
   putMenuBar(told, 5);
   putFrame(told, 11, 22, 19, 58, 0x0f, false);
+  told.put(14, 24, U"Tiedosto (Enter=peruuta) :", 0x0f);
   told.put(15, 24, U"? eiole/graafi.txt", 0x0f);
   told.put(17, 24, U"Tiedostoa ei voi luoda!", 0x0f);
   expectRows(session, told, "the message in the dialog");
