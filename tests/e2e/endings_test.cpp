@@ -150,7 +150,7 @@ TEST(Ending, CrashRestoresTheTerminalBeforeTheProcessDies) {
 TEST(Ending, KeysTypedBeforeF10DoNotHideIt) {
   Session session(withLog());
   ASSERT_TRUE(session.waitForText(25, "( F10 = lopetus )"));
-  session.sendKeys("\x1b[21~x\x1b[A");
+  session.sendKeys("x\x1bOA\x1b[21~");
   expectClearedAndRestored(session);
 }
 
