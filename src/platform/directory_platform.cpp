@@ -41,6 +41,17 @@ bool writeAll(int fd, std::string_view bytes) {
   return true;
 }
 
+std::string parentOf(const std::string& path);
+
+// A rename reaches the disk only with its directory.
+void syncDirectoryOf(const std::string& path) {
+  int dir = ::open(parentOf(path).c_str(), O_RDONLY | O_DIRECTORY);
+  if (dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
+  }
+}
+
 std::string parentOf(const std::string& path) {
   auto slash = path.rfind('/');
   if (slash == std::string::npos) return ".";
@@ -147,11 +158,7 @@ class ReplacingWriter final : public FileWriter {
     fd_ = -1;
     if (!good || ::rename(temp_.c_str(), target_.c_str()) != 0) return false;
     committed_ = true;
-    int dir = ::open(parentOf(target_).c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-      ::fsync(dir);
-      ::close(dir);
-    }
+    syncDirectoryOf(target_);
     return true;
   }
 
@@ -246,7 +253,9 @@ std::unique_ptr<FileWriter> DirectoryPlatform::createReplacing(const std::string
   name.push_back('\0');
   int fd = ::mkstemp(name.data());
   if (fd < 0) return nullptr;
-  ::fchmod(fd, 0644);
+  // The new file keeps the permissions of the one it replaces.
+  struct stat old {};
+  ::fchmod(fd, ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
   return std::make_unique<ReplacingWriter>(target, std::string(name.data()), fd);
 }
 
@@ -265,7 +274,9 @@ bool DirectoryPlatform::appendToFile(const std::string& path, std::string_view b
 }
 
 bool DirectoryPlatform::renameOver(const std::string& from, const std::string& to) {
-  return ::rename(resolve(from).c_str(), resolve(to).c_str()) == 0;
+  if (::rename(resolve(from).c_str(), resolve(to).c_str()) != 0) return false;
+  syncDirectoryOf(resolve(to));
+  return true;
 }
 
 std::string nameForWriting(Platform& platform, std::string_view upperName) {

@@ -44,10 +44,11 @@ bool mayReplace(State& st) {
   }
 }
 
-// The name stays where it was typed, the message below it, until a key.
+// The dialog as the name was typed, the message below it, until a key.
 void tellInDialog(State& st, const std::string& name, const std::string& message) {
   Screen& s = st.screen;
   s.drawSingleFrame(kTop, kLeft, kBottom, kRight, 15, 0);
+  s.printAt(14, 24, "Tiedosto (Enter=peruuta) :");
   s.printAt(15, 24, "? " + name);
   s.printAt(17, 24, message);
   waitKey(st.console);

@@ -4,16 +4,12 @@
 #include "calendar/clock.h"
 #include "calendar/day_type.h"
 #include "platform/memory_platform.h"
-#include "support/temp_dir.h"
+#include "support/world.h"
 
 namespace kuplo {
 namespace {
 
-struct World {
-  test::TempDir dir;
-  MemoryPlatform pf{dir.path()};
-  State st{pf};
-};
+using test::World;
 
 TEST(DayType, WeekdaysOfTheGregorianCalendar) {
   struct {

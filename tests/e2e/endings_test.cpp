@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <vector>
 
+#include "e2e/endings_support.h"
 #include "e2e/session.h"
 
 namespace kuplo::e2e {
@@ -64,6 +67,73 @@ TEST(Ending, InterruptTerminateAndHangUpEndLikeF10) {
   }
 }
 
+// Where an ending meets the run over the realistic data set under "/O".
+enum class Place { Dialog, LogReading, Menu };
+
+// The realistic files; for the dialog a call to an unknown number comes
+// first, for the reading the log's calls many times over (about 200 ms of work).
+std::vector<std::pair<std::string, std::string>> filesFor(Place place) {
+  auto files = realisticFiles(place == Place::LogReading ? 250 : 1);
+  if (place == Place::Dialog) {
+    std::string& log = files.back().second;
+    log.insert(log.find('\n') + 1,
+               "93-02-03  00:05:00  Connected with : Uusi BBS, 28800\r\n"
+               "93-02-03  00:05:00  Number #  : 90-1111111\r\n"
+               "93-02-03  00:09:00  Elapsed time 0:04:00\r\n");
+  }
+  return files;
+}
+
+bool reached(Session& session, Place place) {
+  switch (place) {
+    case Place::Dialog: return session.waitForText(7, "Tunnistamaton puh.nro, valitse boxi");
+    case Place::LogReading: return session.waitForText(22, "Luen logia.");
+    case Place::Menu: return session.waitForText(25, " VALITSE TOIMINTO: ");
+  }
+  return false;
+}
+
+TEST(Ending, EveryEndingInTheDialogWhileReadingAndInTheMenuKeepsTheFilesConsistent) {
+  struct Way {
+    const char* name;
+    int signal;  // 0: the keys
+    const char* keys;
+  } ways[] = {{"F10", 0, "\x1b[21~"}, {"Ctrl-C", 0, "\x03"}, {"SIGTERM", SIGTERM, ""}, {"SIGHUP", SIGHUP, ""}};
+  for (Place place : {Place::Dialog, Place::LogReading, Place::Menu}) {
+    const auto files = filesFor(place);
+    std::map<std::string, std::string> before(files.begin(), files.end());
+    for (const Way& way : ways) {
+      SCOPED_TRACE(std::string(way.name) + " at place " + std::to_string(static_cast<int>(place)));
+      SessionOptions o;
+      o.args = {"/O"};
+      o.files = files;
+      Session session(o);
+      ASSERT_TRUE(reached(session, place));
+      if (way.signal)
+        session.sendSignal(way.signal);
+      else
+        session.sendKeys(way.keys);
+      expectClearedAndRestored(session);
+
+      // Never reordered after an ending, and nothing but the box file and the history is rewritten.
+      EXPECT_EQ(session.readFile("kuplo.box"), before["kuplo.box"]);
+      for (const char* name : {"kuplo.tar", "kuplo.ap", "kuplo.prn"}) EXPECT_EQ(session.readFile(name), before[name]);
+      if (place == Place::Menu) {
+        // The log was read to its end: trimmed, and the day's forecast kept.
+        EXPECT_FALSE(session.fileExists("newuse"));
+        EXPECT_LT(session.readFile("TELIX.USE").size(), before["TELIX.USE"].size());
+        EXPECT_NE(session.readFile("kuplo.his"), before["kuplo.his"]);
+      } else {
+        // Ended before the log's end: the log untouched, what newuse had beside it.
+        EXPECT_EQ(session.readFile("TELIX.USE"), before["TELIX.USE"]);
+        EXPECT_TRUE(session.fileExists("newuse"));
+        EXPECT_LT(session.readFile("newuse").size(), before["TELIX.USE"].size());
+        EXPECT_EQ(session.readFile("kuplo.his"), before["kuplo.his"]);
+      }
+    }
+  }
+}
+
 TEST(Ending, CrashRestoresTheTerminalBeforeTheProcessDies) {
   for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE}) {
     SCOPED_TRACE(sig);
@@ -80,7 +150,7 @@ TEST(Ending, CrashRestoresTheTerminalBeforeTheProcessDies) {
 TEST(Ending, KeysTypedBeforeF10DoNotHideIt) {
   Session session(withLog());
   ASSERT_TRUE(session.waitForText(25, "( F10 = lopetus )"));
-  session.sendKeys("\x1b[21~x\x1b[A");
+  session.sendKeys("x\x1bOA\x1b[21~");
   expectClearedAndRestored(session);
 }
 

@@ -1,10 +1,12 @@
 // The title screen on a real terminal: characters, colours and the cursor,
-// in 16 and in 8 colours, and after a terminal too small for it grows.
+// in 16 and in 8 colours; a terminal too small for the screen, and grown again.
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "e2e/endings_support.h"
 #include "e2e/session.h"
 #include "platform/cp437.h"
 
@@ -101,8 +103,18 @@ TEST(TitleScreen, EightColourTerminalShowsBrightColoursAsBold) {
   EXPECT_EQ(session.waitForExit(), 0);
 }
 
+bool sameScreen(const ScreenShot& a, const ScreenShot& b) {
+  if (a.rows() != b.rows() || a.columns() != b.columns() || a.cursorVisible != b.cursorVisible) return false;
+  for (int r = 1; r <= a.rows(); ++r)
+    if (a.rowText(r) != b.rowText(r) || a.rowAttrs(r) != b.rowAttrs(r)) return false;
+  return true;
+}
+
+// The main menu over the realistic data set stays until a key: a screen to
+// shrink and grow the terminal under.
 TEST(TitleScreen, SmallTerminalShowsANoticeUntilItIsLargeEnough) {
-  SessionOptions o = withLog();
+  SessionOptions o;
+  o.files = realisticFiles();
   o.rows = 20;
   o.columns = 60;
   Session session(o);
@@ -113,16 +125,29 @@ TEST(TitleScreen, SmallTerminalShowsANoticeUntilItIsLargeEnough) {
   for (int r = 2; r <= 20; ++r) EXPECT_EQ(small.rowText(r), std::string(60, ' ')) << "row " << r;
 
   session.resize(25, 80);
-  expectTitleScreen(session);
-  session.resize(24, 80);  // one row short is too small as well
-  session.waitForText(1, notice);
+  ASSERT_TRUE(session.waitForText(25, " VALITSE TOIMINTO: "));
+  const ScreenShot menu = session.screen();
+  EXPECT_NE(menu.rowText(2).find("Log ajalta"), std::string::npos) << menu.dump();
+
+  for (auto [rows, columns] : {std::pair{24, 80}, std::pair{25, 79}}) {  // one row or column short
+    SCOPED_TRACE(std::to_string(rows) + " x " + std::to_string(columns));
+    session.resize(rows, columns);
+    ASSERT_TRUE(session.waitForText(1, notice));
+    session.resize(25, 80);
+    session.waitFor([&](const ScreenShot& s) { return sameScreen(s, menu); }, "the menu as it was");
+    EXPECT_EQ(session.screen().dump(), menu.dump());
+  }
+
   session.resize(30, 100);  // larger: the screen at the top left, the rest blank
-  session.waitFor([](const ScreenShot& s) { return s.rows() == 30 && s.rowText(25, 64, 80) == "( F10 = lopetus )"; },
-                  "the title screen on a larger terminal");
+  session.waitFor([&](const ScreenShot& s) { return s.rows() == 30 && s.rowText(25, 1, 80) == menu.rowText(25); },
+                  "the menu on a larger terminal");
   const ScreenShot large = session.screen();
-  EXPECT_EQ(large.rowText(6, 14, 65), utf8(U"╔" + repeat(U'═', 50) + U"╗"));
+  for (int r = 1; r <= 25; ++r) {
+    EXPECT_EQ(large.rowText(r, 1, 80), menu.rowText(r)) << "row " << r;
+    EXPECT_EQ(large.rowAttrs(r, 1, 80), menu.rowAttrs(r)) << "row " << r;
+    EXPECT_EQ(large.rowText(r, 81, 100), std::string(20, ' ')) << "row " << r;
+  }
   for (int r = 26; r <= 30; ++r) EXPECT_EQ(large.rowText(r), std::string(100, ' ')) << "row " << r;
-  EXPECT_EQ(large.rowText(1, 81, 100), std::string(20, ' '));
   session.sendKeys("\x1b[21~");
   EXPECT_EQ(session.waitForExit(), 0);
 }

@@ -3,7 +3,7 @@
 
 #include "files/box_file_test_support.h"
 #include "files/file_test_support.h"
-#include "files/fixture.h"
+#include "support/fixtures.h"
 #include "files/tariff_file.h"
 
 namespace kuplo {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "files/failing_platform.h"
-#include "files/fixture.h"
+#include "support/fixtures.h"
 #include "support/temp_dir.h"
 
 namespace kuplo {

@@ -8,7 +8,7 @@
 
 #include "files/failing_platform.h"
 #include "files/file_test_support.h"
-#include "files/fixture.h"
+#include "support/fixtures.h"
 #include "files/tariff_row.h"
 #include "support/temp_dir.h"
 

@@ -5,7 +5,7 @@
 
 #include "frame/run_sequence.h"
 #include "platform/memory_platform.h"
-#include "support/temp_dir.h"
+#include "support/world.h"
 
 namespace kuplo {
 namespace {
@@ -36,11 +36,7 @@ TEST(CommandLine, OptionsAnywhereInAnyCase) {
   EXPECT_EQ(commandLineOf({"  /file", "x.use"}), "/FILE X.USE");
 }
 
-struct World {
-  test::TempDir dir;
-  MemoryPlatform pf{dir.path()};
-  State st{pf};
-};
+using test::World;
 
 TEST(RunSequence, MissingLogIsReportedBeforeTheScreen) {
   struct {

@@ -137,6 +137,22 @@ TEST(DirectoryPlatform, ReplacingWriterChangesTheFileOnlyOnCommit) {
   EXPECT_EQ(entries(dir), (std::vector<std::string>{"fresh.txt", "kuplo.box"}));
 }
 
+TEST(DirectoryPlatform, ReplacedFileKeepsItsPermissions) {
+  test::TempDir dir;
+  MemoryPlatform pf(dir.path());
+  dir.write("kuplo.his", "old\r\n");
+  std::filesystem::permissions(dir.file("kuplo.his"), std::filesystem::perms(0600));
+  auto w = pf.createReplacing("kuplo.his");
+  ASSERT_TRUE(w);
+  w->write("new\r\n");
+  ASSERT_TRUE(w->commit());
+  EXPECT_EQ(std::filesystem::status(dir.file("kuplo.his")).permissions(), std::filesystem::perms(0600));
+  auto fresh = pf.createReplacing("graafi.txt");
+  ASSERT_TRUE(fresh);
+  ASSERT_TRUE(fresh->commit());
+  EXPECT_EQ(std::filesystem::status(dir.file("graafi.txt")).permissions(), std::filesystem::perms(0644));
+}
+
 TEST(DirectoryPlatform, FailedWriteLeavesTheOldFile) {
   test::TempDir dir;
   MemoryPlatform pf(dir.path());

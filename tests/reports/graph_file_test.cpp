@@ -8,17 +8,14 @@
 
 #include "platform/memory_platform.h"
 #include "support/screen_rows.h"
-#include "support/temp_dir.h"
+#include "support/world.h"
 
 namespace kuplo {
 namespace {
 
 const std::string kFixture = test::fixturesDirectory() + "/realistic-1/expected/";
 
-struct World {
-  test::TempDir dir;
-  MemoryPlatform pf{dir.path()};
-  State st{pf};
+struct World : test::World {
 
   World() {
     dir.write("kuplo.his", test::readWholeFile(kFixture + "kuplo.his"));
@@ -100,6 +97,7 @@ TEST(GraphFile, AFileThatCannotBeWrittenIsSaidSoAndNothingIsLost) {
   w.pf.pushKey("x");
   writeGraphFile(w.st);
   EXPECT_EQ(w.pf.keysLeft(), 0u);
+  EXPECT_EQ(w.st.screen.rowText(14, 24, 49), "Tiedosto (Enter=peruuta) :");
   EXPECT_EQ(w.st.screen.rowText(17, 24, 46), "Tiedostoa ei voi luoda!");
   EXPECT_EQ(w.st.screen.rowText(15, 24, 58), "? puuttuva/" + std::string(23, 'a') + "\xB3");
   EXPECT_EQ(w.files(), (std::vector<std::string>{"kuplo.his"}));

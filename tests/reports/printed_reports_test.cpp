@@ -9,7 +9,7 @@
 #include "reports/graph.h"
 #include "reports/report_lines.h"
 #include "support/screen_rows.h"
-#include "support/temp_dir.h"
+#include "support/world.h"
 
 namespace kuplo {
 namespace {
@@ -36,10 +36,7 @@ int lineCount(const std::string& job) {
   return n;
 }
 
-struct World {
-  test::TempDir dir;
-  MemoryPlatform pf{dir.path()};
-  State st{pf};
+struct World : test::World {
 
   World() { st.today = "94-01-14"; }
 

@@ -7,14 +7,11 @@
 
 #include "frame/state.h"
 #include "platform/memory_platform.h"
-#include "support/temp_dir.h"
+#include "support/world.h"
 
 namespace kuplo::test {
 
-struct ReportWorld {
-  TempDir dir;
-  MemoryPlatform pf{dir.path()};
-  State st{pf};
+struct ReportWorld : World {
 
   ReportWorld() { setToday("94-01-14"); }
 

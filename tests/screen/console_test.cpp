@@ -4,16 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/memory_platform.h"
-#include "support/temp_dir.h"
+#include "support/world.h"
 
 namespace kuplo {
 namespace {
 
-struct World {
-  test::TempDir dir;
-  MemoryPlatform pf{dir.path()};
-  Console con{pf};
-};
+using test::World;
 
 TEST(Console, F10EndsOnlyWhileArmed) {
   World w;

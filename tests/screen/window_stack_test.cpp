@@ -5,17 +5,12 @@
 
 #include "platform/memory_platform.h"
 #include "screen/console.h"
-#include "support/temp_dir.h"
+#include "support/world.h"
 
 namespace kuplo {
 namespace {
 
-struct World {
-  test::TempDir dir;
-  MemoryPlatform pf{dir.path()};
-  Console con{pf};
-  Screen& s = con.screen;
-};
+using test::World;
 
 TEST(WindowStack, RestoreBringsBackCellsCursorAndColour) {
   World w;

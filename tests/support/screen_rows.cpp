@@ -117,15 +117,5 @@ FixtureScreen loadFixtureScreen(const std::string& pathWithoutExtension) {
   return rowsAre(screen, first, rows, firstColumn, lastColumn);
 }
 
-std::string fixturesDirectory() {
-  namespace fs = std::filesystem;
-  fs::path from = fs::path(KUPLO_EXAMPLES).parent_path();
-  for (fs::path dir = from; !dir.empty(); dir = dir.parent_path()) {
-    const fs::path candidate = dir / "shared" / "fixtures";
-    if (fs::is_directory(candidate)) return candidate.string();
-    if (dir == dir.parent_path()) break;
-  }
-  return KUPLO_FIXTURES;
-}
 
 }  // namespace kuplo::test

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "screen/screen.h"
+#include "support/fixtures.h"
 
 namespace kuplo::test {
 
@@ -41,8 +42,5 @@ FixtureScreen loadFixtureScreen(const std::string& pathWithoutExtension);
                                           int first = 1, int last = kRows, int firstColumn = 1,
                                           int lastColumn = kColumns);
 
-// The folder of the shared fixtures: shared/fixtures beside the checkout or
-// one of its parents (worktrees sit deeper than the main checkout).
-std::string fixturesDirectory();
 
 }  // namespace kuplo::test

@@ -1,4 +1,4 @@
-// The shared realistic data set; a missing file fails the test instead of
+// The shared data sets of the tests; a missing file fails the test instead of
 // reading as empty.
 #pragma once
 
@@ -11,8 +11,10 @@
 
 namespace kuplo::test {
 
+inline std::string fixturesDirectory() { return KUPLO_FIXTURES; }
+
 inline std::string fixtureFile(const std::string& relative) {
-  const std::string path = std::string(KUPLO_FIXTURES) + "/" + relative;
+  const std::string path = fixturesDirectory() + "/" + relative;
   EXPECT_TRUE(std::filesystem::exists(path)) << "missing fixture " << path;
   return readWholeFile(path);
 }

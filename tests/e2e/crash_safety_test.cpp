@@ -1,0 +1,135 @@
+// The whole program killed with SIGKILL at many moments of a run that
+// replaces the log ("/O"), kuplo.his and kuplo.box: every file is whole,
+// either as it was or as a finished run leaves it, and the log is never lost.
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "e2e/endings_support.h"
+
+namespace kuplo::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::array<std::string, 3> kRewritten = {"TELIX.USE", "kuplo.his", "kuplo.box"};
+
+// How far the run had come, read from the files it left.
+enum Phase { StartUp, ReadingLog, LogReplaced, HistoryWritten, AllWritten, Mixed, kPhases };
+const std::array<const char*, kPhases> kPhaseNames = {
+    "before newuse got a line", "reading the log", "log replaced, history not yet",
+    "history written, box file not yet", "everything written", "out of order"};
+
+struct Versions {
+  std::map<std::string, std::string> before, after;
+};
+
+struct Kill {
+  std::int64_t atUs;
+  Phase phase;
+};
+
+class CrashSafety : public ::testing::Test {
+ protected:
+  // About 60 000 calls (12 MB): long enough a run to be hit at many points.
+  static constexpr int kLogCopies = 40;
+
+  void SetUp() override {
+    files_ = realisticFiles(kLogCopies);
+    for (const auto& [name, bytes] : files_) versions_.before[name] = bytes;
+    ScratchDir reference;
+    writeFiles(reference.path(), files_);
+    const KilledRun run = runKilled(reference.path(), {"/O"}, "Q", std::nullopt);
+    ASSERT_FALSE(run.killed);
+    ASSERT_EQ(run.status, 0);
+    fullRunUs_ = run.elapsedUs;
+    for (const auto& name : kRewritten) {
+      versions_.after[name] = reference.read(name);
+      ASSERT_NE(versions_.after[name], versions_.before[name]) << name << " is not rewritten by the run";
+    }
+    ASSERT_FALSE(reference.exists("newuse"));
+  }
+
+  // One run killed `atUs` after its start; checks every file and names the phase.
+  Phase killAt(std::int64_t atUs) {
+    ScratchDir dir;
+    writeFiles(dir.path(), files_);
+    const KilledRun run = runKilled(dir.path(), {"/O"}, "Q", atUs);
+    std::array<bool, 3> isNew{};
+    for (std::size_t i = 0; i < kRewritten.size(); ++i) {
+      const std::string& name = kRewritten[i];
+      EXPECT_TRUE(dir.exists(name)) << name << " is gone after a kill at " << atUs << " us";
+      const std::string now = dir.read(name);
+      isNew[i] = now == versions_.after[name];
+      EXPECT_TRUE(isNew[i] || now == versions_.before[name])
+          << name << " is neither old nor new after a kill at " << atUs << " us (" << now.size() << " bytes)";
+    }
+    for (const auto& entry : fs::directory_iterator(dir.path())) {
+      const std::string name = entry.path().filename().string();
+      const bool known = versions_.before.count(name) || name == "newuse" || name.starts_with(".");
+      EXPECT_TRUE(known) << "a kill at " << atUs << " us left " << name;
+    }
+    if (!run.killed) return AllWritten;
+    if (isNew == std::array<bool, 3>{true, true, true}) return AllWritten;
+    if (isNew == std::array<bool, 3>{true, true, false}) return HistoryWritten;
+    if (isNew == std::array<bool, 3>{true, false, false}) return LogReplaced;
+    if (isNew == std::array<bool, 3>{false, false, false})
+      return dir.read("newuse").empty() ? StartUp : ReadingLog;
+    return Mixed;
+  }
+
+  std::vector<std::pair<std::string, std::string>> files_;
+  Versions versions_;
+  std::int64_t fullRunUs_ = 0;
+};
+
+TEST_F(CrashSafety, KilledAtAnyMomentEveryFileIsOldOrNew) {
+  std::vector<Kill> kills;
+  auto tryAt = [&](std::int64_t us) { kills.push_back({us, killAt(us)}); };
+
+  // Evenly over the whole run, a little past its end.
+  constexpr int kEven = 60;
+  for (int i = 0; i < kEven; ++i) tryAt(fullRunUs_ * 105 / 100 * i / (kEven - 1));
+
+  // A file is replaced in a moment: aim at each step from one phase to the
+  // next, between the last kill before it and the first one after it (jitter
+  // may cross them), closer each round.
+  for (int round = 0; round < 2; ++round) {
+    for (Phase p : {LogReplaced, HistoryWritten, AllWritten}) {
+      std::int64_t from = 0, to = fullRunUs_ * 2;
+      for (const Kill& k : kills) {
+        if (k.phase == Mixed) continue;
+        if (k.phase < p) from = std::max(from, k.atUs);
+        if (k.phase >= p) to = std::min(to, k.atUs);
+      }
+      if (to <= from + 2000) std::tie(from, to) = std::pair(std::max<std::int64_t>(0, to - 1000), from + 1000);
+      for (int i = 1; i <= 6; ++i) tryAt(from + (to - from) * i / 7);
+    }
+  }
+
+  std::array<int, kPhases> hits{};
+  for (const Kill& k : kills) ++hits[k.phase];
+  std::string summary = std::to_string(kills.size()) + " kill points over a run of " +
+                        std::to_string(fullRunUs_ / 1000) + " ms:";
+  for (int p = 0; p < kPhases; ++p) summary += std::string("\n  ") + kPhaseNames[p] + ": " + std::to_string(hits[p]);
+  std::printf("%s\n", summary.c_str());
+  RecordProperty("kill_points", static_cast<int>(kills.size()));
+
+  EXPECT_EQ(hits[Mixed], 0) << "files were replaced out of their order\n" << summary;
+  // Killed while the log was being read, and after the run ended on its own.
+  EXPECT_GT(hits[ReadingLog], 0) << summary;
+  EXPECT_GT(hits[AllWritten], 0) << summary;
+}
+
+}  // namespace
+}  // namespace kuplo::e2e

@@ -1,0 +1,51 @@
+// Helpers of the ending and crash tests: a kuplo run in a pty of its own that
+// can be killed at a chosen moment, and large data sets built from the
+// realistic fixture.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kuplo::e2e {
+
+struct KilledRun {
+  bool killed = false;           // SIGKILL reached it before it ended
+  std::optional<int> status;     // exit status when it ended by itself
+  std::int64_t elapsedUs = 0;    // from the start to the end or the kill
+};
+
+// Runs build/kuplo in `directory` on an 80 x 25 pty dated 94-01-14, typing
+// `keys` once its screen is up (again every 20 ms, so that a key read late
+// still finds one), reading and dropping its output, and sending SIGKILL
+// `killAfterUs` after the start (never, when nullopt). Gives up after
+// `timeoutMs` and then kills it too.
+KilledRun runKilled(const std::string& directory, const std::vector<std::string>& args, const std::string& keys,
+                    std::optional<std::int64_t> killAfterUs, int timeoutMs = 20000);
+
+// The realistic fixture's files; `logCopies` > 1 repeats the log's calls
+// (everything after its first line) that many times.
+std::vector<std::pair<std::string, std::string>> realisticFiles(int logCopies = 1);
+
+// A fresh directory, removed with everything in it at the end.
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  ScratchDir(const ScratchDir&) = delete;
+  ScratchDir& operator=(const ScratchDir&) = delete;
+  const std::string& path() const { return path_; }
+  std::string read(const std::string& name) const;  // "" when missing
+  bool exists(const std::string& name) const;
+
+ private:
+  std::string path_;
+};
+
+std::string fixtureFile(const std::string& name);
+void writeFiles(const std::string& directory, const std::vector<std::pair<std::string, std::string>>& files);
+std::string readBytes(const std::string& path);  // "" when missing
+
+}  // namespace kuplo::e2e

@@ -1,0 +1,74 @@
+// The summary screen and the reports on a real terminal over the realistic
+// data set: every screen exactly, then the files a run leaves behind.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/expected_screen.h"
+#include "e2e/session.h"
+
+namespace kuplo::e2e {
+namespace {
+
+const std::string kFixture = std::string(KUPLO_FIXTURES) + "/realistic-1";
+
+ExpectedScreen expectedScreen(const std::string& name) { return loadExpectedScreen(kFixture + "/expected/" + name); }
+
+SessionOptions realisticRun() {
+  SessionOptions o;
+  o.files = filesOf(kFixture);
+  o.date = "1994-01-14 19:30:00";
+  return o;
+}
+
+TEST(Reports, SummaryAndEveryReportThenQuitWritesTheBoxAndHistoryFiles) {
+  Session session(realisticRun());
+  expectRows(session, expectedScreen("screen-S"), "the summary screen");
+  session.sendKeys("K");
+  expectRows(session, expectedScreen("screen-K"), "the month report");
+  session.sendKeys("b");
+  expectRows(session, expectedScreen("screen-B"), "the box report");
+  session.sendKeys("\x1bOB");
+  expectRows(session, expectedScreen("screen-Bdown"), "the box report one box down");
+  session.sendKeys("\x1bOA");
+  expectRows(session, expectedScreen("screen-B"), "the box report back at its start");
+  session.sendKeys("G");
+  expectRows(session, expectedScreen("screen-G"), "the graph");
+  session.sendKeys("Q");
+  EXPECT_EQ(session.waitForExit(), 0);
+  EXPECT_TRUE(session.readFile("kuplo.box") == readWholeFile(kFixture + "/expected/kuplo.box"))
+      << session.readFile("kuplo.box");
+  EXPECT_TRUE(session.readFile("kuplo.his") == readWholeFile(kFixture + "/expected/kuplo.his"))
+      << session.readFile("kuplo.his");
+  EXPECT_TRUE(session.readFile("TELIX.USE") == readWholeFile(kFixture + "/TELIX.USE"));
+}
+
+TEST(Reports, EnterAsTheFirstKeyShowsTheGraphAndEscEnds) {
+  Session session(realisticRun());
+  expectRows(session, expectedScreen("screen-S"), "the summary screen");
+  session.sendKeys("\r");
+  expectRows(session, expectedScreen("screen-G"), "the graph");
+  session.sendKeys("\x1b");
+  EXPECT_EQ(session.waitForExit(), 0);
+}
+
+// From the day report the first Down only makes the offset 1 (box 1 still
+// on top) and the second moves the list; the bar keeps the day item.
+TEST(Reports, DownFromTheDayReportPagesTheBoxListUnderTheDayItem) {
+  Session session(realisticRun());
+  const ExpectedScreen summary = expectedScreen("screen-S");
+  expectRows(session, summary, "the summary screen");
+  for (const char* name : {"screen-B", "screen-Bdown"}) {
+    SCOPED_TRACE(name);
+    ExpectedScreen expected = expectedScreen(name);
+    expected.text[24] = summary.text[24];
+    expected.attrs[24] = summary.attrs[24];
+    session.sendKeys("\x1bOB");
+    expectRows(session, expected, std::string(name) + " under the day item");
+  }
+  session.sendKeys("e");
+  EXPECT_EQ(session.waitForExit(), 0);
+}
+
+}  // namespace
+}  // namespace kuplo::e2e

@@ -1,0 +1,356 @@
+// Whole runs over damaged, unreadable and unwritable files: what the user is
+// told, and that every data file is byte for byte what it was (or what a
+// sound run makes of it).
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "frame/run_sequence.h"
+#include "platform/cp437.h"
+#include "platform/memory_platform.h"
+#include "support/screen_rows.h"
+#include "support/temp_dir.h"
+
+namespace kuplo {
+namespace {
+
+namespace fs = std::filesystem;
+using Files = std::map<std::string, std::string>;
+
+// Lines that fail after `goodLines`, as a disk with a bad sector would.
+class BreakingLineReader final : public LineReader {
+ public:
+  BreakingLineReader(std::unique_ptr<LineReader> inner, int goodLines) : inner_(std::move(inner)), left_(goodLines) {}
+  bool atEnd() override { return left_ <= 0 || inner_->atEnd(); }
+  bool readLine(std::string& line) override {
+    line.clear();
+    if (left_-- <= 0) return false;
+    return inner_->readLine(line);
+  }
+  bool ok() const override { return left_ > 0 && inner_->ok(); }
+
+ private:
+  std::unique_ptr<LineReader> inner_;
+  int left_;
+};
+
+class BreakingByteReader final : public ByteReader {
+ public:
+  BreakingByteReader(std::unique_ptr<ByteReader> inner, std::size_t goodBytes)
+      : inner_(std::move(inner)), left_(goodBytes) {}
+  std::size_t read(char* into, std::size_t max) override {
+    if (left_ == 0) {
+      failed_ = true;
+      return 0;
+    }
+    const std::size_t n = inner_->read(into, std::min(max, left_));
+    left_ -= n;
+    return n;
+  }
+  bool ok() const override { return !failed_; }
+
+ private:
+  std::unique_ptr<ByteReader> inner_;
+  std::size_t left_;
+  bool failed_ = false;
+};
+
+// A disk that fills up: the first bytes reach the file, then every write fails.
+class FillingWriter final : public FileWriter {
+ public:
+  FillingWriter(std::unique_ptr<FileWriter> inner, std::size_t room) : inner_(std::move(inner)), room_(room) {}
+  bool write(std::string_view bytes) override {
+    const std::size_t fits = std::min(room_, bytes.size());
+    room_ -= fits;
+    if (fits) inner_->write(bytes.substr(0, fits));
+    failed_ = failed_ || fits < bytes.size();
+    return !failed_;
+  }
+  bool commit() override { return !failed_ && inner_->commit(); }
+
+ private:
+  std::unique_ptr<FileWriter> inner_;
+  std::size_t room_;
+  bool failed_ = false;
+};
+
+enum class Fault { None, UnreadableBox, UnreadableHistory, LogBreaksMidway, BoxBreaksMidway, ReadOnlyDirectory, FullDisk };
+
+// The test's platform with one fault, and the screen kept at every wait so
+// that a message shown during a pause is seen.
+class FaultyPlatform : public MemoryPlatform {
+ public:
+  FaultyPlatform(std::string dir, Fault fault) : MemoryPlatform(std::move(dir)), fault_(fault) {}
+
+  std::optional<Key> readKey(int timeoutMs) override {
+    Screen shown;
+    for (int r = 1; r <= kRows; ++r)
+      for (int c = 1; c <= kColumns; ++c) shown.putCell(r, c, lastPresented[cellIndex(r, c)]);
+    for (int r = 1; r <= kRows; ++r) seen.push_back(test::rowChars(shown, r));
+    if (timeoutMs >= 0) {  // pauses never take the keys meant for the menu
+      timeouts.push_back(timeoutMs);
+      clockMs += timeoutMs;
+      return std::nullopt;
+    }
+    return MemoryPlatform::readKey(timeoutMs);
+  }
+  std::unique_ptr<LineReader> openForReading(const std::string& path) override {
+    if ((fault_ == Fault::UnreadableBox && isBox(path)) || (fault_ == Fault::UnreadableHistory && path == "kuplo.his"))
+      return nullptr;
+    auto reader = MemoryPlatform::openForReading(path);
+    if (fault_ == Fault::BoxBreaksMidway && isBox(path) && reader && ++boxOpens == 2)
+      return std::make_unique<BreakingLineReader>(std::move(reader), 2);  // the reordering's reading
+    return reader;
+  }
+  std::unique_ptr<ByteReader> openBytes(const std::string& path) override {
+    auto reader = MemoryPlatform::openBytes(path);
+    if (fault_ == Fault::LogBreaksMidway && reader) return std::make_unique<BreakingByteReader>(std::move(reader), 200);
+    return reader;
+  }
+  std::unique_ptr<FileWriter> createReplacing(const std::string& path) override {
+    if (fault_ == Fault::ReadOnlyDirectory) return nullptr;
+    return filling(MemoryPlatform::createReplacing(path));
+  }
+  std::unique_ptr<FileWriter> createPlain(const std::string& path) override {
+    if (fault_ == Fault::ReadOnlyDirectory) return nullptr;
+    return filling(MemoryPlatform::createPlain(path));
+  }
+  bool appendToFile(const std::string& path, std::string_view bytes) override {
+    return fault_ != Fault::ReadOnlyDirectory && fault_ != Fault::FullDisk && MemoryPlatform::appendToFile(path, bytes);
+  }
+  bool renameOver(const std::string& from, const std::string& to) override {
+    return fault_ != Fault::ReadOnlyDirectory && MemoryPlatform::renameOver(from, to);
+  }
+
+  std::vector<std::string> seen;  // every row of every screen waited on
+  int boxOpens = 0;
+
+ private:
+  static bool isBox(const std::string& path) { return path == "kuplo.box"; }
+  std::unique_ptr<FileWriter> filling(std::unique_ptr<FileWriter> writer) {
+    if (fault_ == Fault::FullDisk && writer) return std::make_unique<FillingWriter>(std::move(writer), 10);
+    return writer;
+  }
+  Fault fault_;
+};
+
+std::string lines(std::initializer_list<std::string> ls) { return test::crlf(ls); }
+
+const std::string kDashes(43, '-');
+const std::string kTariffs = lines({"Tariffit", "----------------------------------------", "Paikallispuhelu",
+                                    "12345 00:00:00 23:59:59 0.25+0.15", "678 00:00:00 23:59:59 0.25+0.10",
+                                    "----------------------------------------"});
+const std::string kBoxes = lines({kDashes, "Sauna BBS", "Paikallispuhelu", "90-1234567", kDashes});
+const std::string kLogHead = "93-11-01  00:00:01  Telix usage log\r\n";
+const std::string kCalls = lines({"93-11-02  20:00:00  Connected with : SAUNA BBS, 14400",
+                                  "93-11-02  20:00:00  Number #  : 90-1234567", "93-11-02  20:10:00  Elapsed time 0:10:00",
+                                  "93-11-03  21:00:00  Connected with : SAUNA BBS, 14400",
+                                  "93-11-03  21:00:00  Number #  : 90-1234567", "93-11-03  21:10:00  Elapsed time 0:10:00"});
+
+// A world that a sound run under "/O" leaves exactly as it found it: the
+// calls lie outside the billing period (forecast 0, today's line already
+// there), the log is already trimmed and the box file already in order.
+Files soundWorld() {
+  return {{"kuplo.tar", kTariffs},
+          {"kuplo.ap", "93-12-24 Jouluaatto\r\n"},
+          {"kuplo.box", kBoxes},
+          {"kuplo.his", "94-01-14, 0 \r\n"},
+          {"TELIX.USE", kLogHead + kCalls}};
+}
+
+std::string garbage(std::size_t n) {
+  std::string g;
+  unsigned x = 12345;
+  for (std::size_t i = 0; i < n; ++i) {
+    x = x * 1103515245u + 12345u;
+    const char c = static_cast<char>(x >> 16);
+    g += c == '\n' || c == '\r' ? '\0' : c;  // no line ends at all
+  }
+  return g;
+}
+
+std::string crOnly(std::string text) {
+  std::string out;
+  for (char c : text)
+    if (c != '\n') out += c;
+  return out;
+}
+
+struct Case {
+  const char* name = "";
+  std::function<void(Files&)> damage = nullptr;
+  Fault fault = Fault::None;
+  std::vector<std::string> messages = {};  // UTF-8, each seen on the screen
+  // Files a sound run rewrites from the damaged input, with what it writes;
+  // every other file stays byte for byte as it was.
+  std::function<void(const Files& before, Files& expected)> rewrites = nullptr;
+  bool newuseLeft = false;  // the log was not read whole: newuse stays beside it
+  std::string halt = {};    // UTF-8 message of a fatal ending, also on standard error
+};
+
+const std::string kAllCalls = "Kaikki yhteens\u00e4:            0 h  20 min   0 sek";
+
+TEST(DamagedInputs, UserIsToldAndNoDataFileIsDamaged) {
+  const Case cases[] = {
+      {.name = "sound files", .messages = {kAllCalls}},
+      {.name = "tariff file cut in the middle of a row",
+       .damage = [](Files& f) { f["kuplo.tar"] = f["kuplo.tar"].substr(0, f["kuplo.tar"].find("0.25+0.15") + 2); },
+       .newuseLeft = true,
+       .halt = "kuplo.tar rivi 4: virheellinen tariffirivi"},
+      {.name = "tariff file of binary garbage",
+       .damage = [](Files& f) { f["kuplo.tar"] = garbage(5000); },
+       .newuseLeft = true,
+       .halt = "Sauna BBS:  m\u00e4\u00e4rittelem\u00e4t\u00f6n tariffi!!!"},
+      {.name = "tariff file with CR-only line ends",
+       .damage = [](Files& f) { f["kuplo.tar"] = crOnly(f["kuplo.tar"]); },
+       .newuseLeft = true,
+       .halt = "Sauna BBS:  m\u00e4\u00e4rittelem\u00e4t\u00f6n tariffi!!!"},
+      {.name = "tariff file with a 4 MB comment line",
+       .damage = [](Files& f) { f["kuplo.tar"] = std::string(4 << 20, 'x') + "\r\n" + f["kuplo.tar"]; },
+       .messages = {kAllCalls}},
+      {.name = "NUL bytes inside the log's lines",
+       .damage =
+           [](Files& f) {
+             std::string& log = f["TELIX.USE"];
+             log.replace(log.find("SAUNA"), 5, std::string("SA\0\0A", 5));
+           },
+       .messages = {kAllCalls}},
+      {.name = "a 6 MB line in the log between the calls",
+       .damage = [](Files& f) { f["TELIX.USE"] = kLogHead + std::string(6 << 20, 'y') + "\r\n" + kCalls; },
+       .messages = {kAllCalls},
+       // "/O" keeps only the calls.
+       .rewrites = [](const Files&, Files& e) { e["TELIX.USE"] = kLogHead + kCalls; }},
+      {.name = "log with CR-only line ends",
+       .damage = [](Files& f) { f["TELIX.USE"] = crOnly(f["TELIX.USE"]); },
+       .messages = {"Kaikki yhteens\u00e4:            0 h   0 min   0 sek"},
+       // One line, never a call: kept whole as the first line.
+       .rewrites = [](const Files& b, Files& e) { e["TELIX.USE"] = b.at("TELIX.USE") + "\r\n"; }},
+      {.name = "box file of binary garbage and NUL bytes",
+       .damage =
+           [](Files& f) {
+             f["kuplo.box"] = garbage(3000) + "\r\n" + std::string(100, '\0') + "\r\n";
+             f["TELIX.USE"] = kLogHead;
+           },
+       .messages = {"Kaikki yhteens\u00e4:            0 h   0 min   0 sek"}},
+      {.name = "holiday file missing",
+       .damage = [](Files& f) { f.erase("kuplo.ap"); },
+       .messages = {"Ei arkipyh\u00e4-tiedostoa!", kAllCalls}},
+      {.name = "tariff and box files missing",
+       .damage =
+           [](Files& f) {
+             f.erase("kuplo.tar");
+             f.erase("kuplo.box");
+             f["TELIX.USE"] = kLogHead;
+           },
+       .messages = {"Ei tariffi-tiedostoa!"}},
+      {.name = "a directory where the holiday file should be",
+       .damage =
+           [](Files& f) {
+             f.erase("kuplo.ap");
+             f["kuplo.ap/"] = "";
+           },
+       .messages = {"Ei arkipyh\u00e4-tiedostoa!", kAllCalls}},
+      {.name = "box file unreadable",
+       .damage = [](Files& f) { f["TELIX.USE"] = kLogHead; },
+       .fault = Fault::UnreadableBox,
+       .messages = {"Tiedostoa kuplo.box ei voi lukea!",
+                    "Tiedostoa kuplo.box ei j\u00e4rjestetty: sit\u00e4 ei voitu lukea kokonaan"}},
+      {.name = "box file breaks while it is reordered",
+       .fault = Fault::BoxBreaksMidway,
+       .messages = {"Tiedostoa kuplo.box ei voi lukea, j\u00e4rjestys ennallaan"}},
+      {.name = "history file unreadable",
+       .fault = Fault::UnreadableHistory,
+       .messages = {"Tiedostoa kuplo.his ei voi lukea, historiaa ei p\u00e4ivitetty"}},
+      {.name = "log breaks in the middle",
+       .fault = Fault::LogBreaksMidway,
+       .messages = {"Tiedostoa TELIX.USE ei voitu lukea loppuun"},
+       .newuseLeft = true},
+      {.name = "read-only directory",
+       .fault = Fault::ReadOnlyDirectory,
+       .messages = {"Tiedostoa newuse ei voitu kirjoittaa, TELIX.USE j\u00e4i ennalleen",
+                    "Tiedostoa kuplo.his ei voitu kirjoittaa, vanha tiedosto s\u00e4ilyi ennallaan",
+                    "Tiedostoa kuplo.box ei voitu kirjoittaa, vanha tiedosto s\u00e4ilyi ennallaan"}},
+      {.name = "full disk",
+       .fault = Fault::FullDisk,
+       .messages = {"Tiedostoa newuse ei voitu kirjoittaa, TELIX.USE j\u00e4i ennalleen",
+                    "Tiedostoa kuplo.his ei voitu kirjoittaa, vanha tiedosto s\u00e4ilyi ennallaan",
+                    "Tiedostoa kuplo.box ei voitu kirjoittaa, vanha tiedosto s\u00e4ilyi ennallaan"},
+       .newuseLeft = true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Files files = soundWorld();
+    if (c.damage) c.damage(files);
+    test::TempDir dir;
+    for (const auto& [name, bytes] : files) {
+      if (name.ends_with("/"))
+        fs::create_directory(dir.file(name));
+      else
+        dir.write(name, bytes);
+    }
+    Files expected = files;
+    if (c.rewrites) c.rewrites(files, expected);
+
+    FaultyPlatform pf(dir.path(), c.fault);
+    State st(pf);
+    pf.pushKey("Q");
+    EXPECT_EQ(runProgram(st, {"/O"}), 0);
+
+    for (const std::string& message : c.messages)
+      EXPECT_TRUE(std::any_of(pf.seen.begin(), pf.seen.end(),
+                              [&](const std::string& row) { return row.find(message) != std::string::npos; }))
+          << "never shown: " << message;
+    if (!c.halt.empty()) {
+      EXPECT_NE(cp437ToUtf8(pf.err).find(c.halt), std::string::npos) << pf.err;
+      EXPECT_EQ(pf.keysLeft(), 1u) << "the run went on after the fatal error";
+    } else {
+      EXPECT_EQ(pf.keysLeft(), 0u) << "the run did not reach the menu";
+      EXPECT_EQ(pf.err, "");
+    }
+
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir.path())) names.insert(entry.path().filename().string());
+    for (const auto& [name, bytes] : expected) {
+      if (name.ends_with("/")) continue;
+      EXPECT_TRUE(dir.exists(name)) << name << " is gone";
+      EXPECT_TRUE(dir.read(name) == bytes) << name << " was changed: " << dir.read(name).size() << " bytes, "
+                                           << bytes.size() << " before";
+      names.erase(name);
+    }
+    names.erase("kuplo.ap");  // the directory of that case
+    if (c.newuseLeft) {
+      EXPECT_EQ(names.erase("newuse"), 1u) << "newuse is not beside the log";
+    }
+    for (const auto& name : names) ADD_FAILURE() << "left behind: " << name << " (" << dir.read(name).size() << " bytes)";
+  }
+}
+
+// Root reads whatever the mode says, so this one only shows something for
+// an ordinary user; the failing platform above covers the same path.
+TEST(DamagedInputs, UnreadableByItsModeIsReportedAndKept) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads files of mode 000";
+  test::TempDir dir;
+  for (const auto& [name, bytes] : soundWorld()) dir.write(name, bytes);
+  ::chmod(dir.file("kuplo.his").c_str(), 0);
+  FaultyPlatform pf(dir.path(), Fault::None);
+  State st(pf);
+  pf.pushKey("Q");
+  EXPECT_EQ(runProgram(st, {}), 0);
+  ::chmod(dir.file("kuplo.his").c_str(), 0644);
+  EXPECT_TRUE(std::any_of(pf.seen.begin(), pf.seen.end(), [](const std::string& row) {
+    return row.find("Tiedostoa kuplo.his ei voi lukea, historiaa ei p\u00e4ivitetty") != std::string::npos;
+  }));
+  EXPECT_EQ(dir.read("kuplo.his"), soundWorld()["kuplo.his"]);
+}
+
+}  // namespace
+}  // namespace kuplo
