@@ -16,6 +16,15 @@ std::int64_t wholeMinutes(std::int64_t seconds) {
   return q;
 }
 
+// A tariff file's absurd prices saturate when read; their cost is held to a
+// bound that no total of a log's calls can wrap (10^12 marks).
+constexpr __int128 kCostLimit = 1'000'000'000'000'000;
+
+std::int64_t costOf(const TariffRecord& row, std::int64_t duration) {
+  const __int128 cost = __int128{row.openingFee} + __int128{wholeMinutes(duration)} * row.pricePerMinute;
+  return static_cast<std::int64_t>(std::clamp(cost, -kCostLimit, kCostLimit));
+}
+
 }  // namespace
 
 std::int64_t priceCall(State& st, std::string_view connectLine, std::int64_t start, std::int64_t duration,
@@ -27,7 +36,7 @@ std::int64_t priceCall(State& st, std::string_view connectLine, std::int64_t sta
   for (int i = last; i >= first; --i) {
     const TariffRecord& row = st.tariffs[i];
     if ((row.dayMask & bit) && row.endSecond >= start && row.startSecond <= start)
-      return row.openingFee + wholeMinutes(duration) * row.pricePerMinute;
+      return costOf(row, duration);
   }
   return 0;
 }

@@ -72,5 +72,26 @@ TEST(PriceCall, DamagedRowIndexesStayInsideTheTable) {
   EXPECT_EQ(priceCall(st, "94-01-14", 0, 120, -3, kMaxTariffs + 50), 7);
 }
 
+// Prices read from absurd tariff rows saturate; their calls cost a bound
+// that keeps a whole log's totals from wrapping.
+TEST(PriceCall, SaturatedPricesGiveABoundedCost) {
+  test::TempDir dir;
+  MemoryPlatform pf(dir.path());
+  State st(pf);
+  for (int i = 1; i <= kMaxHolidays; ++i) st.holidays[i].set("");
+  setRow(st, 1, "Huge", 0xFF, "00:00:00", "23:59:59", 0, 0);
+  setRow(st, 2, "Small", 0xFF, "00:00:00", "23:59:59", 0, 0);
+  st.tariffs[1].openingFee = INT64_MAX;
+  st.tariffs[1].pricePerMinute = INT64_MAX;
+  st.tariffs[2].openingFee = INT64_MIN;
+  st.tariffs[2].pricePerMinute = 1000;
+  const char* line = "94-01-14  10:00:00  Connected";
+  const std::int64_t limit = 1'000'000'000'000'000;
+  EXPECT_EQ(priceCall(st, line, clockSeconds("10:00:00"), 4050, 1, 1), limit);
+  EXPECT_EQ(priceCall(st, line, clockSeconds("10:00:00"), -4050, 1, 1), -limit);
+  EXPECT_EQ(priceCall(st, line, clockSeconds("10:00:00"), 60, 2, 2), -limit);
+  EXPECT_EQ(priceCall(st, line, clockSeconds("10:00:00"), 0, 1, 1), limit);
+}
+
 }  // namespace
 }  // namespace kuplo
