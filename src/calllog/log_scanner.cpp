@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "calllog/byte_search.h"
+
 namespace kuplo {
 namespace {
 
@@ -13,9 +15,10 @@ constexpr std::size_t kBlock = 1 << 17;
 
 std::size_t minus(std::size_t offset, std::size_t shift) { return offset >= shift ? offset - shift : 0; }
 
-// Short words: a plain loop beats the library call here.
+// Short words: a plain loop beats the library call here. The first two
+// characters are already known to match.
 bool sameAt(const char* at, std::string_view word) {
-  for (std::size_t k = 1; k < word.size(); ++k)
+  for (std::size_t k = 2; k < word.size(); ++k)
     if (at[k] != word[k]) return false;
   return true;
 }
@@ -31,6 +34,8 @@ std::size_t LogScanner::fill(std::size_t keepFrom) {
   size_ = kept;
   begin_ = minus(begin_, keepFrom);
   contentEnd_ = minus(contentEnd_, keepFrom);
+  previousBegin_ = minus(previousBegin_, keepFrom);
+  previousEnd_ = minus(previousEnd_, keepFrom);
   next_ = minus(next_, keepFrom);
   if (buffer_.size() < kept + kBlock) buffer_.resize(kept + kBlock);
   const std::size_t n = file_.read(buffer_.data() + size_, kBlock);
@@ -41,18 +46,22 @@ std::size_t LogScanner::fill(std::size_t keepFrom) {
 }
 
 bool LogScanner::atEnd() {
-  while (next_ >= size_ && !eof_) fill(std::min(begin_, next_));
+  while (next_ >= size_ && !eof_) fill(std::min(previousBegin_, next_));
   return next_ >= size_;
 }
 
-void LogScanner::nextLine() { lineFrom(next_); }
+void LogScanner::nextLine() {
+  previousBegin_ = begin_;
+  previousEnd_ = contentEnd_;
+  lineFrom(next_, next_, begin_);
+}
 
-void LogScanner::lineFrom(std::size_t start) {
+void LogScanner::lineFrom(std::size_t start, std::size_t scan, std::size_t keepFrom) {
   begin_ = start;
-  std::size_t scan = begin_;
   for (;;) {
-    if (const void* nl = std::memchr(data() + scan, '\n', size_ - scan)) {
-      const std::size_t at = static_cast<const char*>(nl) - data();
+    const char* nl = findByte(data() + scan, data() + size_, '\n');
+    if (nl != data() + size_) {
+      const std::size_t at = static_cast<std::size_t>(nl - data());
       next_ = at + 1;
       contentEnd_ = (at > begin_ && buffer_[at - 1] == '\r') ? at - 1 : at;
       return;
@@ -61,16 +70,19 @@ void LogScanner::lineFrom(std::size_t start) {
       contentEnd_ = next_ = size_;
       return;
     }
-    scan = size_ - fill(begin_);
+    const std::size_t searched = size_;
+    scan = searched - fill(std::min(keepFrom, begin_));
   }
 }
 
 bool LogScanner::matchesAt(std::size_t at, std::string_view word) const {
-  return !word.empty() && at + word.size() <= size_ && sameAt(data() + at, word);
+  return word.size() >= 2 && at + word.size() <= size_ && sameAt(data() + at, word);
 }
 
 void LogScanner::advanceToLineWith(std::string_view a, std::string_view b) {
-  const char first = a.front();
+  const char first = a[0];
+  const char second1 = a[1];
+  const char second2 = b.empty() ? a[1] : b[1];
   const std::size_t longest = std::max(a.size(), b.size());
   // The search starts in the current line, so that it is tested first.
   std::size_t scan = begin_;       // searched up to here
@@ -78,28 +90,33 @@ void LogScanner::advanceToLineWith(std::string_view a, std::string_view b) {
   for (;;) {
     // Without the end of the file in the buffer, a word must fit before its end.
     const std::size_t limit = eof_ ? size_ : std::max(scan, size_ - std::min(size_, longest - 1));
+    // A pair is looked for only where its second character is held.
+    const char* const pairsEnd = data() + std::min(limit + 1, size_);
     while (scan < limit) {
-      const void* hit = std::memchr(data() + scan, first, limit - scan);
-      if (!hit) {
+      const char* hit = findPair(data() + scan, pairsEnd, first, second1, second2);
+      const std::size_t at = static_cast<std::size_t>(hit - data());
+      if (at >= limit) {
         scan = limit;
         break;
       }
-      const std::size_t at = static_cast<const char*>(hit) - data();
       if (matchesAt(at, a) || matchesAt(at, b)) {
-        const void* nl = memrchr(data() + lineStart, '\n', at - lineStart);
-        lineFrom(nl ? static_cast<const char*>(nl) - data() + 1 : lineStart);
+        const char* nl = findLastByte(data() + lineStart, hit, '\n');
+        lineFrom(nl ? static_cast<std::size_t>(nl - data()) + 1 : lineStart, at, lineStart);
+        forgetPrevious();
         return;
       }
       scan = at + 1;
     }
     if (eof_) {  // no line holds a word: the last line becomes the current one
-      const void* nl = memrchr(data() + lineStart, '\n', size_ - 1 - lineStart);
-      lineFrom(nl ? static_cast<const char*>(nl) - data() + 1 : lineStart);
+      const char* nl = findLastByte(data() + lineStart, data() + size_ - 1, '\n');
+      const std::size_t start = nl ? static_cast<std::size_t>(nl - data()) + 1 : lineStart;
+      lineFrom(start, start, start);
+      forgetPrevious();
       return;
     }
     // Keep every byte not yet searched, from the start of its line.
-    if (const void* nl = memrchr(data() + lineStart, '\n', scan - lineStart))
-      lineStart = static_cast<const char*>(nl) - data() + 1;
+    if (const char* nl = findLastByte(data() + lineStart, data() + scan, '\n'))
+      lineStart = static_cast<std::size_t>(nl - data()) + 1;
     const std::size_t shift = fill(lineStart);
     scan -= shift;
     lineStart -= shift;

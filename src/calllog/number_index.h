@@ -2,6 +2,7 @@
 // scanning every list for every call.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,14 +20,17 @@ class NumberIndex {
 
  private:
   struct Slot {
-    std::string number;
-    int box = 0;  // 0: a free slot
+    std::uint64_t hash = 0;
+    std::uint32_t at = 0, length = 0;  // the number in text_
+    int box = 0;                       // 0: a free slot
   };
   // Every text between two neighbouring "/" of a list, with the first box
-  // that has it, in an open-addressed table (looked up once per call).
+  // that has it, in an open-addressed table (looked up once per call). The
+  // whole hash is kept so that a probe compares texts only when it is a hit.
   std::vector<Slot> slots_;
+  std::string text_;
   std::size_t mask_ = 0;
-  std::size_t slotOf(std::string_view number) const;
+  std::size_t slotOf(std::string_view number, std::uint64_t hash) const;
 };
 
 }  // namespace kuplo

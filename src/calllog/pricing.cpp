@@ -3,6 +3,7 @@
 #include "calllog/pricing.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "calendar/day_type.h"
 
@@ -16,11 +17,20 @@ std::int64_t wholeMinutes(std::int64_t seconds) {
   return q;
 }
 
+// Calls come day by day, so the remembered day almost always answers; asked
+// here with a fixed-length compare before the general lookup.
+int dayTypeOf(State& st, std::string_view connectLine) {
+  const DayTypeMemory& memory = st.dayTypeMemory;
+  if (connectLine.size() >= 8 && memory.date.size() == 8 && std::memcmp(connectLine.data(), memory.date.data(), 8) == 0)
+    return memory.dayType;
+  return dayType(st, connectLine);
+}
+
 }  // namespace
 
 std::int64_t priceCall(State& st, std::string_view connectLine, std::int64_t start, std::int64_t duration,
                        int firstRow, int lastRow) {
-  const int bit = 1 << (dayType(st, connectLine) - 1);
+  const int bit = 1 << (dayTypeOf(st, connectLine) - 1);
   // A box's rows always lie in the table; clamping only keeps a damaged index from reading outside it.
   const int last = std::min(lastRow, kMaxTariffs);
   const int first = std::max(firstRow, 0);
