@@ -2,6 +2,7 @@
 // sixteen bytes at a time, since most of them end after a few dozen bytes.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -90,5 +91,25 @@ inline const char* findLastByte(const char* begin, const char* end, char c) {
 }
 
 #endif
+
+// Short texts compared eight or four bytes at a time (overlapping at the end):
+// a word of a log line or a dialled number, too short for the library call.
+inline bool sameBytes(const char* a, const char* b, std::size_t n) {
+  auto same = [&](std::size_t at, auto word) {
+    decltype(word) x, y;
+    std::memcpy(&x, a + at, sizeof x);
+    std::memcpy(&y, b + at, sizeof y);
+    return x == y;
+  };
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8)
+      if (!same(i, std::uint64_t{})) return false;
+    return same(n - 8, std::uint64_t{});
+  }
+  if (n >= 4) return same(0, std::uint32_t{}) && same(n - 4, std::uint32_t{});
+  for (std::size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
 
 }  // namespace kuplo

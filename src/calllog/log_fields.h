@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 namespace kuplo {
@@ -14,6 +15,12 @@ std::string_view textAfter(std::string_view line, std::string_view marker, std::
 
 namespace fields {
 inline bool digit(char c) { return c >= '0' && c <= '9'; }
+// Whether the bytes of v that `mask` keeps are all digits: high half 3 and low half at most 9.
+inline bool digitsAt(std::uint64_t v, std::uint64_t mask) {
+  constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ull, kLow = 0x0F0F0F0F0F0F0F0Full;
+  return (v & kHigh & mask) == (0x3030303030303030ull & mask) &&
+         (((v & kLow) + 0x0606060606060606ull) & kHigh & mask) == 0;
+}
 inline int twoDigits(const char* t) { return (t[0] - '0') * 10 + (t[1] - '0'); }
 std::int64_t generalSeconds(std::string_view line);
 std::int64_t generalTwoDigits(std::string_view line, std::size_t first);
@@ -25,8 +32,10 @@ inline std::int64_t lineSeconds(std::string_view line) {
   using namespace fields;
   if (line.size() >= 18) {
     const char* t = line.data() + 10;
-    if (digit(t[0]) && digit(t[1]) && digit(t[3]) && digit(t[4]) && digit(t[6]) && digit(t[7]))
-      return twoDigits(t) * 3600 + twoDigits(t + 3) * 60 + twoDigits(t + 6);
+    std::uint64_t v;
+    std::memcpy(&v, t, 8);
+    // HH?MM?SS: the mask reads the same in either byte order.
+    if (digitsAt(v, 0xFFFF00FFFF00FFFFull)) return twoDigits(t) * 3600 + twoDigits(t + 3) * 60 + twoDigits(t + 6);
   }
   return generalSeconds(line);
 }

@@ -15,13 +15,8 @@ constexpr std::size_t kBlock = 1 << 17;
 
 std::size_t minus(std::size_t offset, std::size_t shift) { return offset >= shift ? offset - shift : 0; }
 
-// Short words: a plain loop beats the library call here. The first two
-// characters are already known to match.
-bool sameAt(const char* at, std::string_view word) {
-  for (std::size_t k = 2; k < word.size(); ++k)
-    if (at[k] != word[k]) return false;
-  return true;
-}
+// The first character is known to match; the second only to match one of the words.
+bool sameAt(const char* at, std::string_view word) { return sameBytes(at + 1, word.data() + 1, word.size() - 1); }
 
 }  // namespace
 

@@ -3,7 +3,10 @@
 #include "calllog/number_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+
+#include "calllog/byte_search.h"
 
 namespace kuplo {
 namespace {
@@ -35,16 +38,16 @@ NumberKey keyOf(std::string_view s) {
     h = (h ^ chunk) * 0xFF51AFD7ED558CCDull;
   }
   std::uint64_t tail = 0;  // zero bytes are never taken for a "/"
-  for (std::size_t k = s.size(); k > i; --k) tail = tail << 8 | static_cast<unsigned char>(s[k - 1]);
+  const bool little = std::endian::native == std::endian::little;
+  if (const std::size_t rest = s.size() - i; little && rest > 0 && s.size() >= 8) {
+    std::memcpy(&tail, s.data() + s.size() - 8, 8);  // the bytes before the rest are hashed already
+    tail >>= 8 * (8 - rest);
+  } else {
+    for (std::size_t k = s.size(); k > i; --k) tail = tail << 8 | static_cast<unsigned char>(s[k - 1]);
+  }
   slash |= hasSlash(tail);
   h = (h ^ tail) * 0xC4CEB9FE1A85EC53ull;
   return {h ^ (h >> 32), slash};
-}
-
-bool sameBytes(const char* a, const char* b, std::size_t n) {
-  for (std::size_t i = 0; i < n; ++i)
-    if (a[i] != b[i]) return false;
-  return true;
 }
 
 }  // namespace

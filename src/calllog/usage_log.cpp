@@ -113,7 +113,8 @@ class LogReading {
 
   CallStart callStart(std::string_view connect) const {
     CallStart call{lineSeconds(connect), twoDigitField(connect, 4), {}, std::min<std::size_t>(connect.size(), 8), false};
-    std::memcpy(call.date.data(), connect.data(), call.dateLength);
+    if (call.dateLength == 8) std::memcpy(call.date.data(), connect.data(), 8);
+    else std::memcpy(call.date.data(), connect.data(), call.dateLength);
     call.today = call.dateLength == 8 && st_.today.size() == 8 ? std::memcmp(call.date.data(), st_.today.data(), 8) == 0
                                                                : call.dateText() == st_.today;
     return call;
