@@ -1,5 +1,5 @@
-// Searches over a line buffer that run several times per call: inline and
-// sixteen bytes at a time, since most of them end after a few dozen bytes.
+// Searches over log lines that run several times per call, sixteen bytes at a
+// time and inline: most of them end after a few dozen bytes.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +11,7 @@
 
 namespace kuplo {
 
-// Portable versions; the tests hold the quick ones to them.
+// Plain versions; the tests hold the quick ones to them.
 namespace plain {
 
 inline const char* findByte(const char* p, const char* end, char c) {
@@ -20,13 +20,7 @@ inline const char* findByte(const char* p, const char* end, char c) {
   return end;
 }
 
-// The first p[i] == a with p[i + 1] == b1 or b2, both inside [p, end); else end.
-inline const char* findPair(const char* p, const char* end, char a, char b1, char b2) {
-  for (; p + 1 < end; ++p)
-    if (p[0] == a && (p[1] == b1 || p[1] == b2)) return p;
-  return end;
-}
-
+// The last c in [begin, end), or nullptr.
 inline const char* findLastByte(const char* begin, const char* end, char c) {
   while (end > begin)
     if (*--end == c) return end;
@@ -35,62 +29,72 @@ inline const char* findLastByte(const char* begin, const char* end, char c) {
 
 }  // namespace plain
 
-#if defined(__SSE2__)
-
 inline const char* findByte(const char* p, const char* end, char c) {
+#if defined(__SSE2__)
   const __m128i want = _mm_set1_epi8(c);
   for (; end - p >= 16; p += 16) {
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     if (const int m = _mm_movemask_epi8(_mm_cmpeq_epi8(x, want))) return p + __builtin_ctz(static_cast<unsigned>(m));
   }
+#endif
   return plain::findByte(p, end, c);
 }
 
-inline const char* findPair(const char* p, const char* end, char a, char b1, char b2) {
-  const __m128i wantA = _mm_set1_epi8(a), wantB1 = _mm_set1_epi8(b1), wantB2 = _mm_set1_epi8(b2);
-  for (; end - p >= 17; p += 16) {
-    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
-    const __m128i second = _mm_or_si128(_mm_cmpeq_epi8(y, wantB1), _mm_cmpeq_epi8(y, wantB2));
-    if (const int m = _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, wantA), second)))
-      return p + __builtin_ctz(static_cast<unsigned>(m));
-  }
-  return plain::findPair(p, end, a, b1, b2);
-}
-
-#else
-
-inline const char* findByte(const char* p, const char* end, char c) {
-  const void* hit = std::memchr(p, c, static_cast<std::size_t>(end - p));
-  return hit ? static_cast<const char*>(hit) : end;
-}
-inline const char* findPair(const char* p, const char* end, char a, char b1, char b2) {
-  return plain::findPair(p, end, a, b1, b2);
-}
-
-#endif
-
-#if defined(__SSE2__)
-
-// The last c in [begin, end), or nullptr.
 inline const char* findLastByte(const char* begin, const char* end, char c) {
+#if defined(__SSE2__)
   const __m128i want = _mm_set1_epi8(c);
   for (; end - begin >= 16; end -= 16) {
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 16));
     if (const int m = _mm_movemask_epi8(_mm_cmpeq_epi8(x, want)))
       return end - 16 + (31 - __builtin_clz(static_cast<unsigned>(m)));
   }
+#endif
   return plain::findLastByte(begin, end, c);
 }
 
+// One pass finds both a word's likely places and the line ends around them:
+// for the sixteen bytes from p, bit k of `pairs` is set when p[k] == a and
+// p[k + 1] is b1 or b2, bit k of `lineEnds` when p[k] is a line feed.
+// Reads p[0..16].
+struct ChunkMarks {
+  unsigned pairs, lineEnds;
+};
+
+class PairFinder {
+ public:
+  PairFinder(char a, char b1, char b2)
+#if defined(__SSE2__)
+      : a_(_mm_set1_epi8(a)), b1_(_mm_set1_epi8(b1)), b2_(_mm_set1_epi8(b2)), lf_(_mm_set1_epi8('\n'))
 #else
-
-inline const char* findLastByte(const char* begin, const char* end, char c) {
-  if (end <= begin) return nullptr;
-  return static_cast<const char*>(memrchr(begin, c, static_cast<std::size_t>(end - begin)));
-}
-
+      : a_(a), b1_(b1), b2_(b2)
 #endif
+  {
+  }
+
+  ChunkMarks at(const char* p) const {
+#if defined(__SSE2__)
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+    const __m128i second = _mm_or_si128(_mm_cmpeq_epi8(y, b1_), _mm_cmpeq_epi8(y, b2_));
+    return {static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, a_), second))),
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, lf_)))};
+#else
+    ChunkMarks m{0, 0};
+    for (int k = 0; k < 16; ++k) {
+      if (p[k] == a_ && (p[k + 1] == b1_ || p[k + 1] == b2_)) m.pairs |= 1u << k;
+      if (p[k] == '\n') m.lineEnds |= 1u << k;
+    }
+    return m;
+#endif
+  }
+
+ private:
+#if defined(__SSE2__)
+  __m128i a_, b1_, b2_, lf_;
+#else
+  char a_, b1_, b2_;
+#endif
+};
 
 // Short texts compared eight or four bytes at a time (overlapping at the end):
 // a word of a log line or a dialled number, too short for the library call.

@@ -54,11 +54,12 @@ NumberKey keyOf(std::string_view s) {
 
 // The slot that holds `number`, or the free slot where it would go.
 std::size_t NumberIndex::slotOf(std::string_view number, std::uint64_t hash) const {
+  const auto check = static_cast<std::uint32_t>(hash >> 32);
   std::size_t at = hash & mask_;
   for (;; at = (at + 1) & mask_) {
     const Slot& s = slots_[at];
     if (s.box == 0) return at;
-    if (s.hash == hash && s.length == number.size() && sameBytes(text_.data() + s.at, number.data(), s.length))
+    if (s.check == check && s.length == number.size() && sameBytes(text_.data() + s.at, number.data(), s.length))
       return at;
   }
 }
@@ -69,8 +70,8 @@ void NumberIndex::rebuild(const State& st) {
     const std::string_view list = st.boxes[i].numbers.raw();
     numbers += static_cast<std::size_t>(std::count(list.begin(), list.end(), '/'));
   }
-  std::size_t size = 64;  // at most a quarter full
-  while (size < numbers * 4) size *= 2;
+  std::size_t size = 64;  // at most half full
+  while (size < numbers * 2) size *= 2;
   slots_.assign(size, Slot{});
   text_.clear();
   mask_ = size - 1;
@@ -84,7 +85,9 @@ void NumberIndex::rebuild(const State& st) {
       const std::uint64_t hash = keyOf(number).hash;
       Slot& slot = slots_[slotOf(number, hash)];
       if (slot.box == 0) {
-        slot = Slot{hash, static_cast<std::uint32_t>(text_.size()), static_cast<std::uint32_t>(number.size()), i};
+        static_assert(kMaxBoxes <= 255 && kMaxBoxes * sizeof(BoxRecord{}.numbers) <= 65535, "a slot's fields are too small");
+        slot = Slot{static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint16_t>(text_.size()),
+                    static_cast<std::uint8_t>(number.size()), static_cast<std::uint8_t>(i)};
         text_.append(number);
       }
       slash = next;
