@@ -49,7 +49,10 @@ double secondsSince(std::chrono::steady_clock::time_point t0) {
 struct Phase {
   std::int64_t calls = 0;
   double seconds = 0;
+  double userSeconds = 0, systemSeconds = 0;  // CPU time: less moved by a busy machine than the wall clock
 };
+
+double seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
 
 Phase runLogPhase(const std::string& directory) {
   BenchPlatform pf(directory);
@@ -60,16 +63,22 @@ Phase runLogPhase(const std::string& directory) {
   st.logFileName = st.logFileOnDisk = "TELIX.USE";
   st.console.f10Armed = true;
   fillTables(st);
+  rusage before{}, after{};
+  getrusage(RUSAGE_SELF, &before);
   const auto t0 = std::chrono::steady_clock::now();
   readUsageLog(st);
   Phase phase;
   phase.seconds = secondsSince(t0);
+  getrusage(RUSAGE_SELF, &after);
+  phase.userSeconds = seconds(after.ru_utime) - seconds(before.ru_utime);
+  phase.systemSeconds = seconds(after.ru_stime) - seconds(before.ru_stime);
   for (int i = 1; i <= st.boxCount; ++i) phase.calls += st.boxes[i].callCount;
   return phase;
 }
 
 struct Child {
   double seconds = 0;
+  double cpuSeconds = 0;
   long maxRssKiB = 0;
   bool ok = false;
 };
@@ -94,6 +103,7 @@ Child runChild(const std::vector<std::string>& args, bool searchPath) {
   if (wait4(pid, &status, 0, &usage) != pid) return child;
   child.seconds = secondsSince(t0);
   child.maxRssKiB = usage.ru_maxrss;
+  child.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
   child.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return child;
 }
@@ -111,16 +121,18 @@ void LogPhase(benchmark::State& state) {
   generateLog(small, kSmallCalls);
   runLogPhase(full);  // the file into the page cache, as for wc
 
-  double best = 1e9, wcBest = 1e9;
+  double best = 1e9, wcBest = 1e9, cpuBest = 1e9, wcCpuBest = 1e9;
   std::int64_t calls = 0;
   for (auto _ : state) {
     const Phase phase = runLogPhase(full);
     state.SetIterationTime(phase.seconds);
     best = std::min(best, phase.seconds);
+    cpuBest = std::min(cpuBest, phase.userSeconds + phase.systemSeconds);
     calls = phase.calls;
     const Child wc = runChild({"wc", "-l", full + "/TELIX.USE"}, true);
     if (!wc.ok) state.SkipWithError("wc -l could not be run");
     wcBest = std::min(wcBest, wc.seconds);
+    wcCpuBest = std::min(wcCpuBest, wc.cpuSeconds);
   }
   if (calls != kFullCalls) state.SkipWithError("not every call was found and priced");
 
@@ -141,10 +153,12 @@ void LogPhase(benchmark::State& state) {
   std::printf("log phase %.1f ms for %lld calls (%.0f calls/s); wc -l %.1f ms; ratio %.2f (target <= 4)\n",
               best * 1000, static_cast<long long>(calls), static_cast<double>(calls) / best, wcBest * 1000,
               best / wcBest);
+  std::printf("CPU time: log phase %.1f ms, wc -l %.1f ms; ratio %.2f\n", cpuBest * 1000, wcCpuBest * 1000,
+              cpuBest / wcCpuBest);
   std::printf("peak memory %ld KiB (100 000 calls), %ld KiB (1 000 000 calls): difference %ld KiB (target < 1024)\n",
               smallKiB, fullKiB, fullKiB - smallKiB);
 }
-BENCHMARK(LogPhase)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(LogPhase)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kuplo::bench
@@ -152,7 +166,8 @@ BENCHMARK(LogPhase)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecon
 int main(int argc, char** argv) {
   if (argc == 3 && std::strcmp(argv[1], "--log-phase") == 0) {
     const auto phase = kuplo::bench::runLogPhase(argv[2]);
-    std::printf("%lld calls in %.1f ms\n", static_cast<long long>(phase.calls), phase.seconds * 1000);
+    std::printf("%lld calls in %.1f ms (CPU: user %.1f ms, system %.1f ms)\n", static_cast<long long>(phase.calls),
+                phase.seconds * 1000, phase.userSeconds * 1000, phase.systemSeconds * 1000);
     return phase.calls > 0 ? 0 : 1;
   }
   benchmark::Initialize(&argc, argv);

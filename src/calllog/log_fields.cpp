@@ -2,6 +2,7 @@
 #include "calllog/log_fields.h"
 
 #include "calendar/clock.h"
+#include "calllog/byte_search.h"
 #include "frame/numbers.h"
 
 namespace kuplo {
@@ -11,30 +12,25 @@ std::string_view charactersOf(std::string_view line, std::size_t first, std::siz
   return line.substr(first - 1, count);
 }
 
-namespace {
+namespace fields {
 
-bool digit(char c) { return c >= '0' && c <= '9'; }
-int twoDigits(std::string_view t, std::size_t at) { return (t[at] - '0') * 10 + (t[at + 1] - '0'); }
+std::int64_t generalSeconds(std::string_view line) { return clockSeconds(charactersOf(line, 11, 8)); }
 
-}  // namespace
-
-// Every call reads three of these fields; the general number reading is kept
-// for whatever is not two plain digits.
-std::int64_t lineSeconds(std::string_view line) {
-  const std::string_view t = charactersOf(line, 11, 8);
-  if (t.size() == 8 && digit(t[0]) && digit(t[1]) && digit(t[3]) && digit(t[4]) && digit(t[6]) && digit(t[7]))
-    return twoDigits(t, 0) * 3600 + twoDigits(t, 3) * 60 + twoDigits(t, 6);
-  return clockSeconds(t);
+std::int64_t generalTwoDigits(std::string_view line, std::size_t first) {
+  return roundHalfEven(readNumber(charactersOf(line, first, 2)));
 }
 
-std::int64_t twoDigitField(std::string_view line, std::size_t first) {
-  const std::string_view t = charactersOf(line, first, 2);
-  if (t.size() == 2 && digit(t[0]) && digit(t[1])) return twoDigits(t, 0);
-  return roundHalfEven(readNumber(t));
-}
+}  // namespace fields
 
 std::string_view textAfter(std::string_view line, std::string_view marker, std::size_t skip) {
-  const std::size_t at = line.find(marker);
+  std::size_t at = std::string_view::npos;
+  if (marker.size() == 1) {  // the dialled number, once per call
+    const char* end = line.data() + line.size();
+    const char* hit = findByte(line.data(), end, marker[0]);
+    if (hit != end) at = static_cast<std::size_t>(hit - line.data());
+  } else {
+    at = line.find(marker);
+  }
   const std::size_t start = at == std::string_view::npos ? skip - 1 : at + skip;
   return start >= line.size() ? std::string_view{} : line.substr(start);
 }

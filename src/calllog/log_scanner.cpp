@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "calllog/byte_search.h"
+
 namespace kuplo {
 namespace {
 
@@ -13,27 +15,25 @@ constexpr std::size_t kBlock = 1 << 17;
 
 std::size_t minus(std::size_t offset, std::size_t shift) { return offset >= shift ? offset - shift : 0; }
 
-// Short words: a plain loop beats the library call here.
-bool sameAt(const char* at, std::string_view word) {
-  for (std::size_t k = 1; k < word.size(); ++k)
-    if (at[k] != word[k]) return false;
-  return true;
-}
+// The first character is known to match; the second only to match one of the words.
+bool sameAt(const char* at, std::string_view word) { return sameBytes(at + 1, word.data() + 1, word.size() - 1); }
 
 }  // namespace
 
 LogScanner::LogScanner(ByteReader& file, std::function<void()> afterBlock)
-    : file_(file), afterBlock_(std::move(afterBlock)) {}
+    : file_(file), afterBlock_(std::move(afterBlock)), buffer_(kPadding + kBlock + kPadding) {}
 
 std::size_t LogScanner::fill(std::size_t keepFrom) {
   const std::size_t kept = size_ - keepFrom;
-  if (keepFrom > 0) std::memmove(buffer_.data(), buffer_.data() + keepFrom, kept);
+  if (keepFrom > 0) std::memmove(bytes(), bytes() + keepFrom, kept);
   size_ = kept;
   begin_ = minus(begin_, keepFrom);
   contentEnd_ = minus(contentEnd_, keepFrom);
+  previousBegin_ = minus(previousBegin_, keepFrom);
+  previousEnd_ = minus(previousEnd_, keepFrom);
   next_ = minus(next_, keepFrom);
-  if (buffer_.size() < kept + kBlock) buffer_.resize(kept + kBlock);
-  const std::size_t n = file_.read(buffer_.data() + size_, kBlock);
+  if (buffer_.size() < kPadding + kept + kBlock + kPadding) buffer_.resize(kPadding + kept + kBlock + kPadding);
+  const std::size_t n = file_.read(bytes() + size_, kBlock);
   if (n == 0) eof_ = true;
   size_ += n;
   if (afterBlock_) afterBlock_();
@@ -41,66 +41,85 @@ std::size_t LogScanner::fill(std::size_t keepFrom) {
 }
 
 bool LogScanner::atEnd() {
-  while (next_ >= size_ && !eof_) fill(std::min(begin_, next_));
+  while (next_ >= size_ && !eof_) fill(std::min(previousBegin_, next_));
   return next_ >= size_;
 }
 
-void LogScanner::nextLine() { lineFrom(next_); }
+void LogScanner::nextLine() {
+  previousBegin_ = begin_;
+  previousEnd_ = contentEnd_;
+  lineFrom(next_, next_, begin_);
+}
 
-void LogScanner::lineFrom(std::size_t start) {
+void LogScanner::setLine(std::size_t start, std::size_t lineFeed) {
   begin_ = start;
-  std::size_t scan = begin_;
+  next_ = lineFeed + 1;
+  contentEnd_ = (lineFeed > begin_ && data()[lineFeed - 1] == '\r') ? lineFeed - 1 : lineFeed;
+}
+
+void LogScanner::lineFrom(std::size_t start, std::size_t scan, std::size_t keepFrom) {
+  begin_ = start;
   for (;;) {
-    // Before the first block the buffer has no data, which memchr must not be given.
-    if (const void* nl = scan < size_ ? std::memchr(data() + scan, '\n', size_ - scan) : nullptr) {
-      const std::size_t at = static_cast<const char*>(nl) - data();
-      next_ = at + 1;
-      contentEnd_ = (at > begin_ && buffer_[at - 1] == '\r') ? at - 1 : at;
+    const char* nl = findByte(data() + scan, data() + size_, '\n');
+    if (nl != data() + size_) {
+      setLine(begin_, static_cast<std::size_t>(nl - data()));
       return;
     }
     if (eof_) {  // the last line without a line end keeps all it has
       contentEnd_ = next_ = size_;
       return;
     }
-    scan = size_ - fill(begin_);
+    const std::size_t searched = size_;
+    scan = searched - fill(std::min(keepFrom, begin_));
   }
 }
 
 bool LogScanner::matchesAt(std::size_t at, std::string_view word) const {
-  return !word.empty() && at + word.size() <= size_ && sameAt(data() + at, word);
+  return word.size() >= 2 && at + word.size() <= size_ && sameAt(data() + at, word);
 }
 
 void LogScanner::advanceToLineWith(std::string_view a, std::string_view b) {
-  const char first = a.front();
+  const PairFinder finder(a[0], a[1], b.empty() ? a[1] : b[1]);
   const std::size_t longest = std::max(a.size(), b.size());
   // The search starts in the current line, so that it is tested first.
   std::size_t scan = begin_;       // searched up to here
-  std::size_t lineStart = begin_;  // a line start at or before `scan`
+  std::size_t lineStart = begin_;  // the start of the line that holds `scan`
   for (;;) {
     // Without the end of the file in the buffer, a word must fit before its end.
     const std::size_t limit = eof_ ? size_ : std::max(scan, size_ - std::min(size_, longest - 1));
     while (scan < limit) {
-      const void* hit = std::memchr(data() + scan, first, limit - scan);
-      if (!hit) {
-        scan = limit;
-        break;
+      ChunkMarks m = finder.at(data() + scan);  // the padding holds the bytes past `limit`
+      const std::size_t length = std::min<std::size_t>(16, limit - scan);
+      if (length < 16) {
+        m.pairs &= (1u << length) - 1;
+        m.lineEnds &= (1u << length) - 1;
       }
-      const std::size_t at = static_cast<const char*>(hit) - data();
-      if (matchesAt(at, a) || matchesAt(at, b)) {
-        const void* nl = memrchr(data() + lineStart, '\n', at - lineStart);
-        lineFrom(nl ? static_cast<const char*>(nl) - data() + 1 : lineStart);
+      for (unsigned pairs = m.pairs; pairs != 0; pairs &= pairs - 1) {
+        const unsigned bit = static_cast<unsigned>(__builtin_ctz(pairs));
+        const std::size_t at = scan + bit;
+        if (!matchesAt(at, a) && !matchesAt(at, b)) continue;
+        const unsigned before = m.lineEnds & ((1u << bit) - 1);
+        const std::size_t start = before ? scan + 32 - static_cast<unsigned>(__builtin_clz(before)) : lineStart;
+        if (const unsigned after = m.lineEnds >> bit) {  // its line ends in the same sixteen bytes
+          setLine(start, at + static_cast<unsigned>(__builtin_ctz(after)));
+        } else {
+          lineFrom(start, scan + length, lineStart);
+        }
+        forgetPrevious();
         return;
       }
-      scan = at + 1;
+      if (m.lineEnds) lineStart = scan + 32 - static_cast<unsigned>(__builtin_clz(m.lineEnds));
+      scan += length;
     }
     if (eof_) {  // no line holds a word: the last line becomes the current one
-      const void* nl = memrchr(data() + lineStart, '\n', size_ - 1 - lineStart);
-      lineFrom(nl ? static_cast<const char*>(nl) - data() + 1 : lineStart);
+      // The buffer always begins at a line start, and the last line may end in a line feed.
+      const char* nl = size_ > 1 ? findLastByte(data(), data() + size_ - 1, '\n') : nullptr;
+      const std::size_t start = nl ? static_cast<std::size_t>(nl - data()) + 1 : 0;
+      lineFrom(start, start, start);
+      forgetPrevious();
       return;
     }
     // Keep every byte not yet searched, from the start of its line.
-    if (const void* nl = memrchr(data() + lineStart, '\n', scan - lineStart))
-      lineStart = static_cast<const char*>(nl) - data() + 1;
     const std::size_t shift = fill(lineStart);
     scan -= shift;
     lineStart -= shift;

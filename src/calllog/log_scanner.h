@@ -22,9 +22,13 @@ class LogScanner {
   // The next line becomes the current one.
   void nextLine();
   // The current line without its line end; valid until the next move.
-  std::string_view current() const { return {buffer_.data() + begin_, contentEnd_ - begin_}; }
+  std::string_view current() const { return {data() + begin_, contentEnd_ - begin_}; }
+  // After nextLine: the line that was current before it, kept in the buffer
+  // until the next move so that it need not be copied.
+  std::string_view previous() const { return {data() + previousBegin_, previousEnd_ - previousBegin_}; }
   // The current line if it holds `a` or `b`, else the first later line that
-  // does, else the last line. Both words begin with the same character.
+  // does, else the last line. Both words begin with the same character and
+  // have at least two.
   void advanceToLineWith(std::string_view a, std::string_view b = {});
 
  private:
@@ -32,9 +36,17 @@ class LogScanner {
   // returns how far they moved.
   std::size_t fill(std::size_t keepFrom);
   bool matchesAt(std::size_t at, std::string_view word) const;
-  // The line that starts at `start` becomes the current one.
-  void lineFrom(std::size_t start);
-  const char* data() const { return buffer_.data(); }
+  // The line that starts at `start` becomes the current one; its end is
+  // looked for from `scan` on, and a refill keeps the bytes from `keepFrom`.
+  void lineFrom(std::size_t start, std::size_t scan, std::size_t keepFrom);
+  // The line from `start` to the line feed at `lineFeed` becomes the current one.
+  void setLine(std::size_t start, std::size_t lineFeed);
+  void forgetPrevious() { previousBegin_ = previousEnd_ = begin_; }
+  // Room before and after the bytes held, for the searches' whole windows.
+  static constexpr std::size_t kPadding = 128;
+  // The bytes held, after the padding in front.
+  const char* data() const { return buffer_.data() + kPadding; }
+  char* bytes() { return buffer_.data() + kPadding; }
 
   ByteReader& file_;
   std::function<void()> afterBlock_;
@@ -42,6 +54,7 @@ class LogScanner {
   std::size_t size_ = 0;  // bytes held
   bool eof_ = false;
   std::size_t begin_ = 0, contentEnd_ = 0, next_ = 0;  // the current line, and where the next one starts
+  std::size_t previousBegin_ = 0, previousEnd_ = 0;    // never after begin_
 };
 
 }  // namespace kuplo

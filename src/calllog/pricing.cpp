@@ -3,6 +3,7 @@
 #include "calllog/pricing.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "calendar/day_type.h"
 
@@ -18,18 +19,27 @@ std::int64_t wholeMinutes(std::int64_t seconds) {
 
 // A tariff file's absurd prices saturate when read; their cost is held to a
 // bound that no total of a log's calls can wrap (10^12 marks).
-constexpr __int128 kCostLimit = 1'000'000'000'000'000;
+constexpr __int128 kCostLimit = 1'000'000'000'000'000;  // thousandths
 
 std::int64_t costOf(const TariffRecord& row, std::int64_t duration) {
   const __int128 cost = __int128{row.openingFee} + __int128{wholeMinutes(duration)} * row.pricePerMinute;
   return static_cast<std::int64_t>(std::clamp(cost, -kCostLimit, kCostLimit));
 }
 
+// Calls come day by day, so the remembered day almost always answers; asked
+// here with a fixed-length compare before the general lookup.
+int dayTypeOf(State& st, std::string_view connectLine) {
+  const DayTypeMemory& memory = st.dayTypeMemory;
+  if (connectLine.size() >= 8 && memory.date.size() == 8 && std::memcmp(connectLine.data(), memory.date.data(), 8) == 0)
+    return memory.dayType;
+  return dayType(st, connectLine);
+}
+
 }  // namespace
 
 std::int64_t priceCall(State& st, std::string_view connectLine, std::int64_t start, std::int64_t duration,
                        int firstRow, int lastRow) {
-  const int bit = 1 << (dayType(st, connectLine) - 1);
+  const int bit = 1 << (dayTypeOf(st, connectLine) - 1);
   // A box's rows always lie in the table; clamping only keeps a damaged index from reading outside it.
   const int last = std::min(lastRow, kMaxTariffs);
   const int first = std::max(firstRow, 0);

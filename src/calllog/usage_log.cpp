@@ -2,6 +2,9 @@
 // totals and the number index; nothing grows with the log.
 #include "calllog/usage_log.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,19 +61,18 @@ class LogReading {
     while (!log_.atEnd()) {
       log_.advanceToLineWith("Connected");
       if (log_.atEnd()) break;
-      connect_.assign(log_.current());
-      copy(connect_);
+      const CallStart call = callStart(log_.current());
+      copy(log_.current());
       log_.nextLine();
-      number_.assign(log_.current());
-      copy(number_);
-      const int box = boxOf(number_);
+      copy(log_.current());
+      const int box = boxOf(log_.previous(), log_.current());
       log_.advanceToLineWith("Elap", "Exit");
       const std::string_view end = log_.current();
       copy(end);
       st_.lastEndLine.assign(end);
       shownCost_ = st_.logCost;  // the progress shows the calls before this one
       progressPending_ = true;
-      count(box, end);
+      count(box, call, end);
     }
     showProgress();
   }
@@ -100,36 +102,53 @@ class LogReading {
     if (trimmed_) trimmed_->add(line);
   }
 
-  int boxOf(const std::string& numberLine) {
+  // What a call needs of its connect line, read before the line leaves the buffer.
+  struct CallStart {
+    std::int64_t seconds, month;
+    std::array<char, 8> date;
+    std::size_t dateLength;
+    bool today;
+    std::string_view dateText() const { return {date.data(), dateLength}; }
+  };
+
+  CallStart callStart(std::string_view connect) const {
+    CallStart call{lineSeconds(connect), twoDigitField(connect, 4), {}, std::min<std::size_t>(connect.size(), 8), false};
+    if (call.dateLength == 8) std::memcpy(call.date.data(), connect.data(), 8);
+    else std::memcpy(call.date.data(), connect.data(), call.dateLength);
+    call.today = call.dateLength == 8 && st_.today.size() == 8 ? std::memcmp(call.date.data(), st_.today.data(), 8) == 0
+                                                               : call.dateText() == st_.today;
+    return call;
+  }
+
+  int boxOf(std::string_view connectLine, std::string_view numberLine) {
     if (int box = index_.find(st_, dialledNumber(numberLine))) return box;
     showProgress();
-    const int box = chooseBoxForNumber(st_, connect_, numberLine);
+    const int box = chooseBoxForNumber(st_, std::string(connectLine), std::string(numberLine));
     index_.rebuild(st_);
     return box;
   }
 
-  void count(int boxIndex, std::string_view endLine) {
-    const std::int64_t start = lineSeconds(connect_);
+  void count(int boxIndex, const CallStart& call, std::string_view endLine) {
+    const std::int64_t start = call.seconds;
     const std::int64_t end = lineSeconds(endLine);
     const std::int64_t duration = start > end ? end - start + 86400 : end - start;
     BoxRecord& box = st_.boxes[boxIndex];
-    const std::int64_t cost = priceCall(st_, connect_, start, duration, box.firstTariff, box.lastTariff);
+    const std::int64_t cost = priceCall(st_, call.dateText(), start, duration, box.firstTariff, box.lastTariff);
 
     st_.logSeconds += duration;
     st_.logCost += cost;
     box.callCount += 1;
     box.totalSeconds += duration;
     box.totalCost += cost;
-    if (charactersOf(connect_, 1, 8) == st_.today) {
+    if (call.today) {
       st_.todayTotalSeconds += duration;
       st_.todayTotalCost += cost;
       box.todaySeconds += duration;
       box.todayCost += cost;
     }
     // A damaged month field outside 0..12 keeps the call out of the month table only.
-    const std::int64_t month = twoDigitField(connect_, 4);
-    if (month >= 0 && month <= 12) {
-      MonthRecord& m = st_.months[month];
+    if (call.month >= 0 && call.month <= 12) {
+      MonthRecord& m = st_.months[call.month];
       m.callCount += 1;
       m.totalSeconds += duration;
       m.totalCost += cost;
@@ -143,7 +162,6 @@ class LogReading {
   LogScanner log_;
   std::unique_ptr<TrimmedLog> trimmed_;
   NumberIndex index_;
-  std::string connect_, number_;
   std::int64_t shownCost_ = 0;
   bool progressPending_ = false;
 };

@@ -60,7 +60,8 @@ std::vector<Call> byBlocks(ByteReader& in, std::string& first, int& blocks) {
 std::string randomLog(std::mt19937& random) {
   const char* pieces[] = {"94-01-10  10:00:00  Connected with : X", "94-01-10  10:00:00  Number #  : 1",
                           "94-01-10  10:05:00  Elapsed time 0:05:00", "94-01-10  10:05:00  Exit (hang up)",
-                          "Capture file opened", "", "E", "Conn", "ElaElap", "xConnectedx"};
+                          "Capture file opened", "", "E", "Conn", "ElaElap", "xConnectedx",
+                          "Elit Exap", "CoConnecte", "ExiElapExi"};
   const char* ends[] = {"\r\n", "\n", "\r\r\n", "\r"};
   std::string log;
   const int lines = static_cast<int>(random() % 400);
@@ -68,7 +69,7 @@ std::string randomLog(std::mt19937& random) {
     const auto r = random() % 100;
     if (r < 2) log += std::string(100000 + random() % 300000, 'E');  // over a block
     else if (r < 4) log += std::string(random() % 3000, 'x') + "Exit";
-    else log += pieces[random() % 10];
+    else log += pieces[random() % std::size(pieces)];
     if (i + 1 < lines || random() % 2) log += ends[random() % 4];
   }
   return log;

@@ -61,7 +61,8 @@ TEST(LogFields, NumberAndTextAfterMarkers) {
   EXPECT_EQ(charactersOf("93-02-03  00:11:09", 11, 8), "00:11:09");
   // The quick reading of the times and months agrees with the general one.
   for (const char* time : {"00:00:00", "23:59:59", "08:05:30", "25:99:99", " 9:05:30", "12:30", "1.5:00:00",
-                           "-1:00:00", "ab:cd:ef", "12:3x:00", ""}) {
+                           "-1:00:00", "ab:cd:ef", "12:3x:00", "",
+                           "1::00:00", "/9:00:00", "12:30:4/", "\xb9\xb9:00:00", "12-30-45", "12:30:45xyz"}) {
     const std::string line = std::string("93-02-03  ") + time;
     EXPECT_EQ(lineSeconds(line), clockSeconds(charactersOf(line, 11, 8))) << time;
   }
