@@ -70,7 +70,9 @@ void LogScanner::lineFrom(std::size_t start, std::size_t scan, std::size_t keepF
       return;
     }
     const std::size_t searched = size_;
-    scan = searched - fill(std::min(keepFrom, begin_));
+    const std::size_t shift = fill(std::min(keepFrom, begin_));
+    scan = searched - shift;
+    keepFrom = minus(keepFrom, shift);  // a line longer than a block must not cost the one before it
   }
 }
 

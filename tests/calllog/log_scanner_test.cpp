@@ -50,6 +50,7 @@ std::vector<Call> byBlocks(ByteReader& in, std::string& first, int& blocks) {
     Call c{std::string(log.current()), "", ""};
     log.nextLine();
     c.number = log.current();
+    if (log.previous() != c.connect) c.number += " (connect line lost)";  // the dialog shows both lines
     log.advanceToLineWith("Elap", "Exit");
     c.end = log.current();
     calls.push_back(c);
@@ -61,7 +62,8 @@ std::string randomLog(std::mt19937& random) {
   const char* pieces[] = {"94-01-10  10:00:00  Connected with : X", "94-01-10  10:00:00  Number #  : 1",
                           "94-01-10  10:05:00  Elapsed time 0:05:00", "94-01-10  10:05:00  Exit (hang up)",
                           "Capture file opened", "", "E", "Conn", "ElaElap", "xConnectedx",
-                          "Elit Exap", "CoConnecte", "ExiElapExi"};
+                          "Elit Exap", "CoConnecte", "ExiElapExi",
+                          "94-01-10  10:05:00  Exit Connected", "Number Elapsed", "Connected Exit"};
   const char* ends[] = {"\r\n", "\n", "\r\r\n", "\r"};
   std::string log;
   const int lines = static_cast<int>(random() % 400);
