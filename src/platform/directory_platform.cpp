@@ -66,15 +66,15 @@ class BlockLineReader final : public LineReader {
 
   bool atEnd() override {
     fill();
-    return pos_ >= buffer_.size() && eof_;
+    return pos_ >= size_ && eof_;
   }
 
   bool readLine(std::string& line) override {
     line.clear();
     if (atEnd()) return false;
     for (;;) {
-      const char* start = buffer_.data() + pos_;
-      std::size_t left = buffer_.size() - pos_;
+      const char* start = block_.get() + pos_;
+      std::size_t left = size_ - pos_;
       const void* nl = left ? std::memchr(start, '\n', left) : nullptr;
       if (nl) {
         std::size_t len = static_cast<const char*>(nl) - start;
@@ -84,9 +84,9 @@ class BlockLineReader final : public LineReader {
         return true;
       }
       line.append(start, left);
-      pos_ = buffer_.size();
+      pos_ = size_;
       fill();
-      if (pos_ >= buffer_.size() && eof_) return true;  // last line without a line end
+      if (pos_ >= size_ && eof_) return true;  // last line without a line end
     }
   }
 
@@ -94,26 +94,27 @@ class BlockLineReader final : public LineReader {
 
  private:
   void fill() {
-    if (pos_ < buffer_.size() || eof_) return;
-    buffer_.resize(kBlock);
+    if (pos_ < size_ || eof_) return;
     pos_ = 0;
     for (;;) {
-      ssize_t n = ::read(fd_, buffer_.data(), kBlock);
+      ssize_t n = ::read(fd_, block_.get(), kBlock);
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) {
         if (n < 0) failed_ = true;
         eof_ = true;
-        buffer_.clear();
+        size_ = 0;
       } else {
-        buffer_.resize(static_cast<std::size_t>(n));
+        size_ = static_cast<std::size_t>(n);
       }
       return;
     }
   }
 
-  static constexpr std::size_t kBlock = 1 << 20;
+  // Data files are small; the usage log has a reader of its own.
+  static constexpr std::size_t kBlock = 1 << 16;
   int fd_;
-  std::vector<char> buffer_;
+  std::unique_ptr<char[]> block_ = std::make_unique_for_overwrite<char[]>(kBlock);
+  std::size_t size_ = 0;
   std::size_t pos_ = 0;
   bool eof_ = false;
   bool failed_ = false;
