@@ -39,10 +39,7 @@ void writeBoxLine(Screen& s, const BoxRecord& box) {
 void showBoxReport(State& st) {
   Screen& s = st.screen;
   st.shownReport = 'B';
-  s.drawSingleFrame(kReportTop, kReportLeft, kReportBottom, kReportRight, 15, 0);
-  s.printAt(7, kLabelColumn, "Boxi - raportti:");
-  s.lineBreak();
-  s.lineBreak();
+  openReportArea(s, "Boxi - raportti:");
   if (st.boxListOffset < 1) st.boxListOffset = 1;
   const int last = std::min(st.boxListOffset + kWindowBoxes - 1, std::min(st.boxCount, kMaxBoxes));
   for (int b = st.boxListOffset; b <= last; ++b)

@@ -51,10 +51,7 @@ std::int64_t monthForecast(const State& st) {
 void showMonthReport(State& st) {
   Screen& s = st.screen;
   st.shownReport = 'K';
-  s.drawSingleFrame(kReportTop, kReportLeft, kReportBottom, kReportRight, 15, 0);
-  s.printAt(7, kLabelColumn, "Kuukausiraportti ");
-  s.lineBreak();
-  s.lineBreak();
+  openReportArea(s, "Kuukausiraportti ");
   for (int month = 1; month <= 12; ++month)
     if (st.months[month].callCount > 0) writeMonthLine(s, month, st.months[month]);
 

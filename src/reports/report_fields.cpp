@@ -6,6 +6,13 @@
 
 namespace kuplo {
 
+void openReportArea(Screen& screen, std::string_view heading) {
+  screen.drawSingleFrame(kReportTop, kReportLeft, kReportBottom, kReportRight, 15, 0);
+  screen.printAt(7, kLabelColumn, heading);
+  screen.lineBreak();
+  screen.lineBreak();
+}
+
 std::string countField(std::int64_t count) { return patternFieldScaled(count, 0, 4, 0) + " kpl"; }
 
 void writeValueLine(Screen& screen, int row, std::string_view label, std::int64_t seconds,

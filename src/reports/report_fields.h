@@ -20,6 +20,10 @@ constexpr int kReportTop = 6, kReportLeft = 6, kReportBottom = 23, kReportRight 
 constexpr int kFirstListRow = 9;
 constexpr int kLastInsideRow = kReportBottom - 1;
 
+// The report area cleared (15 on 0) with its heading on row 7; the cursor
+// then stands at the start of row 9, where the list begins.
+void openReportArea(Screen& screen, std::string_view heading);
+
 // "####" + " kpl".
 std::string countField(std::int64_t count);
 
