@@ -1,4 +1,4 @@
-// The value line shared by the summary screen and the day report.
+// The fields, value lines and report area shared by the on-screen reports.
 #include "reports/report_fields.h"
 
 #include "calendar/clock.h"
