@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "reports/box_report.h"
-#include "reports/graph.h"
 #include "reports/main_menu.h"
-#include "reports/month_report.h"
 #include "reports/print_menu.h"
-#include "reports/summary_screen.h"
+#include "reports/show_report.h"
 
 namespace kuplo {
 namespace {
@@ -27,21 +25,11 @@ Key letterOfItem(int item) {
 // False when the key ends the loop.
 bool dispatch(State& st, const Key& key) {
   if (key == "Q" || key == "E" || key == "L" || key == keys::Esc) return false;
-  if (key == "P") {
+  if (key == "P" || key == "K") {
     st.boxListOffset = 0;
-    st.currentMenuItem = 3;
-    showDayReport(st);
-  } else if (key == "K") {
-    st.boxListOffset = 0;
-    st.currentMenuItem = 2;
-    showMonthReport(st);
-  } else if (key == "B") {
-    st.currentMenuItem = 1;
-    showBoxReport(st);
-  } else if (key == "G") {
-    st.currentMenuItem = 4;
-    drawGraph(st, 0);
-    st.shownReport = 'G';
+    showReportOf(st, key[0]);
+  } else if (key == "B" || key == "G") {
+    showReportOf(st, key[0]);  // the box list comes back where it was left
   } else if (key == keys::Up) {
     st.boxListOffset = std::max(st.boxListOffset - 1, 1);
     showBoxReport(st);

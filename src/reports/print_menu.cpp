@@ -3,14 +3,12 @@
 
 #include <array>
 
-#include "reports/box_report.h"
 #include "reports/graph.h"
 #include "reports/graph_file.h"
 #include "reports/main_menu.h"
-#include "reports/month_report.h"
 #include "reports/printed_reports.h"
 #include "reports/printer.h"
-#include "reports/summary_screen.h"
+#include "reports/show_report.h"
 #include "screen/pictures.h"
 
 namespace kuplo {
@@ -75,31 +73,10 @@ std::vector<std::string> runChoice(State& st, const Key& key) {
   return runPrintJob(st, key[0]);
 }
 
+// The report that was on the screen, from its start.
 void showReportAgain(State& st) {
-  switch (st.shownReport) {
-    case 'P':
-      st.boxListOffset = 0;
-      st.currentMenuItem = 3;
-      showDayReport(st);
-      break;
-    case 'K':
-      st.boxListOffset = 0;
-      st.currentMenuItem = 2;
-      showMonthReport(st);
-      break;
-    case 'B':
-      st.boxListOffset = 0;
-      st.currentMenuItem = 1;
-      showBoxReport(st);
-      break;
-    case 'G':
-      st.boxListOffset = 0;
-      st.currentMenuItem = 4;
-      drawGraph(st, 0);
-      break;
-    default:
-      break;
-  }
+  st.boxListOffset = 0;
+  showReportOf(st, st.shownReport);
 }
 
 }  // namespace
