@@ -1,4 +1,4 @@
-// The fields of usage-log lines that the call-log Parts read.
+// The fields of usage-log lines that the log reader and the dialog read.
 #pragma once
 
 #include <cstdint>

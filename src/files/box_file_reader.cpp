@@ -42,11 +42,8 @@ class BoxReader {
     int count = 0;
     std::string current;
     while (!src_.atEnd()) {
-      while (!beginsWith(current, kBoxSeparator) && !src_.atEnd()) current = src_.read();
       std::string name;
-      do name = src_.read();
-      while (withoutLeadingBlanks(name).empty() && !src_.atEnd());
-      if (src_.atEnd()) break;  // a name on the last line opens no box
+      if (!nextBlockName(src_, current, name)) break;
       if (count == std::min(st_.maxBoxes, kMaxBoxes)) {
         st_.boxFileIncomplete = true;
         showLoadingError(st_, lineLabel(fileName_, src_.lineNumber()) + "yli 220 boxia, loput ohitettu");

@@ -58,4 +58,11 @@ std::string withoutTrailingBlanks(std::string_view text) {
   return std::string(text.substr(0, end));
 }
 
+bool nextBlockName(LineSource& src, std::string& current, std::string& name) {
+  while (!beginsWith(current, kBoxSeparator) && !src.atEnd()) current = src.read();
+  do name = src.read();
+  while (withoutLeadingBlanks(name).empty() && !src.atEnd());
+  return !src.atEnd();
+}
+
 }  // namespace kuplo

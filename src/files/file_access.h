@@ -43,6 +43,12 @@ class LineSource {
   std::size_t next_ = 0;
 };
 
+// Moves on to the line that opens the next block (kept in `current`: the
+// current line is looked at first), then takes the first line after it that
+// is not blank as the block's name. False when the file ends first: a name on
+// the last line opens nothing.
+bool nextBlockName(LineSource& src, std::string& current, std::string& name);
+
 // Shared text helpers of the data files.
 bool beginsWith(std::string_view text, std::string_view head);
 std::string withoutLeadingBlanks(std::string_view text);

@@ -23,11 +23,8 @@ class TariffReader {
   void readAll() {
     std::string current;
     while (!src_.atEnd()) {
-      while (!beginsWith(current, kBoxSeparator) && !src_.atEnd()) current = src_.read();
       std::string name;
-      do name = src_.read();
-      while (withoutLeadingBlanks(name).empty() && !src_.atEnd());
-      if (src_.atEnd()) return;  // a name on the last line opens no group
+      if (!nextBlockName(src_, current, name)) return;
       if (!readRows(name, current)) return;
     }
   }
