@@ -10,10 +10,6 @@
 namespace kuplo {
 namespace {
 
-const std::array<const char*, 13> kMonthLabels = {
-    "",           "Tammikuu : ", "Helmikuu : ", "Maaliskuu: ", "Huhtikuu : ", "Toukokuu : ", "Kes\x84kuu  : ",
-    "Hein\x84kuu : ", "Elokuu   : ", "Syyskuu  : ", "Lokakuu  : ", "Marraskuu: ", "Joulukuu : "};
-
 int monthColour(std::int64_t cost) {
   if (cost > 400000) return 12;
   if (cost > 300000) return 13;
@@ -30,7 +26,7 @@ void writeMonthLine(Screen& s, int month, const MonthRecord& record) {
   const int row = s.cursorRow();
   s.moveCursor(row, kLabelColumn);
   s.setColour(monthColour(record.totalCost));
-  s.writeText(kMonthLabels[month]);
+  s.writeText(monthName(month));
   s.moveCursor(row, kAmountColumn);
   s.writeText(amountField(record.totalCost));
   s.moveCursor(row, kCountColumn);

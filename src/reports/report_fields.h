@@ -24,6 +24,9 @@ constexpr int kLastInsideRow = kReportBottom - 1;
 // then stands at the start of row 9, where the list begins.
 void openReportArea(Screen& screen, std::string_view heading);
 
+// "Tammikuu : " ... "Joulukuu : ", eleven characters each; empty outside 1..12.
+std::string_view monthName(int month);
+
 // "####" + " kpl".
 std::string countField(std::int64_t count);
 

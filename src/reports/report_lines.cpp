@@ -5,6 +5,7 @@
 
 #include "calendar/clock.h"
 #include "frame/numbers.h"
+#include "reports/report_fields.h"
 
 namespace kuplo {
 namespace {
@@ -35,12 +36,7 @@ std::string printedAmount(std::int64_t thousandths) {
   return rightAlignedTail(text, 8);
 }
 
-std::string monthLabel(int month) {
-  static const std::array<const char*, 12> kNames = {
-      "Tammikuu : ", "Helmikuu : ", "Maaliskuu: ", "Huhtikuu : ", "Toukokuu : ", "Kes\x84kuu  : ",
-      "Hein\x84kuu : ", "Elokuu   : ", "Syyskuu  : ", "Lokakuu  : ", "Marraskuu: ", "Joulukuu : "};
-  return labelField(month >= 1 && month <= 12 ? kNames[month - 1] : "");
-}
+std::string monthLabel(int month) { return labelField(monthName(month)); }
 
 std::string labelField(std::string_view label) {
   std::string text(label.substr(0, 20));
