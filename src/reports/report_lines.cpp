@@ -1,8 +1,6 @@
 // Fields of the printed report lines.
 #include "reports/report_lines.h"
 
-#include <array>
-
 #include "calendar/clock.h"
 #include "frame/numbers.h"
 #include "reports/report_fields.h"
