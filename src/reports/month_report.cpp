@@ -1,7 +1,6 @@
 // The month report and the month forecast.
 #include "reports/month_report.h"
 
-
 #include "calendar/clock.h"
 #include "frame/numbers.h"
 #include "reports/report_fields.h"
