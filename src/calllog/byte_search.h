@@ -52,45 +52,42 @@ inline const char* findLastByte(const char* begin, const char* end, char c) {
   return plain::findLastByte(begin, end, c);
 }
 
-// One pass finds both a word's likely places and the line ends around them:
-// for the sixteen bytes from p, bit k of `pairs` is set when p[k] == a and
-// p[k + 1] is b1 or b2, bit k of `lineEnds` when p[k] is a line feed.
-// Reads p[0..16].
-struct ChunkMarks {
-  unsigned pairs, lineEnds;
-};
-
+// Finds a word's likely places: bit k of pairs(p) is set when p[k] == a and
+// p[k + 1] is b1 or b2, for the 64 bytes from p. Reads p[0..64].
 class PairFinder {
  public:
   PairFinder(char a, char b1, char b2)
 #if defined(__SSE2__)
-      : a_(_mm_set1_epi8(a)), b1_(_mm_set1_epi8(b1)), b2_(_mm_set1_epi8(b2)), lf_(_mm_set1_epi8('\n'))
+      : a_(_mm_set1_epi8(a)), b1_(_mm_set1_epi8(b1)), b2_(_mm_set1_epi8(b2))
 #else
       : a_(a), b1_(b1), b2_(b2)
 #endif
   {
   }
 
-  ChunkMarks at(const char* p) const {
+  std::uint64_t pairs(const char* p) const {
 #if defined(__SSE2__)
-    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
-    const __m128i second = _mm_or_si128(_mm_cmpeq_epi8(y, b1_), _mm_cmpeq_epi8(y, b2_));
-    return {static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, a_), second))),
-            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, lf_)))};
+    const __m128i m0 = chunk(p), m1 = chunk(p + 16), m2 = chunk(p + 32), m3 = chunk(p + 48);
+    // Most windows hold no pair: one test before the masks are put together.
+    if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(m0, m1), _mm_or_si128(m2, m3))) == 0) return 0;
+    return mask(m0) | mask(m1) << 16 | mask(m2) << 32 | mask(m3) << 48;
 #else
-    ChunkMarks m{0, 0};
-    for (int k = 0; k < 16; ++k) {
-      if (p[k] == a_ && (p[k + 1] == b1_ || p[k + 1] == b2_)) m.pairs |= 1u << k;
-      if (p[k] == '\n') m.lineEnds |= 1u << k;
-    }
+    std::uint64_t m = 0;
+    for (int k = 0; k < 64; ++k)
+      if (p[k] == a_ && (p[k + 1] == b1_ || p[k + 1] == b2_)) m |= std::uint64_t{1} << k;
     return m;
 #endif
   }
 
  private:
 #if defined(__SSE2__)
-  __m128i a_, b1_, b2_, lf_;
+  __m128i chunk(const char* p) const {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+    return _mm_and_si128(_mm_cmpeq_epi8(x, a_), _mm_or_si128(_mm_cmpeq_epi8(y, b1_), _mm_cmpeq_epi8(y, b2_)));
+  }
+  static std::uint64_t mask(__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); }
+  __m128i a_, b1_, b2_;
 #else
   char a_, b1_, b2_;
 #endif

@@ -84,35 +84,28 @@ void LogScanner::advanceToLineWith(std::string_view a, std::string_view b) {
   const PairFinder finder(a[0], a[1], b.empty() ? a[1] : b[1]);
   const std::size_t longest = std::max(a.size(), b.size());
   // The search starts in the current line, so that it is tested first.
-  std::size_t scan = begin_;       // searched up to here
-  std::size_t lineStart = begin_;  // the start of the line that holds `scan`
+  std::size_t scan = begin_;  // searched up to here
+  // Line starts are looked for only when needed: the line that holds `known`
+  // starts at `lineStart`, and no line feed lies between them.
+  std::size_t lineStart = begin_, known = begin_;
   for (;;) {
     // Without the end of the file in the buffer, a word must fit before its end.
     const std::size_t limit = eof_ ? size_ : std::max(scan, size_ - std::min(size_, longest - 1));
-    while (scan < limit) {
-      ChunkMarks m = finder.at(data() + scan);  // the padding holds the bytes past `limit`
-      const std::size_t length = std::min<std::size_t>(16, limit - scan);
-      if (length < 16) {
-        m.pairs &= (1u << length) - 1;
-        m.lineEnds &= (1u << length) - 1;
-      }
-      for (unsigned pairs = m.pairs; pairs != 0; pairs &= pairs - 1) {
-        const unsigned bit = static_cast<unsigned>(__builtin_ctz(pairs));
-        const std::size_t at = scan + bit;
+    for (; scan < limit; scan += 64) {
+      std::uint64_t pairs = finder.pairs(data() + scan);  // the padding holds the bytes past `limit`
+      if (pairs == 0) continue;
+      if (limit - scan < 64) pairs &= (std::uint64_t{1} << (limit - scan)) - 1;
+      for (; pairs != 0; pairs &= pairs - 1) {
+        const std::size_t at = scan + static_cast<unsigned>(__builtin_ctzll(pairs));
         if (!matchesAt(at, a) && !matchesAt(at, b)) continue;
-        const unsigned before = m.lineEnds & ((1u << bit) - 1);
-        const std::size_t start = before ? scan + 32 - static_cast<unsigned>(__builtin_clz(before)) : lineStart;
-        if (const unsigned after = m.lineEnds >> bit) {  // its line ends in the same sixteen bytes
-          setLine(start, at + static_cast<unsigned>(__builtin_ctz(after)));
-        } else {
-          lineFrom(start, scan + length, lineStart);
-        }
+        const char* nl = findLastByte(data() + known, data() + at, '\n');
+        const std::size_t start = nl ? static_cast<std::size_t>(nl - data()) + 1 : lineStart;
+        lineFrom(start, at, start);
         forgetPrevious();
         return;
       }
-      if (m.lineEnds) lineStart = scan + 32 - static_cast<unsigned>(__builtin_clz(m.lineEnds));
-      scan += length;
     }
+    scan = limit;
     if (eof_) {  // no line holds a word: the last line becomes the current one
       // The buffer always begins at a line start, and the last line may end in a line feed.
       const char* nl = size_ > 1 ? findLastByte(data(), data() + size_ - 1, '\n') : nullptr;
@@ -122,9 +115,12 @@ void LogScanner::advanceToLineWith(std::string_view a, std::string_view b) {
       return;
     }
     // Keep every byte not yet searched, from the start of its line.
+    if (const char* nl = findLastByte(data() + known, data() + scan, '\n')) lineStart = static_cast<std::size_t>(nl - data()) + 1;
+    known = scan;
     const std::size_t shift = fill(lineStart);
     scan -= shift;
     lineStart -= shift;
+    known -= shift;
   }
 }
 

@@ -29,21 +29,19 @@ TEST(ByteSearch, SameAnswersAsPlainLoops) {
   }
 }
 
-TEST(ByteSearch, ChunkMarksEveryPairAndLineFeed) {
+TEST(ByteSearch, PairFinderMarksEveryPair) {
   std::mt19937 random(5);
   const std::string alphabet = "EElx\n\na";
   const PairFinder finder('E', 'l', 'x');
   for (int round = 0; round < 500; ++round) {
-    std::string text(17, ' ');
-    for (char& c : text) c = alphabet[random() % alphabet.size()];
-    unsigned pairs = 0, lineEnds = 0;
-    for (int k = 0; k < 16; ++k) {
-      if (text[k] == 'E' && (text[k + 1] == 'l' || text[k + 1] == 'x')) pairs |= 1u << k;
-      if (text[k] == '\n') lineEnds |= 1u << k;
-    }
-    const ChunkMarks m = finder.at(text.data());
-    ASSERT_EQ(m.pairs, pairs) << text;
-    ASSERT_EQ(m.lineEnds, lineEnds) << text;
+    std::string text(65, ' ');
+    // Some windows without a pair, to cover the early answer.
+    for (char& c : text) c = alphabet[random() % (round % 3 ? alphabet.size() : 2 + round % 2)];
+    if (round % 3 == 0) text[64] = 'x';
+    std::uint64_t pairs = 0;
+    for (int k = 0; k < 64; ++k)
+      if (text[k] == 'E' && (text[k + 1] == 'l' || text[k + 1] == 'x')) pairs |= std::uint64_t{1} << k;
+    ASSERT_EQ(finder.pairs(text.data()), pairs) << text;
   }
 }
 
