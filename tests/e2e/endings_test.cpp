@@ -71,9 +71,10 @@ TEST(Ending, InterruptTerminateAndHangUpEndLikeF10) {
 enum class Place { Dialog, LogReading, Menu };
 
 // The realistic files; for the dialog a call to an unknown number comes
-// first, for the reading the log's calls many times over (about 200 ms of work).
+// first, for the reading the log's calls many times over, read slowly (about
+// half a second).
 std::vector<std::pair<std::string, std::string>> filesFor(Place place) {
-  auto files = realisticFiles(place == Place::LogReading ? 250 : 1);
+  auto files = realisticFiles(place == Place::LogReading ? 100 : 1);
   if (place == Place::Dialog) {
     std::string& log = files.back().second;
     log.insert(log.find('\n') + 1,
@@ -107,6 +108,7 @@ TEST(Ending, EveryEndingInTheDialogWhileReadingAndInTheMenuKeepsTheFilesConsiste
       SessionOptions o;
       o.args = {"/O"};
       o.files = files;
+      o.slowReads = place == Place::LogReading;
       Session session(o);
       ASSERT_TRUE(reached(session, place));
       if (way.signal)
@@ -125,7 +127,8 @@ TEST(Ending, EveryEndingInTheDialogWhileReadingAndInTheMenuKeepsTheFilesConsiste
         EXPECT_NE(session.readFile("kuplo.his"), before["kuplo.his"]);
       } else {
         // Ended before the log's end: the log untouched, what newuse had beside it.
-        EXPECT_EQ(session.readFile("TELIX.USE"), before["TELIX.USE"]);
+        // Not EXPECT_EQ: a failure would diff megabytes.
+        EXPECT_TRUE(session.readFile("TELIX.USE") == before["TELIX.USE"]) << "the log was changed";
         EXPECT_TRUE(session.fileExists("newuse"));
         EXPECT_LT(session.readFile("newuse").size(), before["TELIX.USE"].size());
         EXPECT_EQ(session.readFile("kuplo.his"), before["kuplo.his"]);

@@ -194,8 +194,9 @@ void Session::start(const SessionOptions& options) {
   };
   if (fakeTimeLibrary().empty())
     ADD_FAILURE() << "libfaketime.so.1 not found (dpkg -L libfaketime): the date is not fixed";
-  else
-    env.push_back("LD_PRELOAD=" + fakeTimeLibrary());
+  std::string preload = fakeTimeLibrary();
+  if (options.slowReads) preload += (preload.empty() ? "" : ":") + std::string(KUPLO_SLOW_READS);
+  if (!preload.empty()) env.push_back("LD_PRELOAD=" + preload);
   std::vector<std::string> argv = {KUPLO_BINARY};
   argv.insert(argv.end(), options.args.begin(), options.args.end());
   std::vector<char*> cargv, cenv;
