@@ -52,6 +52,24 @@ inline const char* findLastByte(const char* begin, const char* end, char c) {
   return plain::findLastByte(begin, end, c);
 }
 
+// Bit k set when p[k] is c, for the 64 bytes from p: a line's end is most
+// often found in one step, without a loop whose end the processor must guess.
+inline std::uint64_t byteMask64(const char* p, char c) {
+#if defined(__SSE2__)
+  const __m128i want = _mm_set1_epi8(c);
+  auto mask = [&](int at) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
+    return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, want)))} << at;
+  };
+  return mask(0) | mask(16) | mask(32) | mask(48);
+#else
+  std::uint64_t m = 0;
+  for (int k = 0; k < 64; ++k)
+    if (p[k] == c) m |= std::uint64_t{1} << k;
+  return m;
+#endif
+}
+
 // Finds a word's likely places: bit k of pairs(p) is set when p[k] == a and
 // p[k + 1] is b1 or b2, for the 64 bytes from p. Reads p[0..64].
 class PairFinder {

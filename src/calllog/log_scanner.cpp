@@ -57,10 +57,18 @@ void LogScanner::setLine(std::size_t start, std::size_t lineFeed) {
   contentEnd_ = (lineFeed > begin_ && data()[lineFeed - 1] == '\r') ? lineFeed - 1 : lineFeed;
 }
 
+const char* LogScanner::firstLineFeed(std::size_t from) const {
+  const std::size_t held = size_ - from;
+  std::uint64_t m = byteMask64(data() + from, '\n');  // the padding holds the bytes past the end
+  if (held < 64) m &= (std::uint64_t{1} << held) - 1;
+  if (m != 0) return data() + from + __builtin_ctzll(m);
+  return held > 64 ? findByte(data() + from + 64, data() + size_, '\n') : data() + size_;
+}
+
 void LogScanner::lineFrom(std::size_t start, std::size_t scan, std::size_t keepFrom) {
   begin_ = start;
   for (;;) {
-    const char* nl = findByte(data() + scan, data() + size_, '\n');
+    const char* nl = firstLineFeed(scan);
     if (nl != data() + size_) {
       setLine(begin_, static_cast<std::size_t>(nl - data()));
       return;

@@ -36,6 +36,8 @@ class LogScanner {
   // returns how far they moved.
   std::size_t fill(std::size_t keepFrom);
   bool matchesAt(std::size_t at, std::string_view word) const;
+  // The first line feed held from `from` on, or the end of the bytes held.
+  const char* firstLineFeed(std::size_t from) const;
   // The line that starts at `start` becomes the current one; its end is
   // looked for from `scan` on, and a refill keeps the bytes from `keepFrom`.
   void lineFrom(std::size_t start, std::size_t scan, std::size_t keepFrom);
