@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "calllog/byte_search.h"
+
 namespace kuplo {
 
 // Characters first..first+count-1 (counted from 1), or what there is of them.
@@ -50,6 +52,13 @@ inline std::int64_t twoDigitField(std::string_view line, std::size_t first) {
 
 // The dialled number as the log reader takes it: 5 characters after the first "#".
 inline std::string_view dialledNumber(std::string_view numberLine) { return textAfter(numberLine, "#", 5); }
+// The same, when 64 bytes from the line's start may be read: the "#" is found in one step.
+inline std::string_view dialledNumberWithSlack(std::string_view numberLine) {
+  if (numberLine.size() >= 64) return dialledNumber(numberLine);
+  const std::uint64_t marks = byteMask64(numberLine.data(), '#') & ((std::uint64_t{1} << numberLine.size()) - 1);
+  const std::size_t start = marks ? static_cast<std::size_t>(__builtin_ctzll(marks)) + 5 : 4;
+  return start >= numberLine.size() ? std::string_view{} : numberLine.substr(start);
+}
 // The number as the unknown-number dialog stores it: 5 characters after the first "#  :".
 inline std::string_view numberText(std::string_view numberLine) { return textAfter(numberLine, "#  :", 5); }
 

@@ -21,21 +21,38 @@ bool sameAt(const char* at, std::string_view word) { return sameBytes(at + 1, wo
 }  // namespace
 
 LogScanner::LogScanner(ByteReader& file, std::function<void()> afterBlock)
-    : file_(file), afterBlock_(std::move(afterBlock)), buffer_(kPadding + kBlock + kPadding) {}
+    : afterBlock_(std::move(afterBlock)), buffer_(kBlockAt + kBlock + kPadding), spare_(buffer_.size()), ahead_(file) {
+  startReading();
+}
+
+void LogScanner::startReading() {
+  ahead_.start(spare_.data() + kBlockAt, kBlock);
+  reading_ = true;
+}
 
 std::size_t LogScanner::fill(std::size_t keepFrom) {
   const std::size_t kept = size_ - keepFrom;
-  if (keepFrom > 0) std::memmove(bytes(), bytes() + keepFrom, kept);
-  size_ = kept;
+  const std::size_t n = reading_ ? ahead_.wait() : 0;
+  reading_ = false;
+  if (kept <= kHeadroom) {
+    std::memcpy(spare_.data() + kBlockAt - kept, data() + keepFrom, kept);
+    std::swap(buffer_, spare_);
+    start_ = kBlockAt - kept;
+  } else {  // a line longer than the room in front of a block: the block joins it here
+    if (keepFrom > 0) std::memmove(bytes(), bytes() + keepFrom, kept);
+    if (buffer_.size() < start_ + kept + n + kPadding) buffer_.resize(start_ + kept + n + kPadding);
+    std::memcpy(bytes() + kept, spare_.data() + kBlockAt, n);
+  }
+  size_ = kept + n;
   begin_ = minus(begin_, keepFrom);
   contentEnd_ = minus(contentEnd_, keepFrom);
   previousBegin_ = minus(previousBegin_, keepFrom);
   previousEnd_ = minus(previousEnd_, keepFrom);
   next_ = minus(next_, keepFrom);
-  if (buffer_.size() < kPadding + kept + kBlock + kPadding) buffer_.resize(kPadding + kept + kBlock + kPadding);
-  const std::size_t n = file_.read(bytes() + size_, kBlock);
-  if (n == 0) eof_ = true;
-  size_ += n;
+  if (n == 0)
+    eof_ = true;
+  else
+    startReading();
   if (afterBlock_) afterBlock_();
   return keepFrom;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/read_ahead.h"
 
 namespace kuplo {
 
@@ -21,6 +22,8 @@ class LogScanner {
   bool atEnd();
   // The next line becomes the current one.
   void nextLine();
+  // Bytes after any line's view that may be read (they belong to the buffer).
+  static constexpr std::size_t kSlack = 64;
   // The current line without its line end; valid until the next move.
   std::string_view current() const { return {data() + begin_, contentEnd_ - begin_}; }
   // After nextLine: the line that was current before it, kept in the buffer
@@ -35,6 +38,7 @@ class LogScanner {
   // Reads one more block, keeping the bytes from `keepFrom` on at the front;
   // returns how far they moved.
   std::size_t fill(std::size_t keepFrom);
+  void startReading();
   bool matchesAt(std::size_t at, std::string_view word) const;
   // The first line feed held from `from` on, or the end of the bytes held.
   const char* firstLineFeed(std::size_t from) const;
@@ -46,17 +50,27 @@ class LogScanner {
   void forgetPrevious() { previousBegin_ = previousEnd_ = begin_; }
   // Room before and after the bytes held, for the searches' whole windows.
   static constexpr std::size_t kPadding = 128;
-  // The bytes held, after the padding in front.
-  const char* data() const { return buffer_.data() + kPadding; }
-  char* bytes() { return buffer_.data() + kPadding; }
+  static_assert(kPadding >= kSlack);
+  // Room in front of a block for the bytes still needed from the one before
+  // (a line or two); where a block is read into a buffer.
+  static constexpr std::size_t kHeadroom = 1 << 15;
+  static constexpr std::size_t kBlockAt = kPadding + kHeadroom;
+  // The bytes held.
+  const char* data() const { return buffer_.data() + start_; }
+  char* bytes() { return buffer_.data() + start_; }
 
-  ByteReader& file_;
   std::function<void()> afterBlock_;
-  std::vector<char> buffer_;
+  // Two buffers change places at every block: the next block is read into
+  // the spare one while this one is scanned, and the bytes still needed are
+  // put in front of it.
+  std::vector<char> buffer_, spare_;
+  std::size_t start_ = kPadding;  // where the bytes held begin in buffer_
+  bool reading_ = false;          // a read into spare_ is under way
   std::size_t size_ = 0;  // bytes held
   bool eof_ = false;
   std::size_t begin_ = 0, contentEnd_ = 0, next_ = 0;  // the current line, and where the next one starts
   std::size_t previousBegin_ = 0, previousEnd_ = 0;    // never after begin_
+  ReadAhead ahead_;  // last: gone before the buffers it reads into
 };
 
 }  // namespace kuplo

@@ -3,6 +3,7 @@
 #include "calllog/number_index.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -15,51 +16,56 @@ int boxesInUse(const State& st) { return std::clamp(st.boxCount, 0, kMaxBoxes); 
 
 constexpr std::uint64_t kOnes = 0x0101010101010101ull;
 constexpr std::uint64_t kHighs = 0x8080808080808080ull;
+constexpr std::size_t kKeyBytes = 16;
 
-bool hasSlash(std::uint64_t chunk) {
-  const std::uint64_t v = chunk ^ (kOnes * '/');
+bool hasSlash(std::uint64_t word) {
+  const std::uint64_t v = word ^ (kOnes * '/');
   return ((v - kOnes) & ~v & kHighs) != 0;
 }
 
-struct NumberKey {
-  std::uint64_t hash;
-  bool slash;
-};
+// The first n bytes of a word as memory holds them (n 0..8).
+constexpr std::array<std::uint64_t, 9> kFirstBytes = [] {
+  std::array<std::uint64_t, 9> masks{};
+  for (std::size_t n = 0; n <= 8; ++n) {
+    std::array<unsigned char, 8> bytes{};
+    for (std::size_t k = 0; k < n; ++k) bytes[k] = 0xFF;
+    masks[n] = std::bit_cast<std::uint64_t>(bytes);
+  }
+  return masks;
+}();
 
-// Eight bytes at a time, noticing a "/" on the way: the lookup runs once per call.
-NumberKey keyOf(std::string_view s) {
-  std::uint64_t h = 0x9E3779B97F4A7C15ull ^ s.size();
-  bool slash = false;
-  std::size_t i = 0;
-  for (; i + 8 <= s.size(); i += 8) {
-    std::uint64_t chunk;
-    std::memcpy(&chunk, s.data() + i, 8);
-    slash |= hasSlash(chunk);
-    h = (h ^ chunk) * 0xFF51AFD7ED558CCDull;
-  }
-  std::uint64_t tail = 0;  // zero bytes are never taken for a "/"
-  const bool little = std::endian::native == std::endian::little;
-  if (const std::size_t rest = s.size() - i; little && rest > 0 && s.size() >= 8) {
-    std::memcpy(&tail, s.data() + s.size() - 8, 8);  // the bytes before the rest are hashed already
-    tail >>= 8 * (8 - rest);
-  } else {
-    for (std::size_t k = s.size(); k > i; --k) tail = tail << 8 | static_cast<unsigned char>(s[k - 1]);
-  }
-  slash |= hasSlash(tail);
-  h = (h ^ tail) * 0xC4CEB9FE1A85EC53ull;
-  return {h ^ (h >> 32), slash};
+// Numbers share their first digits, so a slot is taken from the top bits of
+// the product, which every byte reaches.
+std::uint64_t hashOf(std::uint64_t lo, std::uint64_t hi, std::size_t length) {
+  return (lo ^ std::rotl(hi * 0x9E3779B97F4A7C15ull, 29) ^ length) * 0xFF51AFD7ED558CCDull;
 }
 
 }  // namespace
 
+// The sixteen bytes from p, kept as far as the length reaches; zero bytes are never taken for a "/".
+NumberIndex::Key NumberIndex::keyFrom(const char* p, std::size_t length) {
+  std::uint64_t lo, hi;
+  std::memcpy(&lo, p, 8);
+  std::memcpy(&hi, p + 8, 8);
+  return {lo & kFirstBytes[std::min<std::size_t>(length, 8)],
+          hi & kFirstBytes[std::min<std::size_t>(length, kKeyBytes) - std::min<std::size_t>(length, 8)]};
+}
+
+NumberIndex::Key NumberIndex::keyOf(std::string_view s) {
+  std::array<char, kKeyBytes> first{};
+  if (!s.empty()) std::memcpy(first.data(), s.data(), std::min(s.size(), kKeyBytes));
+  return keyFrom(first.data(), s.size());
+}
+
 // The slot that holds `number`, or the free slot where it would go.
-std::size_t NumberIndex::slotOf(std::string_view number, std::uint64_t hash) const {
-  const auto check = static_cast<std::uint32_t>(hash >> 32);
-  std::size_t at = hash & mask_;
+std::size_t NumberIndex::slotOf(std::string_view number, Key key) const {
+  std::size_t at = hashOf(key.lo, key.hi, number.size()) >> shift_;
   for (;; at = (at + 1) & mask_) {
     const Slot& s = slots_[at];
     if (s.box == 0) return at;
-    if (s.check == check && s.length == number.size() && sameBytes(text_.data() + s.at, number.data(), s.length))
+    if (s.key == key && s.length == number.size() &&
+        (number.size() <= kKeyBytes ||
+         sameBytes(text_.data() + s.at + kKeyBytes, number.data() + kKeyBytes, number.size() - kKeyBytes)))
       return at;
   }
 }
@@ -70,11 +76,12 @@ void NumberIndex::rebuild(const State& st) {
     const std::string_view list = st.boxes[i].numbers.raw();
     numbers += static_cast<std::size_t>(std::count(list.begin(), list.end(), '/'));
   }
-  std::size_t size = 64;  // at most half full
-  while (size < numbers * 2) size *= 2;
+  std::size_t size = 64;  // at most a quarter full, so that nearly every number is in its first two slots
+  while (size < numbers * 4) size *= 2;
   slots_.assign(size, Slot{});
   text_.clear();
   mask_ = size - 1;
+  shift_ = 64 - std::countr_zero(size);
   for (int i = 1; i <= boxesInUse(st); ++i) {
     const std::string_view list = st.boxes[i].numbers.raw();
     std::size_t slash = list.find('/');
@@ -82,12 +89,12 @@ void NumberIndex::rebuild(const State& st) {
       const std::size_t next = list.find('/', slash + 1);
       if (next == std::string_view::npos) break;
       const std::string_view number = list.substr(slash + 1, next - slash - 1);
-      const std::uint64_t hash = keyOf(number).hash;
-      Slot& slot = slots_[slotOf(number, hash)];
+      const Key key = keyOf(number);
+      Slot& slot = slots_[slotOf(number, key)];
       if (slot.box == 0) {
         static_assert(kMaxBoxes <= 255 && kMaxBoxes * sizeof(BoxRecord{}.numbers) <= 65535, "a slot's fields are too small");
-        slot = Slot{static_cast<std::uint32_t>(hash >> 32), static_cast<std::uint16_t>(text_.size()),
-                    static_cast<std::uint8_t>(number.size()), static_cast<std::uint8_t>(i)};
+        slot = Slot{key, static_cast<std::uint16_t>(text_.size()), static_cast<std::uint8_t>(number.size()),
+                    static_cast<std::uint8_t>(i)};
         text_.append(number);
       }
       slash = next;
@@ -95,13 +102,46 @@ void NumberIndex::rebuild(const State& st) {
   }
 }
 
-int NumberIndex::find(const State& st, std::string_view number) const {
-  const NumberKey key = keyOf(number);
-  if (!key.slash) return slots_.empty() ? 0 : slots_[slotOf(number, key.hash)].box;
+// A number of up to sixteen bytes is answered by the first two slots of its
+// probe, chosen without branches: the box's record and tariff rows wait for
+// the answer, and a mispredicted branch here would throw away the work done
+// past it. Only a longer probe goes on the slow way.
+int NumberIndex::quickBox(std::size_t length, Key key) const {
+  const std::size_t at = hashOf(key.lo, key.hi, length) >> shift_;
+  const Slot& a = slots_[at];
+  const Slot& b = slots_[(at + 1) & mask_];
+  // All ones when the slot answers (holds the number, or is free), else zero.
+  auto answers = [&](const Slot& s) -> std::uint64_t {
+    const std::uint64_t differs = (s.key.lo ^ key.lo) | (s.key.hi ^ key.hi) | (s.length ^ length);
+    return std::uint64_t{0} - static_cast<std::uint64_t>((differs == 0) | (s.box == 0));
+  };
+  const std::uint64_t byA = answers(a), byB = answers(b) & ~byA;
+  const std::uint64_t unanswered = ~(byA | byB) & 1;
+  return static_cast<int>((byA & a.box) | (byB & b.box)) - static_cast<int>(unanswered);
+}
+
+int NumberIndex::lookUp(const State& st, std::string_view number, Key key) const {
+  if (number.size() <= kKeyBytes && !slots_.empty() && !(hasSlash(key.lo) | hasSlash(key.hi)))
+    if (const int box = quickBox(number.size(), key); box >= 0) return box;
+  return lookUpSlowly(st, number, key);
+}
+
+int NumberIndex::lookUpSlowly(const State& st, std::string_view number, Key key) const {
+  const bool slash = hasSlash(key.lo) || hasSlash(key.hi) ||
+                     (number.size() > kKeyBytes && number.find('/', kKeyBytes) != std::string_view::npos);
+  if (!slash) return slots_.empty() ? 0 : slots_[slotOf(number, key)].box;
   const std::string needle = "/" + std::string(number) + "/";
   for (int i = 1; i <= boxesInUse(st); ++i)
     if (st.boxes[i].numbers.raw().find(needle) != std::string_view::npos) return i;
   return 0;
+}
+
+int NumberIndex::find(const State& st, std::string_view number) const {
+  return lookUp(st, number, keyOf(number));
+}
+
+int NumberIndex::findWithSlack(const State& st, std::string_view number) const {
+  return lookUp(st, number, number.empty() ? Key{} : keyFrom(number.data(), number.size()));
 }
 
 }  // namespace kuplo

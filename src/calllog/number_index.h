@@ -17,21 +17,34 @@ class NumberIndex {
   void rebuild(const State& st);
   // The first box 1..boxCount whose `numbers` contains "/" + number + "/"; 0 when none.
   int find(const State& st, std::string_view number) const;
+  // The same, when the sixteen bytes from number.data() may be read even past
+  // the number's end (a number in the log scanner's buffer): no copy, no loop.
+  int findWithSlack(const State& st, std::string_view number) const;
 
  private:
-  // Eight bytes, so that the whole table stays in the first-level cache.
+  // A number's first sixteen bytes, zero after its end: most numbers are
+  // compared whole as two words.
+  struct Key {
+    std::uint64_t lo = 0, hi = 0;
+    bool operator==(const Key&) const = default;
+  };
+  static Key keyFrom(const char* p, std::size_t length);
+  static Key keyOf(std::string_view number);
   struct Slot {
-    std::uint32_t check = 0;            // the hash's high half
-    std::uint16_t at = 0;               // the number in text_
-    std::uint8_t length = 0, box = 0;   // box 0: a free slot
+    Key key;
+    std::uint16_t at = 0;              // the number in text_
+    std::uint8_t length = 0, box = 0;  // box 0: a free slot
   };
   // Every text between two neighbouring "/" of a list, with the first box
-  // that has it, in an open-addressed table (looked up once per call). Part
-  // of the hash is kept so that a probe compares texts only when it is a hit.
+  // that has it, in an open-addressed table at most half full.
   std::vector<Slot> slots_;
   std::string text_;
   std::size_t mask_ = 0;
-  std::size_t slotOf(std::string_view number, std::uint64_t hash) const;
+  int shift_ = 63;  // a hash's top bits give the slot
+  std::size_t slotOf(std::string_view number, Key key) const;
+  int lookUp(const State& st, std::string_view number, Key key) const;
+  int lookUpSlowly(const State& st, std::string_view number, Key key) const;
+  int quickBox(std::size_t length, Key key) const;  // -1: not answered by the first two slots
 };
 
 }  // namespace kuplo

@@ -3,7 +3,13 @@
 #include "calllog/pricing.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "calendar/day_type.h"
 
@@ -35,7 +41,46 @@ int dayTypeOf(State& st, std::string_view connectLine) {
   return dayType(st, connectLine);
 }
 
+constexpr std::int64_t kQuickLimit = std::int64_t{1} << 30;
+
+std::int32_t clampedTo32(std::int64_t v) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
 }  // namespace
+
+QuickTariffs::QuickTariffs(const TariffTable& tariffs) {
+  // Clamped to 32 bits: the quick path takes only starts well inside that range,
+  // for which a clamped bound compares as the real one does.
+  for (int i = 0; i <= kMaxTariffs; ++i) {
+    startSecond_[i] = clampedTo32(tariffs[i].startSecond);
+    endSecond_[i] = clampedTo32(tariffs[i].endSecond);
+    dayMask_[i] = tariffs[i].dayMask;
+  }
+}
+
+std::int64_t QuickTariffs::priceCall(State& st, std::string_view connectLine, std::int64_t start,
+                                     std::int64_t duration, int firstRow, int lastRow) const {
+#if defined(__SSE2__)
+  const int first = std::max(firstRow, 0);
+  const int span = std::min(lastRow, kMaxTariffs) - first;
+  if (span < kRows && first <= kMaxTariffs && start > -kQuickLimit && start < kQuickLimit) {
+    const __m128i bit = _mm_set1_epi32(1 << (dayTypeOf(st, connectLine) - 1));
+    const __m128i at = _mm_set1_epi32(static_cast<std::int32_t>(start));
+    // Bit k: row first + k has the day and the start within its window.
+    auto applying = [&](int k) {
+      auto load = [&](const auto& column) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&column[first + k])); };
+      const __m128i noDay = _mm_cmpeq_epi32(_mm_and_si128(load(dayMask_), bit), _mm_setzero_si128());
+      const __m128i outside = _mm_or_si128(_mm_cmpgt_epi32(load(startSecond_), at), _mm_cmpgt_epi32(at, load(endSecond_)));
+      return ~static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_or_si128(noDay, outside)))) & 0xFu;
+    };
+    const unsigned rows = (applying(0) | applying(4) << 4) & (span < 0 ? 0u : (2u << span) - 1);
+    if (rows == 0) return 0;
+    return costOf(st.tariffs[first + 31 - __builtin_clz(rows)], duration);  // the last row wins
+  }
+#endif
+  return kuplo::priceCall(st, connectLine, start, duration, firstRow, lastRow);
+}
 
 std::int64_t priceCall(State& st, std::string_view connectLine, std::int64_t start, std::int64_t duration,
                        int firstRow, int lastRow) {

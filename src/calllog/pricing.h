@@ -2,6 +2,7 @@
 // started decides, an opening fee plus a price per whole minute.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -13,5 +14,22 @@ namespace kuplo {
 // date (characters 1-8) of the connect line is used, for the day type.
 std::int64_t priceCall(State& st, std::string_view connectLine, std::int64_t start, std::int64_t duration,
                        int firstRow, int lastRow);
+
+// The tariff table's times and day masks laid out so that the row in force in
+// a group of up to eight rows is found without a branch: which row applies
+// changes from call to call, and a wrong guess there is dear when a log of
+// calls is priced. The answers are priceCall's; take a new one when the
+// tariff table changes.
+class QuickTariffs {
+ public:
+  explicit QuickTariffs(const TariffTable& tariffs);
+  std::int64_t priceCall(State& st, std::string_view connectLine, std::int64_t start, std::int64_t duration,
+                         int firstRow, int lastRow) const;
+
+ private:
+  static constexpr int kRows = 8;
+  // Row i's fields at index i, and kRows rows that never apply after the table.
+  std::array<std::int32_t, kMaxTariffs + 1 + kRows> startSecond_{}, endSecond_{}, dayMask_{};
+};
 
 }  // namespace kuplo

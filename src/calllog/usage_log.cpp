@@ -47,7 +47,7 @@ class TrimmedLog {
 
 class LogReading {
  public:
-  LogReading(State& st, ByteReader& log) : st_(st), log_(log, [this] { poll(); }) {
+  LogReading(State& st, ByteReader& log) : st_(st), log_(log, [this] { poll(); }), tariffs_(st.tariffs) {
     if (st.optionO) trimmed_ = std::make_unique<TrimmedLog>(st.newuse.get());
     index_.rebuild(st);
   }
@@ -70,11 +70,13 @@ class LogReading {
       const std::string_view end = log_.current();
       copy(end);
       st_.lastEndLine.assign(end);
+      countPending();
       shownCost_ = st_.logCost;  // the progress shows the calls before this one
       progressPending_ = true;
-      count(box, call, end);
+      pending_ = {box, call, lineSeconds(end)};
     }
     showProgress();
+    countPending();
   }
 
   // False when "newuse" could not be written whole.
@@ -121,19 +123,34 @@ class LogReading {
   }
 
   int boxOf(std::string_view connectLine, std::string_view numberLine) {
-    if (int box = index_.find(st_, dialledNumber(numberLine))) return box;
+    if (int box = index_.findWithSlack(st_, dialledNumberWithSlack(numberLine))) return box;
+    countPending();  // the dialog sees every call before this one
     showProgress();
     const int box = chooseBoxForNumber(st_, std::string(connectLine), std::string(numberLine));
     index_.rebuild(st_);
     return box;
   }
 
-  void count(int boxIndex, const CallStart& call, std::string_view endLine) {
+  // A call is counted only after the next one has been found: its box and
+  // price wait on a chain of lookups, and the scanning of the next call goes
+  // on meanwhile instead of waiting for them.
+  struct PendingCall {
+    int box = 0;  // 0: none
+    CallStart call;
+    std::int64_t endSeconds;
+  };
+
+  void countPending() {
+    if (pending_.box == 0) return;
+    count(pending_.box, pending_.call, pending_.endSeconds);
+    pending_.box = 0;
+  }
+
+  void count(int boxIndex, const CallStart& call, std::int64_t end) {
     const std::int64_t start = call.seconds;
-    const std::int64_t end = lineSeconds(endLine);
     const std::int64_t duration = start > end ? end - start + 86400 : end - start;
     BoxRecord& box = st_.boxes[boxIndex];
-    const std::int64_t cost = priceCall(st_, call.dateText(), start, duration, box.firstTariff, box.lastTariff);
+    const std::int64_t cost = tariffs_.priceCall(st_, call.dateText(), start, duration, box.firstTariff, box.lastTariff);
 
     st_.logSeconds += duration;
     st_.logCost += cost;
@@ -162,6 +179,8 @@ class LogReading {
   LogScanner log_;
   std::unique_ptr<TrimmedLog> trimmed_;
   NumberIndex index_;
+  const QuickTariffs tariffs_;
+  PendingCall pending_{};
   std::int64_t shownCost_ = 0;
   bool progressPending_ = false;
 };

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "calllog/log_fields.h"
 #include "calendar/clock.h"
 #include "frame/numbers.h"
@@ -20,7 +22,9 @@ TEST(NumberIndex, FirstBoxThatListsTheNumber) {
   st.boxes[2].numbers.set("/222/333/a/b/");
   st.boxes[3].numbers.set("/444//5 5/");
   st.boxes[4].numbers.set("/777/" + std::string(216, '8'));  // cut at 220: the last number lost its "/"
-  st.boxCount = 4;
+  // Lengths around the eight and sixteen bytes compared at once, and two numbers sharing their first sixteen.
+  st.boxes[5].numbers.set("/12345678/123456789/1234567890123456/12345678901234567/1234567890123456xyz/");
+  st.boxCount = 5;
   NumberIndex index;
   index.rebuild(st);
   struct {
@@ -28,16 +32,24 @@ TEST(NumberIndex, FirstBoxThatListsTheNumber) {
     int box;
   } cases[] = {{"111", 1}, {"222", 1}, {"333", 2},     {"a/b", 2}, {"a", 2}, {"b/", 0},
                {"222/333", 2}, {"111/222", 1}, {"", 3}, {"5 5", 3}, {"5", 0}, {"44", 0},
-               {"777", 4}, {"8888", 0},   {"A", 0},     {"333 ", 0}, {"/222", 0}};
-  for (auto c : cases) EXPECT_EQ(index.find(st, c.number), c.box) << '"' << c.number << '"';
+               {"777", 4}, {"8888", 0},   {"A", 0},     {"333 ", 0}, {"/222", 0},
+               {"12345678", 5}, {"123456789", 5}, {"1234567890123456", 5}, {"12345678901234567", 5},
+               {"1234567890123456xyz", 5}, {"1234567", 0}, {"1234567890123457", 0}, {"1234567890123456x", 0},
+               {"123456780", 0}};
+  for (auto c : cases) {
+    EXPECT_EQ(index.find(st, c.number), c.box) << '"' << c.number << '"';
+    // As the log reader asks, with bytes that are no part of the number after it.
+    const std::string slack = std::string(c.number) + "/#x" + std::string(16, '\xff');
+    EXPECT_EQ(index.findWithSlack(st, std::string_view(slack.data(), std::strlen(c.number))), c.box) << c.number;
+  }
   // An empty view without data, as an empty number line gives; the sanitizer build checks the hashing.
   EXPECT_EQ(index.find(st, std::string_view{}), 3);
 
-  st.boxes[5].numbers.set("/999/111/");
-  st.boxCount = 5;
+  st.boxes[6].numbers.set("/999/111/");
+  st.boxCount = 6;
   EXPECT_EQ(index.find(st, "999"), 0);
   index.rebuild(st);
-  EXPECT_EQ(index.find(st, "999"), 5);
+  EXPECT_EQ(index.find(st, "999"), 6);
   EXPECT_EQ(index.find(st, "111"), 1);
 }
 

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iterator>
+#include <random>
+
 #include "calendar/clock.h"
 #include "platform/memory_platform.h"
 #include "support/temp_dir.h"
@@ -91,6 +95,44 @@ TEST(PriceCall, SaturatedPricesGiveABoundedCost) {
   EXPECT_EQ(priceCall(st, line, clockSeconds("10:00:00"), -4050, 1, 1), -limit);
   EXPECT_EQ(priceCall(st, line, clockSeconds("10:00:00"), 60, 2, 2), -limit);
   EXPECT_EQ(priceCall(st, line, clockSeconds("10:00:00"), 0, 1, 1), limit);
+}
+
+// The quick pricing of a log's calls answers as priceCall does: random
+// tables of overlapping rows, groups of every size and damaged bounds, starts
+// at and beyond the edges of the range it takes.
+TEST(QuickTariffs, SamePriceAsPriceCall) {
+  test::TempDir dir;
+  MemoryPlatform pf(dir.path());
+  State st(pf);
+  for (int i = 1; i <= kMaxHolidays; ++i) st.holidays[i].set("");
+  st.holidays[1].set("94-01-06");
+  std::mt19937_64 random(3);
+  const std::int64_t edges[] = {0,          86399,      -1,          (1 << 30) - 1, -(1 << 30) + 1, 1 << 30,
+                                -(1 << 30), INT32_MAX,  INT32_MIN,   INT64_MAX,     INT64_MIN,      5'000'000'000};
+  auto anySecond = [&] {
+    return random() % 3 ? static_cast<std::int64_t>(random() % 86400) : edges[random() % std::size(edges)];
+  };
+  const char* dates[] = {"94-01-14", "94-01-15", "94-01-16", "94-01-06", "94-1", ""};
+  for (int round = 0; round < 200; ++round) {
+    for (int i = 0; i <= kMaxTariffs; ++i) {
+      TariffRecord& r = st.tariffs[i];
+      r.dayMask = static_cast<int>(random() % 256);
+      r.startSecond = anySecond();
+      r.endSecond = random() % 4 ? r.startSecond + static_cast<std::int64_t>(random() % 50000) : anySecond();
+      r.openingFee = static_cast<std::int64_t>(random() % 1000);
+      r.pricePerMinute = static_cast<std::int64_t>(random() % 1000);
+    }
+    const QuickTariffs quick(st.tariffs);
+    for (int call = 0; call < 200; ++call) {
+      const int first = static_cast<int>(random() % (kMaxTariffs + 10)) - 3;
+      const int last = first + static_cast<int>(random() % 12) - 2;
+      const std::int64_t start = anySecond();
+      const std::int64_t duration = static_cast<std::int64_t>(random() % 5000);
+      const char* date = dates[random() % std::size(dates)];
+      ASSERT_EQ(quick.priceCall(st, date, start, duration, first, last), priceCall(st, date, start, duration, first, last))
+          << "round " << round << " rows " << first << ".." << last << " start " << start << " " << date;
+    }
+  }
 }
 
 }  // namespace

@@ -125,6 +125,24 @@ TEST_F(Reader, BoxTodayAndMonthTotals) {
   EXPECT_EQ(st.logCost, 2500 + 4200 + 1000 + 1100 + 1100);
 }
 
+TEST_F(Reader, DialogInTheMiddleLeavesEveryCallCounted) {
+  w.log({kHead, connected(D, "09:00:00"), dialled(D, "09:00:00", "111"), elapsed(D, "09:01:00"),
+         connected(D, "10:00:00", "Beta Board, 2400"), dialled(D, "10:00:00", "555"), elapsed(D, "10:01:00"),
+         connected(D, "10:30:00", "Beta Board, 2400"), dialled(D, "10:30:00", "555"), elapsed(D, "10:32:00"),
+         connected(D, "13:00:00"), dialled(D, "13:00:00", "333"), elapsed(D, "13:00:30")});
+  w.pf.pushKey(keys::Enter);  // the pre-selected Beta takes the new number; asked once only
+  readUsageLog(st);
+  EXPECT_EQ(st.boxes[2].numbers.trimmed(), "/222/333/555/");
+  EXPECT_EQ(st.boxes[1].callCount, 1);
+  EXPECT_EQ(st.boxes[1].totalCost, 1100);
+  EXPECT_EQ(st.boxes[2].callCount, 3);
+  EXPECT_EQ(st.boxes[2].totalSeconds, 60 + 120 + 30);
+  EXPECT_EQ(st.boxes[2].totalCost, 2500 + 3000 + 3000);
+  EXPECT_EQ(st.logCost, 1100 + 2500 + 3000 + 3000);
+  EXPECT_EQ(st.lastBox, 2);
+  EXPECT_EQ(st.lastCost, 3000);
+}
+
 TEST_F(Reader, ProgressShowsTheTotalBeforeTheLastCall) {
   st.screen.setColour(11, 1);
   w.log({kHead, connected(D, "10:00:00"), dialled(D, "10:00:00", "111"), elapsed(D, "10:16:00"),
