@@ -113,7 +113,7 @@ int NumberIndex::quickBox(std::size_t length, Key key) const {
   // All ones when the slot answers (holds the number, or is free), else zero.
   auto answers = [&](const Slot& s) -> std::uint64_t {
     const std::uint64_t differs = (s.key.lo ^ key.lo) | (s.key.hi ^ key.hi) | (s.length ^ length);
-    return std::uint64_t{0} - static_cast<std::uint64_t>((differs == 0) | (s.box == 0));
+    return std::uint64_t{0} - (static_cast<std::uint64_t>(differs == 0) | static_cast<std::uint64_t>(s.box == 0));
   };
   const std::uint64_t byA = answers(a), byB = answers(b) & ~byA;
   const std::uint64_t unanswered = ~(byA | byB) & 1;
@@ -121,7 +121,7 @@ int NumberIndex::quickBox(std::size_t length, Key key) const {
 }
 
 int NumberIndex::lookUp(const State& st, std::string_view number, Key key) const {
-  if (number.size() <= kKeyBytes && !slots_.empty() && !(hasSlash(key.lo) | hasSlash(key.hi)))
+  if (number.size() <= kKeyBytes && !slots_.empty() && !hasSlash(key.lo) && !hasSlash(key.hi))
     if (const int box = quickBox(number.size(), key); box >= 0) return box;
   return lookUpSlowly(st, number, key);
 }

@@ -118,7 +118,8 @@ TEST(QuickTariffs, SamePriceAsPriceCall) {
       TariffRecord& r = st.tariffs[i];
       r.dayMask = static_cast<int>(random() % 256);
       r.startSecond = anySecond();
-      r.endSecond = random() % 4 ? r.startSecond + static_cast<std::int64_t>(random() % 50000) : anySecond();
+      const bool near = random() % 4 && r.startSecond < INT64_MAX / 2;
+      r.endSecond = near ? r.startSecond + static_cast<std::int64_t>(random() % 50000) : anySecond();
       r.openingFee = static_cast<std::int64_t>(random() % 1000);
       r.pricePerMinute = static_cast<std::int64_t>(random() % 1000);
     }
