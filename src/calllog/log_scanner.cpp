@@ -57,21 +57,9 @@ std::size_t LogScanner::fill(std::size_t keepFrom) {
   return keepFrom;
 }
 
-bool LogScanner::atEnd() {
+bool LogScanner::atEndAfterReading() {
   while (next_ >= size_ && !eof_) fill(std::min(previousBegin_, next_));
   return next_ >= size_;
-}
-
-void LogScanner::nextLine() {
-  previousBegin_ = begin_;
-  previousEnd_ = contentEnd_;
-  lineFrom(next_, next_, begin_);
-}
-
-void LogScanner::setLine(std::size_t start, std::size_t lineFeed) {
-  begin_ = start;
-  next_ = lineFeed + 1;
-  contentEnd_ = (lineFeed > begin_ && data()[lineFeed - 1] == '\r') ? lineFeed - 1 : lineFeed;
 }
 
 const char* LogScanner::firstLineFeed(std::size_t from) const {
@@ -82,7 +70,7 @@ const char* LogScanner::firstLineFeed(std::size_t from) const {
   return held > 64 ? findByte(data() + from + 64, data() + size_, '\n') : data() + size_;
 }
 
-void LogScanner::lineFrom(std::size_t start, std::size_t scan, std::size_t keepFrom) {
+void LogScanner::lineFromAnywhere(std::size_t start, std::size_t scan, std::size_t keepFrom) {
   begin_ = start;
   for (;;) {
     const char* nl = firstLineFeed(scan);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calllog/byte_search.h"
 #include "platform/platform.h"
 #include "platform/read_ahead.h"
 
@@ -19,9 +20,13 @@ class LogScanner {
   LogScanner(ByteReader& file, std::function<void()> afterBlock);
 
   // No line after the current one (before the first line: the file is empty).
-  bool atEnd();
+  bool atEnd() { return next_ < size_ ? false : atEndAfterReading(); }
   // The next line becomes the current one.
-  void nextLine();
+  void nextLine() {
+    previousBegin_ = begin_;
+    previousEnd_ = contentEnd_;
+    lineFrom(next_, next_, begin_);
+  }
   // Bytes after any line's view that may be read (they belong to the buffer).
   static constexpr std::size_t kSlack = 64;
   // The current line without its line end; valid until the next move.
@@ -44,9 +49,24 @@ class LogScanner {
   const char* firstLineFeed(std::size_t from) const;
   // The line that starts at `start` becomes the current one; its end is
   // looked for from `scan` on, and a refill keeps the bytes from `keepFrom`.
-  void lineFrom(std::size_t start, std::size_t scan, std::size_t keepFrom);
+  void lineFrom(std::size_t start, std::size_t scan, std::size_t keepFrom) {
+    // Most lines end within 64 bytes of where the search starts.
+    if (size_ - scan >= 64) {
+      if (const std::uint64_t m = byteMask64(data() + scan, '\n')) {
+        setLine(start, scan + static_cast<unsigned>(__builtin_ctzll(m)));
+        return;
+      }
+    }
+    lineFromAnywhere(start, scan, keepFrom);
+  }
+  void lineFromAnywhere(std::size_t start, std::size_t scan, std::size_t keepFrom);
+  bool atEndAfterReading();
   // The line from `start` to the line feed at `lineFeed` becomes the current one.
-  void setLine(std::size_t start, std::size_t lineFeed);
+  void setLine(std::size_t start, std::size_t lineFeed) {
+    begin_ = start;
+    next_ = lineFeed + 1;
+    contentEnd_ = (lineFeed > begin_ && data()[lineFeed - 1] == '\r') ? lineFeed - 1 : lineFeed;
+  }
   void forgetPrevious() { previousBegin_ = previousEnd_ = begin_; }
   // Room before and after the bytes held, for the searches' whole windows.
   static constexpr std::size_t kPadding = 128;

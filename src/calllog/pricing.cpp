@@ -28,6 +28,10 @@ std::int64_t wholeMinutes(std::int64_t seconds) {
 constexpr __int128 kCostLimit = 1'000'000'000'000'000;  // thousandths
 
 std::int64_t costOf(const TariffRecord& row, std::int64_t duration) {
+  std::int64_t product, sum;  // the usual case in 64 bits
+  if (!__builtin_mul_overflow(wholeMinutes(duration), row.pricePerMinute, &product) &&
+      !__builtin_add_overflow(row.openingFee, product, &sum) && sum >= -kCostLimit && sum <= kCostLimit)
+    return sum;
   const __int128 cost = __int128{row.openingFee} + __int128{wholeMinutes(duration)} * row.pricePerMinute;
   return static_cast<std::int64_t>(std::clamp(cost, -kCostLimit, kCostLimit));
 }
