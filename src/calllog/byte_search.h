@@ -85,9 +85,10 @@ class PairFinder {
 
   std::uint64_t pairs(const char* p) const {
 #if defined(__SSE2__)
-    const __m128i m0 = chunk(p), m1 = chunk(p + 16), m2 = chunk(p + 32), m3 = chunk(p + 48);
-    // Most windows hold no pair: one test before the masks are put together.
-    if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(m0, m1), _mm_or_si128(m2, m3))) == 0) return 0;
+    // Most windows do not even hold the first character: they are told apart with one compare a chunk.
+    const __m128i f0 = first(p), f1 = first(p + 16), f2 = first(p + 32), f3 = first(p + 48);
+    if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(f0, f1), _mm_or_si128(f2, f3))) == 0) return 0;
+    const __m128i m0 = pair(f0, p), m1 = pair(f1, p + 16), m2 = pair(f2, p + 32), m3 = pair(f3, p + 48);
     return mask(m0) | mask(m1) << 16 | mask(m2) << 32 | mask(m3) << 48;
 #else
     std::uint64_t m = 0;
@@ -99,10 +100,13 @@ class PairFinder {
 
  private:
 #if defined(__SSE2__)
-  __m128i chunk(const char* p) const {
-    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  __m128i first(const char* p) const {
+    return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), a_);
+  }
+  // The chunk's pairs, given where its first characters are.
+  __m128i pair(__m128i firsts, const char* p) const {
     const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
-    return _mm_and_si128(_mm_cmpeq_epi8(x, a_), _mm_or_si128(_mm_cmpeq_epi8(y, b1_), _mm_cmpeq_epi8(y, b2_)));
+    return _mm_and_si128(firsts, _mm_or_si128(_mm_cmpeq_epi8(y, b1_), _mm_cmpeq_epi8(y, b2_)));
   }
   static std::uint64_t mask(__m128i m) { return static_cast<unsigned>(_mm_movemask_epi8(m)); }
   __m128i a_, b1_, b2_;
