@@ -15,8 +15,6 @@ constexpr std::size_t kBlock = 1 << 17;
 
 std::size_t minus(std::size_t offset, std::size_t shift) { return offset >= shift ? offset - shift : 0; }
 
-// The first character is known to match; the second only to match one of the words.
-bool sameAt(const char* at, std::string_view word) { return sameBytes(at + 1, word.data() + 1, word.size() - 1); }
 
 }  // namespace
 
@@ -89,52 +87,24 @@ void LogScanner::lineFromAnywhere(std::size_t start, std::size_t scan, std::size
   }
 }
 
-bool LogScanner::matchesAt(std::size_t at, std::string_view word) const {
-  return word.size() >= 2 && at + word.size() <= size_ && sameAt(data() + at, word);
+// No line holds a word: the last line becomes the current one.
+void LogScanner::toLastLine() {
+  // The buffer always begins at a line start, and the last line may end in a line feed.
+  const char* nl = size_ > 1 ? findLastByte(data(), data() + size_ - 1, '\n') : nullptr;
+  const std::size_t start = nl ? static_cast<std::size_t>(nl - data()) + 1 : 0;
+  lineFrom(start, start, start);
+  forgetPrevious();
 }
 
-void LogScanner::advanceToLineWith(std::string_view a, std::string_view b) {
-  const PairFinder finder(a[0], a[1], b.empty() ? a[1] : b[1]);
-  const std::size_t longest = std::max(a.size(), b.size());
-  // The search starts in the current line, so that it is tested first.
-  std::size_t scan = begin_;  // searched up to here
-  // Line starts are looked for only when needed: the line that holds `known`
-  // starts at `lineStart`, and no line feed lies between them.
-  std::size_t lineStart = begin_, known = begin_;
-  for (;;) {
-    // Without the end of the file in the buffer, a word must fit before its end.
-    const std::size_t limit = eof_ ? size_ : std::max(scan, size_ - std::min(size_, longest - 1));
-    for (; scan < limit; scan += 64) {
-      std::uint64_t pairs = finder.pairs(data() + scan);  // the padding holds the bytes past `limit`
-      if (pairs == 0) continue;
-      if (limit - scan < 64) pairs &= (std::uint64_t{1} << (limit - scan)) - 1;
-      for (; pairs != 0; pairs &= pairs - 1) {
-        const std::size_t at = scan + static_cast<unsigned>(__builtin_ctzll(pairs));
-        if (!matchesAt(at, a) && !matchesAt(at, b)) continue;
-        const char* nl = findLastByte(data() + known, data() + at, '\n');
-        const std::size_t start = nl ? static_cast<std::size_t>(nl - data()) + 1 : lineStart;
-        lineFrom(start, at, start);
-        forgetPrevious();
-        return;
-      }
-    }
-    scan = limit;
-    if (eof_) {  // no line holds a word: the last line becomes the current one
-      // The buffer always begins at a line start, and the last line may end in a line feed.
-      const char* nl = size_ > 1 ? findLastByte(data(), data() + size_ - 1, '\n') : nullptr;
-      const std::size_t start = nl ? static_cast<std::size_t>(nl - data()) + 1 : 0;
-      lineFrom(start, start, start);
-      forgetPrevious();
-      return;
-    }
-    // Keep every byte not yet searched, from the start of its line.
-    if (const char* nl = findLastByte(data() + known, data() + scan, '\n')) lineStart = static_cast<std::size_t>(nl - data()) + 1;
-    known = scan;
-    const std::size_t shift = fill(lineStart);
-    scan -= shift;
-    lineStart -= shift;
-    known -= shift;
-  }
+void LogScanner::readOnInSearch(SearchPlace& place) {
+  // Keep every byte not yet searched, from the start of its line.
+  if (const char* nl = findLastByte(data() + place.known, data() + place.scan, '\n'))
+    place.lineStart = static_cast<std::size_t>(nl - data()) + 1;
+  place.known = place.scan;
+  const std::size_t shift = fill(place.lineStart);
+  place.scan -= shift;
+  place.lineStart -= shift;
+  place.known -= shift;
 }
 
 }  // namespace kuplo

@@ -3,6 +3,7 @@
 // Lines end at CR LF or a lone LF, exactly as the platform's line reader has them.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <string_view>
@@ -37,14 +38,52 @@ class LogScanner {
   // The current line if it holds `a` or `b`, else the first later line that
   // does, else the last line. Both words begin with the same character and
   // have at least two.
-  void advanceToLineWith(std::string_view a, std::string_view b = {});
+  // Inline, so that the words of a call are constants where it is called.
+  [[gnu::always_inline]] void advanceToLineWith(std::string_view a, std::string_view b = {}) {
+    const PairFinder finder(a[0], a[1], b.empty() ? a[1] : b[1]);
+    const std::size_t longest = std::max(a.size(), b.size());
+    // The search starts in the current line, so that it is tested first.
+    SearchPlace place{begin_, begin_, begin_};
+    for (;;) {
+      // Without the end of the file in the buffer, a word must fit before its end.
+      const std::size_t limit = eof_ ? size_ : std::max(place.scan, size_ - std::min(size_, longest - 1));
+      for (; place.scan < limit; place.scan += 64) {
+        std::uint64_t pairs = finder.pairs(data() + place.scan);  // the padding holds the bytes past `limit`
+        if (pairs == 0) continue;
+        if (limit - place.scan < 64) pairs &= (std::uint64_t{1} << (limit - place.scan)) - 1;
+        for (; pairs != 0; pairs &= pairs - 1) {
+          const std::size_t at = place.scan + static_cast<unsigned>(__builtin_ctzll(pairs));
+          if (!matchesAt(at, a) && !matchesAt(at, b)) continue;
+          const char* nl = findLastByte(data() + place.known, data() + at, '\n');
+          const std::size_t start = nl ? static_cast<std::size_t>(nl - data()) + 1 : place.lineStart;
+          lineFrom(start, at, start);
+          forgetPrevious();
+          return;
+        }
+      }
+      place.scan = limit;
+      if (eof_) return toLastLine();
+      readOnInSearch(place);
+    }
+  }
 
  private:
   // Reads one more block, keeping the bytes from `keepFrom` on at the front;
   // returns how far they moved.
   std::size_t fill(std::size_t keepFrom);
   void startReading();
-  bool matchesAt(std::size_t at, std::string_view word) const;
+  // The first character is known to match; the second only to match one of the words.
+  bool matchesAt(std::size_t at, std::string_view word) const {
+    return word.size() >= 2 && at + word.size() <= size_ && sameBytes(data() + at + 1, word.data() + 1, word.size() - 1);
+  }
+  // Where a search stands: searched up to `scan`; the line that holds
+  // `known` starts at `lineStart`, and no line feed lies between them (line
+  // starts are looked for only when needed).
+  struct SearchPlace {
+    std::size_t scan, lineStart, known;
+  };
+  void readOnInSearch(SearchPlace& place);
+  void toLastLine();
   // The first line feed held from `from` on, or the end of the bytes held.
   const char* firstLineFeed(std::size_t from) const;
   // The line that starts at `start` becomes the current one; its end is
