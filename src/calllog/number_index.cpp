@@ -43,7 +43,7 @@ std::uint64_t hashOf(std::uint64_t lo, std::uint64_t hi, std::size_t length) {
 }  // namespace
 
 // The sixteen bytes from p, kept as far as the length reaches; zero bytes are never taken for a "/".
-NumberIndex::Key NumberIndex::keyFrom(const char* p, std::size_t length) {
+inline NumberIndex::Key NumberIndex::keyFrom(const char* p, std::size_t length) {
   std::uint64_t lo, hi;
   std::memcpy(&lo, p, 8);
   std::memcpy(&hi, p + 8, 8);
@@ -106,7 +106,7 @@ void NumberIndex::rebuild(const State& st) {
 // probe, chosen without branches: the box's record and tariff rows wait for
 // the answer, and a mispredicted branch here would throw away the work done
 // past it. Only a longer probe goes on the slow way.
-int NumberIndex::quickBox(std::size_t length, Key key) const {
+inline int NumberIndex::quickBox(std::size_t length, Key key) const {
   const std::size_t at = hashOf(key.lo, key.hi, length) >> shift_;
   const Slot& a = slots_[at];
   const Slot& b = slots_[(at + 1) & mask_];
@@ -120,7 +120,7 @@ int NumberIndex::quickBox(std::size_t length, Key key) const {
   return static_cast<int>((byA & a.box) | (byB & b.box)) - static_cast<int>(unanswered);
 }
 
-int NumberIndex::lookUp(const State& st, std::string_view number, Key key) const {
+inline int NumberIndex::lookUp(const State& st, std::string_view number, Key key) const {
   if (number.size() <= kKeyBytes && !slots_.empty() && !hasSlash(key.lo) && !hasSlash(key.hi))
     if (const int box = quickBox(number.size(), key); box >= 0) return box;
   return lookUpSlowly(st, number, key);
