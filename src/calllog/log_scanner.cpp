@@ -1,5 +1,6 @@
 // Block-wise line scanning. The buffer holds the current line (or the line
-// being searched) and one block after it, so it grows only with the longest line.
+// being searched) and one block after it, so it grows only with the longest
+// line; a second one takes the next block meanwhile.
 #include "calllog/log_scanner.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@ namespace {
 constexpr std::size_t kBlock = 1 << 17;
 
 std::size_t minus(std::size_t offset, std::size_t shift) { return offset >= shift ? offset - shift : 0; }
-
 
 }  // namespace
 
