@@ -11,20 +11,21 @@
 namespace kuplo {
 namespace {
 
-// Large enough to make reading cheap, small enough to stay in the cache.
-constexpr std::size_t kBlock = 1 << 17;
-
 std::size_t minus(std::size_t offset, std::size_t shift) { return offset >= shift ? offset - shift : 0; }
 
 }  // namespace
 
-LogScanner::LogScanner(ByteReader& file, std::function<void()> afterBlock)
-    : afterBlock_(std::move(afterBlock)), buffer_(kBlockAt + kBlock + kPadding), spare_(buffer_.size()), ahead_(file) {
+LogScanner::LogScanner(ByteReader& file, std::function<void()> afterBlock, std::size_t blockSize)
+    : afterBlock_(std::move(afterBlock)),
+      blockSize_(blockSize),
+      buffer_(kBlockAt + blockSize + kPadding),
+      spare_(buffer_.size()),
+      ahead_(file) {
   startReading();
 }
 
 void LogScanner::startReading() {
-  ahead_.start(spare_.data() + kBlockAt, kBlock);
+  ahead_.start(spare_.data() + kBlockAt, blockSize_);
   reading_ = true;
 }
 

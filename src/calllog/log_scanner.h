@@ -17,8 +17,11 @@ namespace kuplo {
 
 class LogScanner {
  public:
+  // Large: every block costs the reading thread a wake-up and this one a
+  // hand-over, and a few hundred KiB make them rare.
+  static constexpr std::size_t kBlock = 1 << 19;
   // `afterBlock` runs after every block read (the busy poll).
-  LogScanner(ByteReader& file, std::function<void()> afterBlock);
+  LogScanner(ByteReader& file, std::function<void()> afterBlock, std::size_t blockSize = kBlock);
 
   // No line after the current one (before the first line: the file is empty).
   bool atEnd() { return next_ < size_ ? false : atEndAfterReading(); }
@@ -119,6 +122,7 @@ class LogScanner {
   char* bytes() { return buffer_.data() + start_; }
 
   std::function<void()> afterBlock_;
+  std::size_t blockSize_;
   // Two buffers change places at every block: the next block is read into
   // the spare one while this one is scanned, and the bytes still needed are
   // put in front of it.

@@ -37,9 +37,13 @@ std::vector<Call> byLines(LineReader& in, std::string& first) {
   return calls;
 }
 
+// Small blocks, so that small logs cross many block ends and hold lines
+// longer than a block.
+constexpr std::size_t kSmallBlock = 1 << 12;
+
 std::vector<Call> byBlocks(ByteReader& in, std::string& first, int& blocks) {
   std::vector<Call> calls;
-  LogScanner log(in, [&] { ++blocks; });
+  LogScanner log(in, [&] { ++blocks; }, kSmallBlock);
   if (log.atEnd()) return calls;
   log.nextLine();
   first = log.current();
@@ -69,7 +73,7 @@ std::string randomLog(std::mt19937& random) {
   const int lines = static_cast<int>(random() % 400);
   for (int i = 0; i < lines; ++i) {
     const auto r = random() % 100;
-    if (r < 2) log += std::string(100000 + random() % 300000, 'E');  // over a block
+    if (r < 2) log += std::string(5000 + random() % 60000, 'E');  // over a block, and over the room in front of one
     else if (r < 4) log += std::string(random() % 3000, 'x') + "Exit";
     else log += pieces[random() % std::size(pieces)];
     if (i + 1 < lines || random() % 2) log += ends[random() % 4];
@@ -103,11 +107,11 @@ TEST(LogScanner, FindsTheWordManyBlocksLater) {
   test::TempDir dir;
   MemoryPlatform pf(dir.path());
   std::string log;
-  for (int i = 0; i < 200000; ++i) log += "94-01-10  10:00:00  Capture file opened\r\n";
+  for (int i = 0; i < 20000; ++i) log += "94-01-10  10:00:00  Capture file opened\r\n";
   dir.write("LOG", log + "94-01-10  10:00:00  Connected\r\n");
   auto bytes = pf.openBytes("LOG");
   int blocks = 0;
-  LogScanner scanner(*bytes, [&] { ++blocks; });
+  LogScanner scanner(*bytes, [&] { ++blocks; }, kSmallBlock);
   scanner.nextLine();
   scanner.advanceToLineWith("Connected");
   EXPECT_EQ(scanner.current(), "94-01-10  10:00:00  Connected");

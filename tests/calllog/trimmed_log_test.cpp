@@ -88,7 +88,8 @@ TEST(TrimmedLog, WithoutNewuseTheLogStaysAndTheUserIsTold) {
 TEST(TrimmedLog, F10WhileReadingLeavesTheLogAndAPartOfNewuse) {
   LogWorld w;
   std::vector<std::string> lines{kHead};
-  for (int i = 0; i < 10000; ++i) {
+  constexpr int kCalls = 40000;  // several of the reader's blocks
+  for (int i = 0; i < kCalls; ++i) {
     lines.push_back(connected(D, "10:00:00"));
     lines.push_back(dialled(D, "10:00:00", "111"));
     lines.push_back(elapsed(D, "10:01:00"));
@@ -100,7 +101,7 @@ TEST(TrimmedLog, F10WhileReadingLeavesTheLogAndAPartOfNewuse) {
   w.pf.pushKey(keys::F10);
   EXPECT_THROW(runOnce(w), ProgramExit);
   EXPECT_GT(w.calls(), 0);
-  EXPECT_LT(w.calls(), 10000);
+  EXPECT_LT(w.calls(), kCalls);
   EXPECT_EQ(w.dir.read("TELIX.USE"), original);
   const std::string part = w.dir.read("newuse");
   EXPECT_FALSE(part.empty());

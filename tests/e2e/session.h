@@ -68,7 +68,7 @@ struct SessionOptions {
   bool stdinTerminal = true;
   bool stdoutTerminal = true;
   bool captureStderr = false;  // else standard error goes to the terminal
-  bool slowReads = false;      // large reads wait 2 ms each, so the log's reading lasts
+  bool slowReads = false;      // large reads wait 10 ms each, so the log's reading lasts
 };
 
 class Session {

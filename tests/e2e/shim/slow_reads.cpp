@@ -19,7 +19,7 @@ ReadFunction realRead() {
 
 extern "C" ssize_t read(int fd, void* buffer, size_t count) {
   if (count >= 65536) {
-    const timespec pause{0, 2'000'000};
+    const timespec pause{0, 10'000'000};
     nanosleep(&pause, nullptr);
   }
   return realRead()(fd, buffer, count);
