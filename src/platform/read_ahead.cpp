@@ -3,11 +3,25 @@
 #include "platform/read_ahead.h"
 
 #include <pthread.h>
+#include <sched.h>
 #include <signal.h>
+
+#include <utility>
 
 namespace kuplo {
 
+namespace {
+
+// With one processor a thread of its own only adds switches: the reads are done in start().
+bool oneProcessor() {
+  cpu_set_t set;
+  return sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) <= 1;
+}
+
+}  // namespace
+
 ReadAhead::ReadAhead(ByteReader& file) : file_(file) {
+  if (oneProcessor()) return;
   sigset_t all, before;
   sigfillset(&all);
   pthread_sigmask(SIG_SETMASK, &all, &before);  // the new thread starts with this mask
@@ -16,6 +30,7 @@ ReadAhead::ReadAhead(ByteReader& file) : file_(file) {
 }
 
 ReadAhead::~ReadAhead() {
+  if (!thread_.joinable()) return;
   {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return !requested_ && !running_; });
@@ -26,6 +41,10 @@ ReadAhead::~ReadAhead() {
 }
 
 void ReadAhead::start(char* into, std::size_t max) {
+  if (!thread_.joinable()) {
+    result_ = file_.read(into, max);
+    return;
+  }
   {
     std::lock_guard lock(mutex_);
     into_ = into;
@@ -36,6 +55,7 @@ void ReadAhead::start(char* into, std::size_t max) {
 }
 
 std::size_t ReadAhead::wait() {
+  if (!thread_.joinable()) return std::exchange(result_, 0);
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [&] { return !requested_ && !running_; });
   const std::size_t n = result_;

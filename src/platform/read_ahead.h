@@ -1,6 +1,7 @@
 // Reads a file ahead on a thread of its own: while the caller works on one
 // block, the next is read into the memory it lent, so the copy out of the
-// system's file cache costs the caller no time.
+// system's file cache costs the caller no time. With one processor to run on
+// there is no such thread, and start() reads at once.
 #pragma once
 
 #include <condition_variable>

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <sched.h>
 #include <signal.h>
 
 #include <algorithm>
@@ -61,6 +62,32 @@ TEST(ReadAhead, GivesTheBytesInOrderFromAThreadWithoutSignals) {
   sigset_t mask;
   pthread_sigmask(SIG_BLOCK, nullptr, &mask);
   EXPECT_FALSE(sigismember(&mask, SIGINT)) << "the caller's own signals were left blocked";
+}
+
+TEST(ReadAhead, WithOneProcessorReadsInTheCallersThread) {
+  cpu_set_t before, one;
+  ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+  CPU_ZERO(&one);
+  for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
+    if (CPU_ISSET(cpu, &before)) {
+      CPU_SET(cpu, &one);
+      break;
+    }
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  SlowText file("0123456789abcdef");
+  std::string got;
+  {
+    ReadAhead ahead(file);
+    std::vector<char> block(5);
+    for (std::size_t n = 1; n != 0;) {
+      ahead.start(block.data(), block.size());
+      n = ahead.wait();
+      got.append(block.data(), n);
+    }
+  }
+  sched_setaffinity(0, sizeof before, &before);
+  EXPECT_EQ(got, "0123456789abcdef");
+  EXPECT_FALSE(file.readOnAnotherThread);
 }
 
 TEST(ReadAhead, DroppedWithAReadUnderWayWaitsForIt) {
