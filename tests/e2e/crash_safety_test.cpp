@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "e2e/endings_support.h"
+#include "support/temp_dir.h"
 
 namespace kuplo::e2e {
 namespace {
@@ -47,7 +48,7 @@ class CrashSafety : public ::testing::Test {
   void SetUp() override {
     files_ = realisticFiles(kLogCopies);
     for (const auto& [name, bytes] : files_) versions_.before[name] = bytes;
-    ScratchDir reference;
+    test::TempDir reference;
     writeFiles(reference.path(), files_);
     const KilledRun run = runKilled(reference.path(), {"/O"}, "Q", std::nullopt);
     ASSERT_FALSE(run.killed);
@@ -62,7 +63,7 @@ class CrashSafety : public ::testing::Test {
 
   // One run killed `atUs` after its start; checks every file and names the phase.
   Phase killAt(std::int64_t atUs) {
-    ScratchDir dir;
+    test::TempDir dir;
     writeFiles(dir.path(), files_);
     const KilledRun run = runKilled(dir.path(), {"/O"}, "Q", atUs);
     std::array<bool, 3> isNew{};

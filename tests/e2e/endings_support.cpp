@@ -15,8 +15,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
+
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -117,28 +118,7 @@ KilledRun runKilled(const std::string& directory, const std::vector<std::string>
   return result;
 }
 
-std::string readBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-ScratchDir::ScratchDir() {
-  std::string pattern = (fs::temp_directory_path() / "kuplo-end-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
-}
-
-ScratchDir::~ScratchDir() {
-  std::error_code ignored;
-  fs::remove_all(path_, ignored);
-}
-
-std::string ScratchDir::read(const std::string& name) const { return readBytes(path_ + "/" + name); }
-bool ScratchDir::exists(const std::string& name) const { return fs::exists(path_ + "/" + name); }
-
-std::string fixtureFile(const std::string& name) { return readBytes(std::string(KUPLO_FIXTURES) + "/realistic-1/" + name); }
+std::string fixtureFile(const std::string& name) { return test::readWholeFile(std::string(KUPLO_FIXTURES) + "/realistic-1/" + name); }
 
 std::vector<std::pair<std::string, std::string>> realisticFiles(int logCopies) {
   std::vector<std::pair<std::string, std::string>> files;

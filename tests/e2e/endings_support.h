@@ -29,23 +29,7 @@ KilledRun runKilled(const std::string& directory, const std::vector<std::string>
 // (everything after its first line) that many times.
 std::vector<std::pair<std::string, std::string>> realisticFiles(int logCopies = 1);
 
-// A fresh directory, removed with everything in it at the end.
-class ScratchDir {
- public:
-  ScratchDir();
-  ~ScratchDir();
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::string& path() const { return path_; }
-  std::string read(const std::string& name) const;  // "" when missing
-  bool exists(const std::string& name) const;
-
- private:
-  std::string path_;
-};
-
 std::string fixtureFile(const std::string& name);
 void writeFiles(const std::string& directory, const std::vector<std::pair<std::string, std::string>>& files);
-std::string readBytes(const std::string& path);  // "" when missing
 
 }  // namespace kuplo::e2e

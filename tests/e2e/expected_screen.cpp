@@ -109,13 +109,6 @@ std::vector<std::pair<std::string, std::string>> filesOf(const std::string& fold
   return files;
 }
 
-std::string readWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 std::u32string repeat(char32_t ch, int n) { return std::u32string(static_cast<std::size_t>(n), ch); }
 
 std::string utf8(const std::u32string& s) {

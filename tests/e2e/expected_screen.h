@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "e2e/session.h"
+#include "support/temp_dir.h"
 
 namespace kuplo::e2e {
 
@@ -35,7 +36,7 @@ void expectRows(const ScreenShot& shown, const ExpectedScreen& expected, const s
 
 // The regular files of a folder (not its sub-folders), as session files.
 std::vector<std::pair<std::string, std::string>> filesOf(const std::string& folder);
-std::string readWholeFile(const std::string& path);
+using test::readWholeFile;
 
 std::u32string repeat(char32_t ch, int n);
 std::string utf8(const std::u32string& s);

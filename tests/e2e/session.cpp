@@ -23,6 +23,7 @@
 #include <sstream>
 
 #include "platform/cp437.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -40,13 +41,6 @@ void writeFile(const std::string& path, const std::string& bytes, bool executabl
   fs::create_directories(fs::path(path).parent_path());
   std::ofstream(path, std::ios::binary) << bytes;
   if (executable) fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
-}
-
-std::string readWhole(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
 }
 
 std::string fakeTimeLibrary() {
@@ -369,7 +363,7 @@ std::vector<std::string> Session::printJobs() const { return readPrintJobs(jobsD
 
 std::vector<std::string> Session::printerCommandLines() const {
   std::vector<std::string> lines;
-  std::istringstream in(readWhole(jobsDir_ + ".args"));
+  std::istringstream in(test::readWholeFile(jobsDir_ + ".args"));
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
 }
@@ -380,7 +374,7 @@ termios Session::modesNow() const {
   return t;
 }
 
-std::string Session::readFile(const std::string& name) const { return readWhole(runDir_ + "/" + name); }
+std::string Session::readFile(const std::string& name) const { return test::readWholeFile(runDir_ + "/" + name); }
 
 bool Session::fileExists(const std::string& name) const { return fs::exists(runDir_ + "/" + name); }
 
@@ -401,7 +395,7 @@ std::vector<std::string> readPrintJobs(const std::string& jobsDir) {
   for (const auto& entry : fs::directory_iterator(jobsDir)) names.push_back(entry.path().string());
   std::sort(names.begin(), names.end());
   std::vector<std::string> jobs;
-  for (const auto& n : names) jobs.push_back(readWhole(n));
+  for (const auto& n : names) jobs.push_back(test::readWholeFile(n));
   return jobs;
 }
 
