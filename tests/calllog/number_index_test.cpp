@@ -68,6 +68,8 @@ TEST(LogFields, NumberAndTextAfterMarkers) {
   };
   for (auto c : cases) {
     EXPECT_EQ(dialledNumber(c.line), c.dialled) << c.line;
+    const std::string slack = std::string(c.line) + std::string(64, '#');  // readable, and no part of the line
+    EXPECT_EQ(dialledNumberWithSlack(std::string_view(slack.data(), std::strlen(c.line))), c.dialled) << c.line;
     EXPECT_EQ(numberText(c.line), c.stored) << c.line;
   }
   EXPECT_EQ(charactersOf("93-02-03  00:11:09", 11, 8), "00:11:09");
