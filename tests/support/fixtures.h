@@ -1,4 +1,4 @@
-// The shared data sets of the tests; a missing file fails the test instead of
+// The data sets of the tests (tests/fixtures/); a missing file fails the test instead of
 // reading as empty.
 #pragma once
 
