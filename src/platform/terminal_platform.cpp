@@ -275,8 +275,10 @@ std::int64_t TerminalPlatform::monotonicMs() {
 
 bool TerminalPlatform::print(std::string_view job) { return runWithInput({"lp", "-s", "-o", "raw"}, job); }
 
-void TerminalPlatform::writeStdout(std::string_view cp437) { writeAllTo(STDOUT_FILENO, cp437ToUtf8(cp437)); }
+// A message may quote a file's bytes (a box name, the log's name): its
+// control characters are shown, never obeyed.
+void TerminalPlatform::writeStdout(std::string_view cp437) { writeAllTo(STDOUT_FILENO, cp437ToVisibleUtf8(cp437)); }
 
-void TerminalPlatform::writeStderr(std::string_view cp437) { writeAllTo(STDERR_FILENO, cp437ToUtf8(cp437)); }
+void TerminalPlatform::writeStderr(std::string_view cp437) { writeAllTo(STDERR_FILENO, cp437ToVisibleUtf8(cp437)); }
 
 }  // namespace kuplo
