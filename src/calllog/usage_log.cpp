@@ -227,6 +227,7 @@ std::int64_t billingPeriodForecast(const State& st) {
 void readUsageLog(State& st) {
   st.screen.setColour(15);
   st.screen.printCentred(22, "   Luen logia.               ");
+  showScreen(st.console);  // seen while a slow disk opens the file
   resetResults(st);
 
   std::unique_ptr<ByteReader> log = st.platform.openBytes(st.logFileOnDisk);
