@@ -171,9 +171,9 @@ struct TerminalPlatform::Impl {
     return true;
   }
 
-  // A terminal closed without a SIGHUP reaching us (read gives end of file
-  // or EIO at once, again and again) ends the run as SIGHUP would, instead
-  // of spinning on it.
+  // A terminal closed without a SIGHUP reaching us (its reads give end of
+  // file at once, again and again) ends the run as SIGHUP would, instead of
+  // spinning on it.
   static bool hungUp() {
     pollfd in{STDIN_FILENO, POLLIN, 0};
     return ::poll(&in, 1, 0) > 0 && (in.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
