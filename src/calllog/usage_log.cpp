@@ -152,23 +152,24 @@ class LogReading {
     BoxRecord& box = st_.boxes[boxIndex];
     const std::int64_t cost = tariffs_.priceCall(st_, call.dateText(), start, duration, box.firstTariff, box.lastTariff);
 
-    st_.logSeconds += duration;
-    st_.logCost += cost;
-    box.callCount += 1;
-    box.totalSeconds += duration;
-    box.totalCost += cost;
+    // Absurd prices must not wrap a total: every sum saturates.
+    st_.logSeconds = saturatingAdd(st_.logSeconds, duration);
+    st_.logCost = saturatingAdd(st_.logCost, cost);
+    box.callCount = saturatingAdd(box.callCount, 1);
+    box.totalSeconds = saturatingAdd(box.totalSeconds, duration);
+    box.totalCost = saturatingAdd(box.totalCost, cost);
     if (call.today) {
-      st_.todayTotalSeconds += duration;
-      st_.todayTotalCost += cost;
-      box.todaySeconds += duration;
-      box.todayCost += cost;
+      st_.todayTotalSeconds = saturatingAdd(st_.todayTotalSeconds, duration);
+      st_.todayTotalCost = saturatingAdd(st_.todayTotalCost, cost);
+      box.todaySeconds = saturatingAdd(box.todaySeconds, duration);
+      box.todayCost = saturatingAdd(box.todayCost, cost);
     }
     // A damaged month field outside 0..12 keeps the call out of the month table only.
     if (call.month >= 0 && call.month <= 12) {
       MonthRecord& m = st_.months[call.month];
-      m.callCount += 1;
-      m.totalSeconds += duration;
-      m.totalCost += cost;
+      m.callCount = saturatingAdd(m.callCount, 1);
+      m.totalSeconds = saturatingAdd(m.totalSeconds, duration);
+      m.totalCost = saturatingAdd(m.totalCost, cost);
     }
     st_.lastBox = boxIndex;
     st_.lastSeconds = duration;
@@ -219,13 +220,14 @@ std::int64_t billingPeriodForecast(const State& st) {
   const std::int64_t m = twoDigitField(st.today, 4);
   const std::int64_t d = twoDigitField(st.today, 7);
   if (m < 1 || m > 12) return 0;
-  if (m == st.periodFirstMonth) return divideRoundHalfEven(st.months[m].totalCost * 61, d);
-  return divideRoundHalfEven((st.months[m - 1].totalCost + st.months[m].totalCost) * 61, d + 31);
+  if (m == st.periodFirstMonth) return scaledQuotient(st.months[m].totalCost, 61, d);
+  return scaledQuotient(saturatingAdd(st.months[m - 1].totalCost, st.months[m].totalCost), 61, d + 31);
 }
 
 void readUsageLog(State& st) {
   st.screen.setColour(15);
   st.screen.printCentred(22, "   Luen logia.               ");
+  showScreen(st.console);  // seen while a slow disk opens the file
   resetResults(st);
 
   std::unique_ptr<ByteReader> log = st.platform.openBytes(st.logFileOnDisk);

@@ -90,6 +90,7 @@ void readBoxFile(State& st) {
   auto found = st.platform.findFile("KUPLO.BOX");
   if (!found) return;
   st.screen.printCentred(22, "     Luen Boxit.     ");
+  showScreen(st.console);  // seen while a slow disk opens the file
   std::vector<std::string> lines;
   if (!readAllLines(st.platform, *found, lines)) {
     // Every number would look unknown, and rewriting the file would lose its boxes.

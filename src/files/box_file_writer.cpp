@@ -34,6 +34,7 @@ void appendNumbers(std::string& text, const BoxRecord& box) {
 
 void writeBoxFile(State& st) {
   showWaitBox(st.console, st.platform.currentDirectory());
+  showScreen(st.console);  // the wait box is up while the file is written and flushed
   const std::string name = nameForWriting(st.platform, "KUPLO.BOX");
   if (st.boxFileIncomplete) {
     showFileTrouble(st, "Tiedostoa " + name + " ei kirjoiteta: sit\x84 ei voitu lukea kokonaan");

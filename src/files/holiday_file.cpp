@@ -24,6 +24,7 @@ void readHolidayFile(State& st) {
     return;
   }
   st.screen.printCentred(22, "Luen arkipyh\x84t.");
+  showScreen(st.console);  // seen while a slow disk opens the file
   std::vector<std::string> lines;
   if (!readAllLines(st.platform, *found, lines)) {
     blankTable(st);

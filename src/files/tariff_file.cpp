@@ -85,6 +85,7 @@ void readTariffFile(State& st) {
     return;
   }
   st.screen.printCentred(22, "Luen tariffit.");
+  showScreen(st.console);  // seen while a slow disk opens the file
   std::vector<std::string> lines;
   if (!readAllLines(st.platform, *found, lines)) {
     showLoadingError(st, "Tiedostoa " + *found + " ei voi lukea!");

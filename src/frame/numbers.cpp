@@ -33,6 +33,30 @@ std::uint64_t magnitudeOf(std::int64_t v) {
   return v < 0 ? static_cast<std::uint64_t>(-(v + 1)) + 1 : static_cast<std::uint64_t>(v);
 }
 
+std::int64_t saturated(__int128 v) {
+  if (v > INT64_MAX) return INT64_MAX;
+  if (v < INT64_MIN) return INT64_MIN;
+  return static_cast<std::int64_t>(v);
+}
+
+// Nearest whole number, halves to even; 0 for a zero denominator.
+__int128 roundedQuotient(__int128 numerator, __int128 denominator) {
+  if (denominator == 0) return 0;
+  if (denominator < 0) {
+    numerator = -numerator;
+    denominator = -denominator;
+  }
+  __int128 q = numerator / denominator;
+  __int128 r = numerator % denominator;
+  if (r < 0) {
+    r += denominator;
+    --q;  // now q = floor, 0 <= r < denominator
+  }
+  const __int128 twice = 2 * r;
+  if (twice > denominator || (twice == denominator && q % 2 != 0)) ++q;
+  return q;
+}
+
 }  // namespace
 
 double readNumber(std::string_view text) {
@@ -65,27 +89,21 @@ std::int64_t roundHalfEven(double value) {
 }
 
 std::int64_t divideRoundHalfEven(std::int64_t numerator, std::int64_t denominator) {
-  if (denominator == 0) return 0;
-  if (denominator < 0) {
-    numerator = -numerator;
-    denominator = -denominator;
-  }
-  std::int64_t q = numerator / denominator;
-  std::int64_t r = numerator % denominator;
-  if (r < 0) {
-    r += denominator;
-    --q;  // now q = floor, 0 <= r < denominator
-  }
-  const std::int64_t twice = 2 * r;
-  if (twice > denominator || (twice == denominator && (q % 2 != 0))) ++q;
-  return q;
+  return saturated(roundedQuotient(numerator, denominator));
+}
+
+std::int64_t scaledQuotient(std::int64_t value, std::int64_t factor, std::int64_t divisor) {
+  return saturated(roundedQuotient(__int128{value} * factor, divisor));
 }
 
 std::string patternField(double value, int width, int decimals) {
   if (!std::isfinite(value)) value = 0;
   const double scaled = std::floor(std::fabs(value) * static_cast<double>(pow10(decimals)) + 0.5);
   const bool negative = value < 0 && scaled > 0;
-  return fitPattern(fixedText(negative, static_cast<std::uint64_t>(scaled), decimals), width);
+  // A damaged file's value past what 64 bits hold shows as their largest.
+  const std::uint64_t magnitude =
+      scaled < std::ldexp(1.0, 64) ? static_cast<std::uint64_t>(scaled) : UINT64_MAX;
+  return fitPattern(fixedText(negative, magnitude, decimals), width);
 }
 
 std::string patternFieldScaled(std::int64_t scaled, int scaleDecimals, int width, int decimals) {

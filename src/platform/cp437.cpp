@@ -74,6 +74,18 @@ std::string cp437ToUtf8(std::string_view cp437) {
   return out;
 }
 
+std::string cp437ToVisibleUtf8(std::string_view cp437) {
+  std::string out;
+  out.reserve(cp437.size());
+  for (char c : cp437) {
+    if (c == '\n' || c == '\t')
+      out += c;
+    else
+      out += encodeUtf8(cp437ToUnicode(static_cast<std::uint8_t>(c)));
+  }
+  return out;
+}
+
 std::string utf8ToCp437(std::string_view utf8) {
   std::string out;
   std::size_t i = 0;

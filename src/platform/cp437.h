@@ -15,6 +15,10 @@ char32_t cp437ToUnicode(std::uint8_t byte);
 std::optional<std::uint8_t> unicodeToCp437(char32_t ch);
 
 std::string cp437ToUtf8(std::string_view cp437);
+// The same for a message outside the screen: every control character but the
+// line end and the tab shows as its glyph on the screen (ESC as "←"), so that
+// bytes out of a file never reach the terminal as its commands.
+std::string cp437ToVisibleUtf8(std::string_view cp437);
 // Each decoded character that CP437 lacks (and every invalid byte) becomes "?".
 std::string utf8ToCp437(std::string_view utf8);
 std::string encodeUtf8(char32_t ch);

@@ -21,7 +21,7 @@ inline const Key Up{"\0H", 2};
 inline const Key Down{"\0P", 2};
 inline const Key Left{"\0K", 2};
 inline const Key Right{"\0M", 2};
-// F10, and Ctrl-C, SIGTERM and SIGHUP, all arrive as this key.
+// F10, and Ctrl-C, SIGTERM, SIGHUP and a terminal gone, all arrive as this key.
 inline const Key F10{"\0D", 2};
 inline const Key Enter{"\r"};
 inline const Key Esc{"\x1b"};
@@ -107,7 +107,8 @@ class Platform {
   // rename(2): replaces `to` in one step.
   virtual bool renameOver(const std::string& from, const std::string& to) = 0;
 
-  // Printer: the whole job; false when it could not be handed on.
+  // Printer: the whole job; false when it could not be handed on, or when
+  // an ending (see endRequested) came before the printer had taken it.
   virtual bool print(std::string_view job) = 0;
 
   // The process's own output, given in CP437 and written as UTF-8.

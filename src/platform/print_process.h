@@ -1,15 +1,21 @@
 // Handing a job to a program's standard input (the printer spooler).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kuplo {
 
-// Starts `argv` (found on PATH, no shell) with `input` on its standard input
-// and its output discarded. True only when the whole input was taken and the
-// program exited with status 0.
-bool runWithInput(const std::vector<std::string>& argv, std::string_view input);
+// Starts `argv` (found on PATH, no shell, in a process group of its own so
+// that the terminal's Ctrl-C does not reach it) with `input` on its standard
+// input and its output discarded. True only when the whole input was taken
+// and the program exited with status 0. `stop`, asked before the start and
+// every few milliseconds while the program is fed or awaited, gives up on
+// the program: false is returned at once and the program is left to finish
+// on its own.
+bool runWithInput(const std::vector<std::string>& argv, std::string_view input,
+                  const std::function<bool()>& stop = {});
 
 }  // namespace kuplo

@@ -5,6 +5,7 @@
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
 #include <langinfo.h>
+#include <poll.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
@@ -70,6 +71,7 @@ struct TerminalPlatform::Impl {
   CellGrid last{};
   CursorState lastCursor{};
   bool presented = false;
+  bool gone = false;  // the terminal hung up: every read from now on is an ending
   std::deque<Key> queue;
 
   bool tooSmall() const { return LINES < kRows || COLS < kColumns; }
@@ -147,10 +149,14 @@ struct TerminalPlatform::Impl {
   // One key from the terminal within `waitMs` (0: only what is pending).
   // False when nothing was read.
   bool readInput(int waitMs) {
+    if (gone) return false;
     wtimeout(stdscr, waitMs);
     wint_t ch = 0;
     const int rc = wget_wch(stdscr, &ch);
-    if (rc == ERR) return false;
+    if (rc == ERR) {
+      gone = hungUp();
+      return false;
+    }
     if (rc == KEY_CODE_YES) {
       if (ch == KEY_RESIZE) {
         resized();
@@ -165,8 +171,17 @@ struct TerminalPlatform::Impl {
     return true;
   }
 
+  // A terminal closed without a SIGHUP reaching us (its reads give end of
+  // file at once, again and again) ends the run as SIGHUP would, instead of
+  // spinning on it.
+  static bool hungUp() {
+    pollfd in{STDIN_FILENO, POLLIN, 0};
+    return ::poll(&in, 1, 0) > 0 && (in.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+  }
+
   void noticeSignal() {
-    if (takeEndSignal()) queue.push_front(keys::F10);
+    const bool ending = takeEndSignal() || gone;
+    if (ending && (queue.empty() || queue.front() != keys::F10)) queue.push_front(keys::F10);
   }
 };
 
@@ -273,10 +288,16 @@ std::int64_t TerminalPlatform::monotonicMs() {
   return static_cast<std::int64_t>(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
 }
 
-bool TerminalPlatform::print(std::string_view job) { return runWithInput({"lp", "-s", "-o", "raw"}, job); }
+// F10 or an ending signal while lp is fed or awaited gives up on lp (it is
+// left to finish on its own) and the job goes to kuplo.prt like a refused one.
+bool TerminalPlatform::print(std::string_view job) {
+  return runWithInput({"lp", "-s", "-o", "raw"}, job, [this] { return endRequested(); });
+}
 
-void TerminalPlatform::writeStdout(std::string_view cp437) { writeAllTo(STDOUT_FILENO, cp437ToUtf8(cp437)); }
+// A message may quote a file's bytes (a box name, the log's name): its
+// control characters are shown, never obeyed.
+void TerminalPlatform::writeStdout(std::string_view cp437) { writeAllTo(STDOUT_FILENO, cp437ToVisibleUtf8(cp437)); }
 
-void TerminalPlatform::writeStderr(std::string_view cp437) { writeAllTo(STDERR_FILENO, cp437ToUtf8(cp437)); }
+void TerminalPlatform::writeStderr(std::string_view cp437) { writeAllTo(STDERR_FILENO, cp437ToVisibleUtf8(cp437)); }
 
 }  // namespace kuplo

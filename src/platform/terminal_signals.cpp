@@ -47,7 +47,7 @@ void installSignalHandlers(const termios& savedModes, const std::string& resetSe
   screenUp = 1;
   // No SA_RESTART: a wait in progress wakes up and sees the flag.
   for (int sig : {SIGINT, SIGTERM, SIGHUP}) handle(sig, onEndSignal, 0);
-  for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE}) handle(sig, onCrash, SA_RESETHAND);
+  for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGQUIT}) handle(sig, onCrash, SA_RESETHAND);
 }
 
 void screenStopped() { screenUp = 0; }

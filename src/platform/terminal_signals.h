@@ -1,6 +1,6 @@
 // Signals while the screen is up: Ctrl-C, SIGTERM and SIGHUP only raise a
-// flag that the key reading turns into F10; a crash restores the terminal
-// before the process dies.
+// flag that the key reading turns into F10; a crash (or Ctrl-\, SIGQUIT)
+// restores the terminal before the process dies.
 #pragma once
 
 #include <string>

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "calendar/day_type.h"
+#include "frame/numbers.h"
 #include "reports/report_fields.h"
 #include "reports/summary_screen.h"
 
@@ -38,8 +39,8 @@ void writeBoxLines(State& st) {
   if (!cut) return;
   std::int64_t seconds = 0, cost = 0;
   for (std::size_t k = shown; k < called.size(); ++k) {
-    seconds += st.boxes[called[k]].todaySeconds;
-    cost += st.boxes[called[k]].todayCost;
+    seconds = saturatingAdd(seconds, st.boxes[called[k]].todaySeconds);
+    cost = saturatingAdd(cost, st.boxes[called[k]].todayCost);
   }
   const std::string rest = "... ja " + std::to_string(called.size() - shown) + " muuta boxia";
   writeValueLine(s, s.cursorRow(), rest, seconds, cost);
@@ -64,8 +65,8 @@ void showDayReport(State& st) {
   s.setColour(10);
   // A month is 30 days at today's rate; 64-bit, so a huge day shows as a
   // "%" overflow instead of wrapping.
-  writeValueLine(s, s.cursorRow(), "Kuukaudessa tulisi:", 30 * st.todayTotalSeconds,
-                 30 * st.todayTotalCost);
+  writeValueLine(s, s.cursorRow(), "Kuukaudessa tulisi:", saturatingMultiply(30, st.todayTotalSeconds),
+                 saturatingMultiply(30, st.todayTotalCost));
 }
 
 }  // namespace kuplo

@@ -72,8 +72,11 @@ void estimateGaps(Graph& g) {
 
 int columnOfSlot(int i) { return i <= 31 ? kAxisColumn + i : kAxisColumn + 1 + i; }
 
+// Clipped to a row just past either end of the scale before it is rounded: a
+// damaged history value can lie any distance off it.
 int rowOf(const Graph& g, double value) {
-  return kBaseRow - static_cast<int>(roundHalfEven((value - g.min) / g.step));
+  const double steps = std::clamp((value - g.min) / g.step, -1.0, static_cast<double>(kBaseRow - kTopRow + 1));
+  return kBaseRow - static_cast<int>(roundHalfEven(steps));
 }
 
 std::string periodName(int firstMonth) {

@@ -39,7 +39,7 @@ std::int64_t monthForecast(const State& st) {
   const int m = todayField(st, 3);
   const int d = todayField(st, 6);
   if (m < 1 || m > 12 || d < 1) return 0;
-  return divideRoundHalfEven(st.months[m].totalCost * 31, d);
+  return scaledQuotient(st.months[m].totalCost, 31, d);
 }
 
 void showMonthReport(State& st) {

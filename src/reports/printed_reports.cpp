@@ -3,6 +3,7 @@
 
 #include "calendar/clock.h"
 #include "calendar/day_type.h"
+#include "frame/numbers.h"
 #include "reports/print_line.h"
 #include "reports/printer.h"
 #include "reports/report_lines.h"
@@ -44,7 +45,7 @@ void boxPart(State& st, PrintJob& job) {
   for (int b = 1; b <= st.boxCount; ++b) {
     const BoxRecord& box = st.boxes[b];
     if (box.totalSeconds <= 0) continue;
-    calls += box.callCount;
+    calls = saturatingAdd(calls, box.callCount);
     printLine(job, reportLine(boxLabel(box), box.callCount, box.totalSeconds, box.totalCost));
   }
   printEmptyLines(job, 1);
@@ -59,7 +60,7 @@ void monthPart(State& st, PrintJob& job) {
   for (int m = 1; m <= 12; ++m) {
     const MonthRecord& month = st.months[m];
     if (month.callCount <= 0) continue;
-    calls += month.callCount;
+    calls = saturatingAdd(calls, month.callCount);
     printLine(job, reportLine(monthLabel(m), month.callCount, month.totalSeconds, month.totalCost));
   }
   printEmptyLines(job, 1);

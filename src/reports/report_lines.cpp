@@ -14,9 +14,9 @@ std::string rightAlignedTail(std::string text, std::size_t width) {
 }
 
 std::int64_t hundredthsHalfUp(std::int64_t thousandths) {
-  const std::int64_t magnitude = thousandths < 0 ? -thousandths : thousandths;
-  const std::int64_t rounded = (magnitude + 5) / 10;
-  return thousandths < 0 ? -rounded : rounded;
+  // Written without a negation or a sum, which a saturated total would overflow.
+  const std::int64_t rest = thousandths % 10;
+  return thousandths / 10 + (rest >= 5 ? 1 : 0) - (rest <= -5 ? 1 : 0);
 }
 
 }  // namespace

@@ -107,11 +107,15 @@ TEST_F(Dialog, FullMarkWarnsOnlyAndTheNumberIsStillAdded) {
 
   LogWorld w2;
   w2.box("Full", list100);
-  w2.pf.pushKey(keys::Enter);
-  EXPECT_EQ(chooseBoxForNumber(w2.st, connect, dialled("94-01-14", "10:00:00", "12345678901")), 1);
-  EXPECT_EQ(rowOf(w2.pf.lastPresented, 13, 7, 45), pad("Full", 28) + "T\x84ysi!   Pa");
+  const std::string longer = dialled("94-01-14", "10:00:00", "12345678901");
+  EXPECT_THROW(chooseBoxForNumber(w2.st, connect, longer), KeysExhausted);
+  EXPECT_EQ(rowOf(w2.pf.lastPresented, 13, 7, 45), pad("Full", 28) + "T\x84ysi!   Pa");  // as the key is awaited
   EXPECT_EQ(w2.pf.lastPresented[cellIndex(13, 35)].attr, 0x2F);
-  EXPECT_EQ(w2.st.boxes[1].numbers.trimmed(), list100 + "12345678901/");
+  LogWorld w3;
+  w3.box("Full", list100);
+  w3.pf.pushKey(keys::Enter);
+  EXPECT_EQ(chooseBoxForNumber(w3.st, connect, longer), 1);
+  EXPECT_EQ(w3.st.boxes[1].numbers.trimmed(), list100 + "12345678901/");
 }
 
 TEST_F(Dialog, NoBoxesAtAllOpensTheNameFormWithTheSuggestion) {

@@ -94,6 +94,25 @@ bool reached(Session& session, Place place) {
   return false;
 }
 
+// Never reordered after an ending, and nothing but the box file and the history is rewritten.
+void expectFilesConsistent(Session& session, Place place, std::map<std::string, std::string>& before) {
+  EXPECT_EQ(session.readFile("kuplo.box"), before["kuplo.box"]);
+  for (const char* name : {"kuplo.tar", "kuplo.ap", "kuplo.prn"}) EXPECT_EQ(session.readFile(name), before[name]);
+  if (place == Place::Menu) {
+    // The log was read to its end: trimmed, and the day's forecast kept.
+    EXPECT_FALSE(session.fileExists("newuse"));
+    EXPECT_LT(session.readFile("TELIX.USE").size(), before["TELIX.USE"].size());
+    EXPECT_NE(session.readFile("kuplo.his"), before["kuplo.his"]);
+  } else {
+    // Ended before the log's end: the log untouched, what newuse had beside it.
+    // Not EXPECT_EQ: a failure would diff megabytes.
+    EXPECT_TRUE(session.readFile("TELIX.USE") == before["TELIX.USE"]) << "the log was changed";
+    EXPECT_TRUE(session.fileExists("newuse"));
+    EXPECT_LT(session.readFile("newuse").size(), before["TELIX.USE"].size());
+    EXPECT_EQ(session.readFile("kuplo.his"), before["kuplo.his"]);
+  }
+}
+
 TEST(Ending, EveryEndingInTheDialogWhileReadingAndInTheMenuKeepsTheFilesConsistent) {
   struct Way {
     const char* name;
@@ -116,29 +135,39 @@ TEST(Ending, EveryEndingInTheDialogWhileReadingAndInTheMenuKeepsTheFilesConsiste
       else
         session.sendKeys(way.keys);
       expectClearedAndRestored(session);
-
-      // Never reordered after an ending, and nothing but the box file and the history is rewritten.
-      EXPECT_EQ(session.readFile("kuplo.box"), before["kuplo.box"]);
-      for (const char* name : {"kuplo.tar", "kuplo.ap", "kuplo.prn"}) EXPECT_EQ(session.readFile(name), before[name]);
-      if (place == Place::Menu) {
-        // The log was read to its end: trimmed, and the day's forecast kept.
-        EXPECT_FALSE(session.fileExists("newuse"));
-        EXPECT_LT(session.readFile("TELIX.USE").size(), before["TELIX.USE"].size());
-        EXPECT_NE(session.readFile("kuplo.his"), before["kuplo.his"]);
-      } else {
-        // Ended before the log's end: the log untouched, what newuse had beside it.
-        // Not EXPECT_EQ: a failure would diff megabytes.
-        EXPECT_TRUE(session.readFile("TELIX.USE") == before["TELIX.USE"]) << "the log was changed";
-        EXPECT_TRUE(session.fileExists("newuse"));
-        EXPECT_LT(session.readFile("newuse").size(), before["TELIX.USE"].size());
-        EXPECT_EQ(session.readFile("kuplo.his"), before["kuplo.his"]);
-      }
+      expectFilesConsistent(session, place, before);
     }
   }
 }
 
+// A terminal window closed or a connection lost: the reads give end of file.
+// With no SIGHUP (the terminal is not the run's controlling one) the run
+// must still end as on SIGHUP, not spin on the reads.
+TEST(Ending, AClosedTerminalEndsTheRunAsAHangUpDoes) {
+  const struct {
+    Place place;
+    bool hangUpSignal;
+  } cases[] = {{Place::Menu, true}, {Place::Menu, false}, {Place::Dialog, false}, {Place::LogReading, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.hangUpSignal ? "with" : "without") + " SIGHUP at place " +
+                 std::to_string(static_cast<int>(c.place)));
+    const auto files = filesFor(c.place);
+    std::map<std::string, std::string> before(files.begin(), files.end());
+    SessionOptions o;
+    o.args = {"/O"};
+    o.files = files;
+    o.slowReads = c.place == Place::LogReading;
+    o.controllingTerminal = c.hangUpSignal;
+    Session session(o);
+    ASSERT_TRUE(reached(session, c.place));
+    session.closeTerminal();
+    EXPECT_EQ(session.waitForExit(), 0);
+    expectFilesConsistent(session, c.place, before);
+  }
+}
+
 TEST(Ending, CrashRestoresTheTerminalBeforeTheProcessDies) {
-  for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE}) {
+  for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGQUIT}) {
     SCOPED_TRACE(sig);
     Session session(withLog());
     ASSERT_TRUE(session.waitForText(25, "( F10 = lopetus )"));

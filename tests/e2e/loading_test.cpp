@@ -123,6 +123,10 @@ TEST(Loading, FatalErrorsStopTheRunWithTheMessageOnTheScreenAndOnStandardError) 
       {"box naming an unknown tariff", kTariffs,
        kBoxes + "Delta\r\nPaikallis \r\n444-4444\r\n-------------------------------------------\r\n",
        U"     Luen Boxit.     ", U"Delta:  määrittelemätön tariffi!!!", 2},
+      // Clear screen, red background, a window title and a bell: shown, on standard error too, never obeyed.
+      {"box named with terminal commands", kTariffs,
+       kBoxes + "\x1b[2J\x1b[41mE\x1b]0;x\x07\r\nPaikallis \r\n444-4444\r\n-------------------------------------------\r\n",
+       U"     Luen Boxit.     ", U"←[2J←[41mE←]0;x•:  määrittelemätön tariffi!!!", 2},
       {"more than 100 tariff rows", tooMany, kBoxes, U"Luen tariffit.", U"Tariffeja liikaa, system halted", 0},
   };
   for (const auto& c : cases) {

@@ -1,6 +1,8 @@
 // Printing from a real terminal over the realistic data set: the print menu,
 // the jobs the spooler gets, the graph file dialog, and the kuplo.prt
 // fallback when the spooler is missing or fails.
+#include <signal.h>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -205,6 +207,34 @@ TEST(Printing, WithoutAWorkingLpTheJobIsAppendedToKuploPrtAndRow25SaysSo) {
     session.sendKeys(" ");
     expectRows(session, summaryAgain(), "the summary after the notice");
     quit(session);
+  }
+}
+
+// An lp that never takes its job: F10, Ctrl-C and SIGTERM still end the run
+// at once, the job is kept in kuplo.prt, and lp is left to itself.
+TEST(Printing, EndingsWhileLpHangsEndTheRunAndKeepTheJob) {
+  const struct {
+    const char* name;
+    int signal;  // 0: the keys
+    const char* keys;
+  } ways[] = {{"F10", 0, "\x1b[21~"}, {"Ctrl-C", 0, "\x03"}, {"SIGTERM", SIGTERM, ""}};
+  for (const auto& way : ways) {
+    SCOPED_TRACE(way.name);
+    Session session(realisticRun(Printer::Hanging));
+    expectRows(session, expectedScreen("screen-S"), "the summary screen");
+    session.sendKeys("TA");
+    std::optional<pid_t> lp;
+    ASSERT_TRUE(session.waitFor([&](const ScreenShot&) { return (lp = session.hangingPrinter()).has_value(); },
+                                "lp started"));
+    if (way.signal)
+      session.sendSignal(way.signal);
+    else
+      session.sendKeys(way.keys);
+    EXPECT_EQ(session.waitForExit(), 0);
+    EXPECT_TRUE(sameModes(session.modesNow(), session.modesBefore())) << "terminal modes not restored";
+    EXPECT_TRUE(session.readFile("kuplo.prt") == expectedFile("print_A.bin")) << session.readFile("kuplo.prt").size();
+    EXPECT_EQ(::kill(*lp, 0), 0) << "lp was not left to itself";
+    ::kill(*lp, SIGKILL);
   }
 }
 

@@ -203,7 +203,7 @@ void Session::start(const SessionOptions& options) {
   if (pid_ < 0) throw std::runtime_error("fork failed");
   if (pid_ == 0) {
     ::setsid();
-    ::ioctl(slave_, TIOCSCTTY, 0);
+    if (options.controllingTerminal) ::ioctl(slave_, TIOCSCTTY, 0);
     const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
     ::dup2(options.stdinTerminal ? slave_ : null, STDIN_FILENO);
     ::dup2(options.stdoutTerminal ? slave_ : null, STDOUT_FILENO);
@@ -283,6 +283,11 @@ void Session::sendKeys(std::string_view bytes) { onOutput(bytes.data(), bytes.si
 
 void Session::sendSignal(int sig) { ::kill(pid_, sig); }
 
+void Session::closeTerminal() {
+  ::close(master_);
+  master_ = -1;
+}
+
 void Session::resize(int rows, int columns) {
   winsize ws{};
   ws.ws_row = static_cast<unsigned short>(rows);
@@ -361,6 +366,12 @@ std::optional<int> Session::waitForExit(int timeoutMs) {
 
 std::vector<std::string> Session::printJobs() const { return readPrintJobs(jobsDir_); }
 
+std::optional<pid_t> Session::hangingPrinter() const {
+  const std::string text = test::readWholeFile(jobsDir_ + ".pid");
+  if (text.empty() || text.back() != '\n') return std::nullopt;  // not yet written whole
+  return static_cast<pid_t>(std::stol(text));
+}
+
 std::vector<std::string> Session::printerCommandLines() const {
   std::vector<std::string> lines;
   std::istringstream in(test::readWholeFile(jobsDir_ + ".args"));
@@ -388,6 +399,8 @@ void installFakeLp(const std::string& binDir, Printer printer) {
               true);
   else if (printer == Printer::Failing)
     writeFile(binDir + "/lp", "#!/bin/sh\nPATH=/usr/bin:/bin\ncat > /dev/null\nexit 1\n", true);
+  else if (printer == Printer::Hanging)
+    writeFile(binDir + "/lp", "#!/bin/sh\nPATH=/usr/bin:/bin\necho $$ > \"$FAKE_LP_JOBS.pid\"\nexec sleep 600\n", true);
 }
 
 std::vector<std::string> readPrintJobs(const std::string& jobsDir) {

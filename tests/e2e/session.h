@@ -53,7 +53,9 @@ class ScreenShot {
   std::vector<ShownCell> cells_;
 };
 
-enum class Printer { Capturing, Failing, Missing };
+// Hanging: an lp that never reads its job nor ends; it writes its process id
+// to FAKE_LP_JOBS.pid.
+enum class Printer { Capturing, Failing, Missing, Hanging };
 
 struct SessionOptions {
   std::vector<std::string> args;
@@ -69,6 +71,9 @@ struct SessionOptions {
   bool stdoutTerminal = true;
   bool captureStderr = false;  // else standard error goes to the terminal
   bool slowReads = false;      // large reads wait 10 ms each, so the log's reading lasts
+  // False: the pty is not the program's controlling terminal, so that its
+  // closing sends no SIGHUP.
+  bool controllingTerminal = true;
 };
 
 class Session {
@@ -80,6 +85,9 @@ class Session {
 
   void sendKeys(std::string_view bytes);
   void sendSignal(int sig);
+  // Closes the terminal's far end, as a terminal window closed or a network
+  // connection lost would; the program's reads then give end of file.
+  void closeTerminal();
   // The terminal's new size, as a user's terminal window would report it.
   void resize(int rows, int columns);
 
@@ -102,6 +110,8 @@ class Session {
   const std::string& stderrText() const { return stderr_; }
   std::vector<std::string> printJobs() const;
   std::vector<std::string> printerCommandLines() const;
+  // The process id a hanging fake lp wrote, once it is running.
+  std::optional<pid_t> hangingPrinter() const;
   termios modesBefore() const { return modesBefore_; }
   termios modesNow() const;
 

@@ -45,6 +45,39 @@ TEST(Numbers, PatternFieldsRoundHalvesUpAndOverflowWithPercent) {
   EXPECT_EQ(patternField(1234, 3, 0), "%1234");
 }
 
+// What a file's absurd values can reach stops at the 64-bit limits.
+TEST(Numbers, SumsProductsAndQuotientsSaturate) {
+  constexpr std::int64_t kMax = INT64_MAX, kMin = INT64_MIN;
+  struct {
+    std::int64_t a, b, sum, product;
+  } cases[] = {{2, 3, 5, 6},
+               {kMax, 1, kMax, kMax},
+               {kMax - 1, 1, kMax, kMax - 1},
+               {kMin, -1, kMin, kMax},
+               {kMin, 1, kMin + 1, kMin},
+               {kMax, kMin, -1, kMin},
+               {kMax / 30 + 1, 30, kMax / 30 + 31, kMax},
+               {-(kMax / 30) - 1, 30, -(kMax / 30) + 29, kMin}};
+  for (auto c : cases) {
+    EXPECT_EQ(saturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
+    EXPECT_EQ(saturatingMultiply(c.a, c.b), c.product) << c.a << " * " << c.b;
+    EXPECT_EQ(saturatingMultiply(c.b, c.a), c.product) << c.b << " * " << c.a;
+  }
+  // Products too wide for 64 bits are still divided exactly.
+  EXPECT_EQ(scaledQuotient(1'000'000'000'000'000'000, 61, 14), 4'357'142'857'142'857'143);
+  EXPECT_EQ(scaledQuotient(kMax, 61, 14), kMax);
+  EXPECT_EQ(scaledQuotient(kMin, 31, 14), kMin);
+  EXPECT_EQ(scaledQuotient(kMax, 61, 61), kMax);
+  EXPECT_EQ(scaledQuotient(kMin, 61, -61), kMax);
+  EXPECT_EQ(scaledQuotient(5, 1, 2), 2);
+  EXPECT_EQ(scaledQuotient(7, 1, 0), 0);
+  EXPECT_EQ(divideRoundHalfEven(kMin, -1), kMax);
+  EXPECT_EQ(divideRoundHalfEven(kMax, 2), kMax / 2 + 1);  // the half goes to the even neighbour
+  EXPECT_EQ(divideRoundHalfEven(kMin, 3), -3'074'457'345'618'258'603);
+  // A damaged file's number beyond 64 bits is shown as their largest.
+  EXPECT_EQ(patternField(1e300, 3, 0), "%18446744073709551615");
+}
+
 TEST(Numbers, ShortestDecimalForm) {
   struct {
     std::int64_t thousandths;

@@ -35,6 +35,22 @@ TEST(Cp437, Utf8RoundTripOfPrintableBytes) {
   EXPECT_EQ(cp437ToUtf8("a\r\n\tb"), "a\r\n\tb");  // plain output keeps its control characters
 }
 
+// A message quoting a file's bytes: nothing but its line ends and tabs may
+// reach the terminal as a control character, and every other byte shows as
+// the glyph it is on the screen.
+TEST(Cp437, VisibleOutputShowsControlCharactersAsTheirGlyphs) {
+  EXPECT_EQ(cp437ToVisibleUtf8("Box \x1b[2J\x1b[41m\x1b]0;x\x07:\r\x84\n"), "Box ←[2J←[41m←]0;x•:♪ä\n");
+  EXPECT_EQ(cp437ToVisibleUtf8(std::string("a\0\tb\x7f", 5)), "a \tb⌂");
+  std::string all;
+  for (int b = 1; b < 256; ++b)
+    if (b != '\n' && b != '\t') all += static_cast<char>(b);
+  const std::string shown = cp437ToVisibleUtf8(all);
+  for (unsigned char c : shown) EXPECT_TRUE(c >= 0x20 && c != 0x7F) << int(c);
+  EXPECT_EQ(shown.find("\xC2\x80"), std::string::npos);  // no C1 control (U+0080...U+009F) either
+  for (unsigned c1 = 0x81; c1 <= 0x9F; ++c1) EXPECT_EQ(shown.find(std::string("\xC2") + char(c1)), std::string::npos);
+  EXPECT_EQ(utf8ToCp437(shown), all);
+}
+
 TEST(Cp437, CharactersCp437LacksAndBrokenUtf8BecomeQuestionMarks) {
   struct {
     std::string utf8, cp437;

@@ -1,7 +1,11 @@
 // Handing a job to a program's standard input.
 #include "platform/print_process.h"
 
+#include <signal.h>
+
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "support/temp_dir.h"
 
@@ -25,6 +29,29 @@ TEST(PrintProcess, FailureIsReported) {
   // through, and the broken pipe does not end this process.
   EXPECT_FALSE(runWithInput({"true"}, std::string(4 << 20, 'x')));
   EXPECT_TRUE(runWithInput({"true"}, ""));
+}
+
+// A program that never reads: the writing gives up when asked, whether the
+// job fits the pipe (then the waiting gives up) or not (then the writing
+// does), and the program is left running.
+TEST(PrintProcess, StopGivesUpOnAProgramThatHangs) {
+  for (std::size_t size : {std::size_t{10}, std::size_t{4} << 20}) {
+    test::TempDir pidDir;
+    int asked = 0;
+    EXPECT_FALSE(runWithInput({"sh", "-c", "echo $$ > " + pidDir.file("pid") + "; exec sleep 5"},
+                              std::string(size, 'x'), [&] { return pidDir.read("pid").ends_with("\n") && ++asked > 5; }))
+        << size;
+    const pid_t pid = static_cast<pid_t>(std::stol(pidDir.read("pid")));
+    EXPECT_EQ(::kill(pid, 0), 0) << "waited for the program to end";
+    ::kill(pid, SIGKILL);
+  }
+  // Asked before the start: nothing is started at all.
+  test::TempDir dir;
+  EXPECT_FALSE(runWithInput({"tee", dir.file("got")}, "job", [] { return true; }));
+  EXPECT_FALSE(dir.exists("got"));
+  // A stop that never comes changes nothing.
+  EXPECT_TRUE(runWithInput({"tee", dir.file("got")}, "job", [] { return false; }));
+  EXPECT_EQ(dir.read("got"), "job");
 }
 
 }  // namespace

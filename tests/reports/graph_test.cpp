@@ -179,7 +179,8 @@ TEST(Graph, OddStepsOfTheScale) {
 // Beyond the largest step the bars stop at the top of the scale instead of
 // running over the period name, the title and the frame.
 TEST(Graph, HugeSpreadIsClippedInsideTheFrame) {
-  for (double spread : {10010.0, 20000.0, 1e7}) {
+  // The last: a damaged kuplo.his value of 2 149 631 136 654 marks, past what an int holds in steps.
+  for (double spread : {10010.0, 20000.0, 1e7, 2149631136554.0}) {
     GraphWorld g(fullPeriod(100, spread));
     Screen& s = g.draw(0);
     EXPECT_TRUE(test::rowsAre(s, 6, {

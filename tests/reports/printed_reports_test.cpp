@@ -76,7 +76,8 @@ TEST(PrintedFields, CountsAndAmounts) {
     const char* amount;
   } amounts[] = {{12340, "   12.34"}, {12300, "   12.30"}, {12000, "   12.00"}, {500, "     .50"},
                  {0, "    0.00"},    {123456780, "23456.78"}, {12345, "   12.35"}, {12344, "   12.34"},
-                 {5, "     .01"},   {4, "    0.00"},         {999995, " 1000.00"}};
+                 {5, "     .01"},   {4, "    0.00"},         {999995, " 1000.00"}, {-1505, "   -1.51"},
+                 {-1504, "   -1.50"},  {INT64_MAX, "54775.81"}, {INT64_MIN, "54775.81"}};
   for (auto c : amounts) EXPECT_EQ(printedAmount(c.thousandths), c.amount) << c.thousandths;
   struct {
     std::int64_t n;
