@@ -5,6 +5,7 @@
 
 #include "frame/command_line.h"
 #include "frame/current_date.h"
+#include "frame/long_options.h"
 #include "calllog/usage_log.h"
 #include "files/box_file.h"
 #include "files/holiday_file.h"
@@ -61,6 +62,7 @@ void runSteps(State& st) {
 }  // namespace
 
 int runProgram(State& st, const std::vector<std::string>& args) {
+  if (auto status = runLongOptions(st.platform, args)) return *status;
   if (!readCommandLine(st, args)) return 0;
   takeToday(st);
   if (!st.platform.startScreen()) {
