@@ -66,7 +66,10 @@ int runProgram(State& st, const std::vector<std::string>& args) {
   if (!readCommandLine(st, args)) return 0;
   takeToday(st);
   if (!st.platform.startScreen()) {
-    st.platform.writeStderr("kuplo: t\x84m\x84 ohjelma tarvitsee p\x84\x84tteen (vakiosy\x94te ja -tuloste)\n");
+    const std::string why = st.platform.screenFailure();
+    st.platform.writeStderr("kuplo: " +
+                            (why.empty() ? "t\x84m\x84 ohjelma tarvitsee p\x84\x84tteen (vakiosy\x94te ja -tuloste)" : why) +
+                            "\n");
     return 1;
   }
   int status = 0;

@@ -76,6 +76,9 @@ class Platform {
   // terminal and may be called more than once.
   virtual bool startScreen() = 0;
   virtual void stopScreen() = 0;
+  // Why startScreen failed, for its one-line error (CP437); empty when the
+  // reason is that standard input or output is not a terminal.
+  virtual std::string screenFailure() { return {}; }
   // The view is refreshed only when asked.
   virtual void present(const CellGrid& cells, CursorState cursor) = 0;
   virtual void beep() = 0;
