@@ -95,7 +95,7 @@ class Platform {
 
   // Current directory.
   virtual std::string currentDirectory() = 0;
-  // The name on disk of the directory entry whose upper-cased name equals
+  // The name (CP437, as the program spells it) of the directory entry whose upper-cased name equals
   // `upperName`; nullopt when there is none (a name holding "/" is never found).
   virtual std::optional<std::string> findFile(std::string_view upperName) = 0;
   // Exact name, as typed by the user (may hold a directory part).
