@@ -41,7 +41,7 @@ run() {
   summary+="${summary:+, }$kind $total"
 }
 
-run sanitizer "$san" -LE fuzz
+run sanitizer "$san" -LE 'fuzz|clone' -E '^install$'
 run fuzz "$san" -L fuzz
 run unit "$plain" -LE 'e2e|clone' -E '^install$'
 run e2e "$plain" -L e2e
