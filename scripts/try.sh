@@ -13,7 +13,8 @@ read -r rows columns < <(stty size 2>/dev/null || echo "0 0")
 if [ "$rows" -eq 0 ]; then rows=$(tput lines 2>/dev/null || echo 0); columns=$(tput cols 2>/dev/null || echo 0); fi
 if [ "$rows" -lt 25 ] || [ "$columns" -lt 80 ]; then
   echo "try.sh: this terminal is $columns x $rows; KUPLO needs at least 80 x 25." >&2
-  echo "Enlarge the window (drag its corner, or e.g. 'resize -s 25 80' in xterm) and run it again." >&2
+  echo "Enlarge the window (drag its corner; in xterm: resize -s 25 80)," >&2
+  echo "then run scripts/try.sh again." >&2
   exit 1
 fi
 
