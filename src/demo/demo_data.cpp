@@ -155,7 +155,7 @@ std::int64_t roughCost(const DemoBox& box, int seconds) {
 int addCall(std::string& log, std::int64_t& cost, Dice& dice, const std::string& date, int start, int latest,
             const std::vector<DemoBox>& boxes) {
   const DemoBox& box = boxes[static_cast<std::size_t>(pickBox(dice, static_cast<int>(boxes.size())))];
-  const int seconds = 60 + dice.below(latest - start > 3000 ? 2940 : 600);
+  const int seconds = 60 + dice.below(latest - start > 3000 ? 1740 : 600);
   const std::string& number = box.numbers[static_cast<std::size_t>(dice.below(static_cast<int>(box.numbers.size())))];
   const std::string speed = dice.below(2) ? "14400" : "28800";
   log += date + "  " + timeText(start) + "  Connected with : " + logName(box.name) + ", " + speed + "\r\n";
@@ -167,7 +167,7 @@ int addCall(std::string& log, std::int64_t& cost, Dice& dice, const std::string&
   return start + seconds;
 }
 
-// One to four calls a day; today's in the small hours, so that they lie
+// One to three calls a day, two or three today; today's in the small hours, so that they lie
 // before the demo's start whenever it is.
 // `dayCosts` gets each day's rough cost, the first day first.
 std::string logText(LocalDate first, LocalDate today, const std::vector<DemoBox>& boxes, Dice& dice,
@@ -177,7 +177,7 @@ std::string logText(LocalDate first, LocalDate today, const std::vector<DemoBox>
     std::int64_t& cost = dayCosts.emplace_back(0);
     const bool isToday = day == dayNumber(today);
     const std::string date = dateText(dateOf(day));
-    const int calls = 1 + dice.below(isToday ? 3 : 4);
+    const int calls = isToday ? 2 + dice.below(2) : 1 + dice.below(3);
     const int latest = isToday ? 6 * 3600 : 23 * 3600;
     int at = 5 * 60 + dice.below(isToday ? 1800 : 7 * 3600);
     for (int i = 0; i < calls && at < latest; ++i)

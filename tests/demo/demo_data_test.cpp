@@ -58,6 +58,7 @@ TEST(DemoData, ARunOnTheDayShowsTodaysCallsManyBoxesAndKeepsTheHistory) {
     const auto lastCall = log.rfind("Connected with");
     ASSERT_NE(lastCall, std::string::npos);
     EXPECT_EQ(log.substr(log.rfind("\r\n", lastCall) + 2, 8), today);
+    EXPECT_GE(count(log, "\r\n" + today + "  "), 2 * 3) << "some calls today, three lines or more each";
     EXPECT_GT(w.st.todayTotalCost, 0);
     EXPECT_GE(w.st.boxCount, 15);
     EXPECT_EQ(count(files.at("kuplo.box"), "\r\n---------"), w.st.boxCount + 1);  // and the closing line
