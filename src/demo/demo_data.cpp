@@ -167,9 +167,9 @@ int addCall(std::string& log, std::int64_t& cost, Dice& dice, const std::string&
   return start + seconds;
 }
 
-// One to three calls a day, two or three today; today's in the small hours, so that they lie
-// before the demo's start whenever it is.
-// `dayCosts` gets each day's rough cost, the first day first.
+// One to three calls a day, two or three today, today's in the small hours
+// so that they lie before the demo's start whenever it is. `dayCosts` gets
+// each day's rough cost, the first day first.
 std::string logText(LocalDate first, LocalDate today, const std::vector<DemoBox>& boxes, Dice& dice,
                     std::vector<std::int64_t>& dayCosts) {
   std::string log = dateText(first) + "  00:00:02  Telix usage log\r\n";
