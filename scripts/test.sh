@@ -2,19 +2,52 @@
 # Installs what is missing, builds KUPLO twice and runs every test: the
 # sanitizer build (clang, AddressSanitizer + UndefinedBehaviorSanitizer) runs
 # the unit tests and a short run of each fuzz target, the plain build runs
-# the unit, end-to-end and installation tests.
-set -euo pipefail
+# the unit, end-to-end and installation tests, and a bare clone of the
+# committed tree builds and passes its unit tests. The build directories are
+# this script's own and every option is set here, so whatever another build
+# left behind changes nothing.
+set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
-KUPLO_WITH_SANITIZERS=1 bash "$top/scripts/deps.sh"
+KUPLO_WITH_SANITIZERS=1 bash "$top/scripts/deps.sh" || exit 1
+plain="$top/build-test"
+san="$top/build-test-san"
 
-cmake -S "$top" -B "$top/build" -DKUPLO_WERROR=ON >/dev/null
-cmake --build "$top/build" -j"$jobs"
-cmake -S "$top" -B "$top/build-san" -DCMAKE_CXX_COMPILER=clang++ -DKUPLO_SANITIZE=ON -DKUPLO_FUZZ=ON \
-  -DKUPLO_E2E=OFF -DKUPLO_WERROR=ON >/dev/null
-cmake --build "$top/build-san" -j"$jobs"
+set -e
+cmake -S "$top" -B "$plain" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUPLO_E2E=ON -DKUPLO_SANITIZE=OFF \
+  -DKUPLO_FUZZ=OFF -DKUPLO_BENCH=OFF -DKUPLO_WERROR=ON >/dev/null
+cmake --build "$plain" -j"$jobs"
+cmake -S "$top" -B "$san" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKUPLO_SANITIZE=ON \
+  -DKUPLO_FUZZ=ON -DKUPLO_E2E=OFF -DKUPLO_BENCH=OFF -DKUPLO_WERROR=ON >/dev/null
+cmake --build "$san" -j"$jobs"
+set +e
 
-echo "== sanitizer build: unit tests and fuzz targets"
-ctest --test-dir "$top/build-san" --output-on-failure -j"$jobs" --timeout 300
-echo "== plain build: unit, end-to-end and installation tests"
-ctest --test-dir "$top/build" --output-on-failure -j"$jobs" --timeout 300
+passed=0 failed=0 summary=""
+# run KIND BUILD-DIR CTEST-SELECTION...: one kind of test, counted.
+run() {
+  local kind=$1 dir=$2 log
+  shift 2
+  echo "== $kind tests"
+  log=$(mktemp)
+  ctest --test-dir "$dir" --output-on-failure -j"$jobs" --timeout 300 "$@" 2>&1 | tee "$log"
+  local line total bad
+  line=$(grep -E 'tests? failed out of [0-9]+' "$log" | tail -1)
+  total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
+  bad=$(sed -E 's/.*, ([0-9]+) tests? failed.*/\1/' <<<"$line")
+  if [ -z "$line" ]; then total=0 bad=1; fi
+  rm -f "$log"
+  passed=$((passed + total - bad))
+  failed=$((failed + bad))
+  summary+="${summary:+, }$kind $total"
+}
+
+run sanitizer "$san" -LE 'fuzz|clone' -E '^install$'
+run fuzz "$san" -L fuzz
+run unit "$plain" -LE 'e2e|clone' -E '^install$'
+run e2e "$plain" -L e2e
+run install "$plain" -R '^install$'
+run clone "$plain" -L clone
+
+echo "tests run: $summary"
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]

@@ -1,13 +1,11 @@
 // KUPLO's entry point: the real platform and a fresh state, then the run.
-#include <string>
-#include <vector>
-
 #include "frame/run_sequence.h"
 #include "frame/state.h"
+#include "platform/file_names.h"
 #include "platform/terminal_platform.h"
 
 int main(int argc, char** argv) {
   kuplo::TerminalPlatform platform;
   kuplo::State state(platform);
-  return kuplo::runProgram(state, std::vector<std::string>(argv + 1, argv + argc));
+  return kuplo::runProgram(state, kuplo::argumentsInCp437(argc, argv));
 }

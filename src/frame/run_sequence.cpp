@@ -5,6 +5,7 @@
 
 #include "frame/command_line.h"
 #include "frame/current_date.h"
+#include "frame/long_options.h"
 #include "calllog/usage_log.h"
 #include "files/box_file.h"
 #include "files/holiday_file.h"
@@ -61,10 +62,14 @@ void runSteps(State& st) {
 }  // namespace
 
 int runProgram(State& st, const std::vector<std::string>& args) {
+  if (auto status = runLongOptions(st.platform, args)) return *status;
   if (!readCommandLine(st, args)) return 0;
   takeToday(st);
   if (!st.platform.startScreen()) {
-    st.platform.writeStderr("kuplo: t\x84m\x84 ohjelma tarvitsee p\x84\x84tteen (vakiosy\x94te ja -tuloste)\n");
+    const std::string why = st.platform.screenFailure();
+    st.platform.writeStderr("kuplo: " +
+                            (why.empty() ? "t\x84m\x84 ohjelma tarvitsee p\x84\x84tteen (vakiosy\x94te ja -tuloste)" : why) +
+                            "\n");
     return 1;
   }
   int status = 0;

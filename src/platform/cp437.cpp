@@ -104,6 +104,8 @@ std::string utf8ToCp437(std::string_view utf8) {
       if ((c & 0xC0) != 0x80) valid = false;
       ch = (ch << 6) | (c & 0x3F);
     }
+    // An overlong form would let a "/" or a control character in unseen.
+    if (ch < (extra == 1 ? 0x80u : extra == 2 ? 0x800u : extra == 3 ? 0x10000u : 0u)) valid = false;
     if (!valid) {
       out += '?';
       ++i;

@@ -14,6 +14,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/cp437.h"
+#include "platform/file_names.h"
+
 namespace kuplo {
 namespace {
 
@@ -197,17 +200,18 @@ class PlainWriter final : public FileWriter {
 
 DirectoryPlatform::DirectoryPlatform(std::string directory) : directory_(std::move(directory)) {}
 
-std::string DirectoryPlatform::resolve(const std::string& path) const {
+std::string DirectoryPlatform::resolve(const std::string& cp437Path) const {
+  const std::string path = nameOnDisk(cp437Path);
   if (!path.empty() && path[0] == '/') return path;
   if (directory_ == ".") return path;
   return directory_ + "/" + path;
 }
 
 std::string DirectoryPlatform::currentDirectory() {
-  if (directory_ != "." && !directory_.empty() && directory_[0] == '/') return directory_;
+  if (directory_ != "." && !directory_.empty() && directory_[0] == '/') return utf8ToCp437(directory_);
   char buf[PATH_MAX];
   std::string cwd = ::getcwd(buf, sizeof buf) ? buf : "";
-  return directory_ == "." ? cwd : cwd + "/" + directory_;
+  return utf8ToCp437(directory_ == "." ? cwd : cwd + "/" + directory_);
 }
 
 std::optional<std::string> DirectoryPlatform::findFile(std::string_view upperName) {
@@ -216,7 +220,9 @@ std::optional<std::string> DirectoryPlatform::findFile(std::string_view upperNam
   if (!dir) return std::nullopt;
   std::optional<std::string> found;
   while (dirent* entry = ::readdir(dir)) {
-    std::string name = entry->d_name;
+    const auto program = nameInCp437(entry->d_name);
+    if (!program) continue;
+    const std::string& name = *program;
     if (upper(name) != upperName) continue;
     struct stat st {};
     if (::stat(resolve(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;

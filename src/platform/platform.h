@@ -76,6 +76,9 @@ class Platform {
   // terminal and may be called more than once.
   virtual bool startScreen() = 0;
   virtual void stopScreen() = 0;
+  // Why startScreen failed, for its one-line error (CP437); empty when the
+  // reason is that standard input or output is not a terminal.
+  virtual std::string screenFailure() { return {}; }
   // The view is refreshed only when asked.
   virtual void present(const CellGrid& cells, CursorState cursor) = 0;
   virtual void beep() = 0;
@@ -92,7 +95,7 @@ class Platform {
 
   // Current directory.
   virtual std::string currentDirectory() = 0;
-  // The name on disk of the directory entry whose upper-cased name equals
+  // The name (CP437, as the program spells it) of the directory entry whose upper-cased name equals
   // `upperName`; nullopt when there is none (a name holding "/" is never found).
   virtual std::optional<std::string> findFile(std::string_view upperName) = 0;
   // Exact name, as typed by the user (may hold a directory part).

@@ -4,6 +4,7 @@
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
+#include <term.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <termios.h>
@@ -16,6 +17,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <string>
 
 #include "platform/cp437.h"
 #include "platform/print_process.h"
@@ -28,7 +30,26 @@ namespace kuplo {
 namespace {
 
 constexpr int kSliceMs = 50;  // longest wait before a signal is noticed
-constexpr const char* kTooSmall = "Suurenna p\x84\x84te v\x84hint\x84\x84n 80 x 25 merkin kokoiseksi";
+
+// The notice of a terminal too small for the screen, naming both sizes.
+std::string tooSmallNotice(int width, int height) {
+  return "P\x84\x84te on " + std::to_string(width) + " x " + std::to_string(height) +
+         ", KUPLO tarvitsee v\x84hint\x84\x84n 80 x 25";
+}
+
+// Why the terminal named by TERM cannot show the screen; empty when it can.
+std::string terminalTypeTrouble(const char* term) {
+  if (term == nullptr || *term == '\0') return "TERM puuttuu, p\x84\x84tteen tyyppi\x84 ei tiedet\x84";
+  int err = 0;
+  if (setupterm(term, STDOUT_FILENO, &err) != OK)
+    return std::string("p\x84\x84tetyyppi\x84 ") + term + " ei tunneta (TERM)";
+  const char* cup = tigetstr(const_cast<char*>("cup"));
+  const bool addressable = cup != nullptr && cup != reinterpret_cast<const char*>(-1);
+  del_curterm(cur_term);
+  if (!addressable)
+    return std::string("p\x84\x84te ") + term + " ei osaa siirt\x84\x84 kohdistinta, KUPLO tarvitsee kokoruudun p\x84\x84tteen";
+  return {};
+}
 
 void writeAllTo(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -73,6 +94,7 @@ struct TerminalPlatform::Impl {
   bool presented = false;
   bool gone = false;  // the terminal hung up: every read from now on is an ending
   std::deque<Key> queue;
+  std::string failure;
 
   bool tooSmall() const { return LINES < kRows || COLS < kColumns; }
 
@@ -115,10 +137,12 @@ struct TerminalPlatform::Impl {
 
   void drawNotice() {
     erase();
-    std::string notice = kTooSmall;
-    if (static_cast<int>(notice.size()) > COLS) notice.resize(static_cast<std::size_t>(COLS));
-    for (std::size_t i = 0; i < notice.size(); ++i)
-      drawCell(0, static_cast<int>(i), Cell{static_cast<std::uint8_t>(notice[i]), 0x0F});
+    const std::string notice = tooSmallNotice(COLS, LINES);
+    // Wrapped on a narrow terminal, so that both sizes can be read.
+    const std::size_t fits = static_cast<std::size_t>(COLS) * static_cast<std::size_t>(LINES);
+    for (std::size_t i = 0; i < notice.size() && i < fits; ++i)
+      drawCell(static_cast<int>(i) / COLS, static_cast<int>(i) % COLS,
+               Cell{static_cast<std::uint8_t>(notice[i]), 0x0F});
     showCursor(false);
   }
 
@@ -195,8 +219,8 @@ bool TerminalPlatform::startScreen() {
   if (::tcgetattr(STDIN_FILENO, &impl_->savedModes) != 0) return false;
   std::setlocale(LC_ALL, "");
   impl_->unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  const char* term = std::getenv("TERM");
-  if (term == nullptr || *term == '\0') return false;
+  impl_->failure = terminalTypeTrouble(std::getenv("TERM"));
+  if (!impl_->failure.empty()) return false;
   // Our handlers first: ncurses then keeps its hands off SIGINT and SIGTERM.
   installSignalHandlers(impl_->savedModes, "");
   impl_->screen = newterm(nullptr, stdout, stdin);
@@ -214,12 +238,17 @@ bool TerminalPlatform::startScreen() {
   impl_->showCursor(false);
   impl_->setUpColours();
   if (impl_->tooSmall()) {
+    // The standard window-size request: a terminal that honours it grows
+    // (and reports the new size); the others ignore it.
+    writeAllTo(STDOUT_FILENO, "\x1b[8;25;80t");
     impl_->drawNotice();
     wnoutrefresh(stdscr);
     doupdate();
   }
   return true;
 }
+
+std::string TerminalPlatform::screenFailure() { return impl_->failure; }
 
 void TerminalPlatform::stopScreen() {
   if (!impl_->screen) return;

@@ -15,6 +15,7 @@ class TerminalPlatform : public DirectoryPlatform {
 
   bool startScreen() override;
   void stopScreen() override;
+  std::string screenFailure() override;
   void present(const CellGrid& cells, CursorState cursor) override;
   void beep() override;
   std::optional<Key> readKey(int timeoutMs) override;

@@ -118,10 +118,12 @@ TEST(TitleScreen, SmallTerminalShowsANoticeUntilItIsLargeEnough) {
   o.rows = 20;
   o.columns = 60;
   Session session(o);
-  const std::string notice = "Suurenna pääte vähintään 80 x 25 merkin kokoiseksi";
-  ASSERT_TRUE(session.waitForText(1, notice));
+  auto notice = [](int columns, int rows) {
+    return "Pääte on " + std::to_string(columns) + " x " + std::to_string(rows) + ", KUPLO tarvitsee vähintään 80 x 25";
+  };
+  ASSERT_TRUE(session.waitForText(1, notice(60, 20)));
   const ScreenShot small = session.screen();
-  EXPECT_EQ(small.rowText(1), notice + std::string(10, ' '));
+  EXPECT_EQ(small.rowText(1), notice(60, 20) + std::string(9, ' '));
   for (int r = 2; r <= 20; ++r) EXPECT_EQ(small.rowText(r), std::string(60, ' ')) << "row " << r;
 
   session.resize(25, 80);
@@ -132,7 +134,7 @@ TEST(TitleScreen, SmallTerminalShowsANoticeUntilItIsLargeEnough) {
   for (auto [rows, columns] : {std::pair{24, 80}, std::pair{25, 79}}) {  // one row or column short
     SCOPED_TRACE(std::to_string(rows) + " x " + std::to_string(columns));
     session.resize(rows, columns);
-    ASSERT_TRUE(session.waitForText(1, notice));
+    ASSERT_TRUE(session.waitForText(1, notice(columns, rows)));
     session.resize(25, 80);
     session.waitFor([&](const ScreenShot& s) { return sameScreen(s, menu); }, "the menu as it was");
     EXPECT_EQ(session.screen().dump(), menu.dump());
@@ -148,6 +150,25 @@ TEST(TitleScreen, SmallTerminalShowsANoticeUntilItIsLargeEnough) {
     EXPECT_EQ(large.rowText(r, 81, 100), std::string(20, ' ')) << "row " << r;
   }
   for (int r = 26; r <= 30; ++r) EXPECT_EQ(large.rowText(r), std::string(100, ' ')) << "row " << r;
+  session.sendKeys("\x1b[21~");
+  EXPECT_EQ(session.waitForExit(), 0);
+  // Asked once, at the start, to become 80 x 25; not again on later resizes.
+  const std::string request = "\x1b[8;25;80t";
+  const auto first = session.output().find(request);
+  EXPECT_NE(first, std::string::npos);
+  EXPECT_EQ(session.output().find(request, first + 1), std::string::npos);
+}
+
+// A notice narrower than its text wraps, so both sizes stay readable.
+TEST(TitleScreen, NarrowTerminalWrapsTheNotice) {
+  SessionOptions o;
+  o.files = realisticFiles();
+  o.rows = 10;
+  o.columns = 30;
+  Session session(o);
+  ASSERT_TRUE(session.waitForText(2, "see vähintään 80 x 25"));
+  EXPECT_EQ(session.screen().rowText(1), "Pääte on 30 x 10, KUPLO tarvit");
+  EXPECT_EQ(session.screen().rowText(2), "see vähintään 80 x 25         ");
   session.sendKeys("\x1b[21~");
   EXPECT_EQ(session.waitForExit(), 0);
 }
