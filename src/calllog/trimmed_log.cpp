@@ -30,11 +30,16 @@ std::optional<std::string> ownFileOf(Platform& platform, const std::string& log)
   return std::nullopt;
 }
 
-// Everything `from` gives from where it stands to its end.
+// What `from` gives from where it stands to its end. A short read is the end
+// as it stood then, so that a writer never keeps this going.
 template <typename Sink>
 void readToEnd(ByteReader& from, Sink&& sink) {
   std::vector<char> block(1 << 16);
-  while (const std::size_t n = from.read(block.data(), block.size())) sink(std::string_view(block.data(), n));
+  for (;;) {
+    const std::size_t n = from.read(block.data(), block.size());
+    if (n > 0) sink(std::string_view(block.data(), n));
+    if (n < block.size()) return;
+  }
 }
 
 }  // namespace
