@@ -2,7 +2,6 @@
 // log's growth, renamed over it, and fed what still reached the old file.
 #include "calllog/trimmed_log.h"
 
-#include <array>
 #include <vector>
 
 #include "files/file_access.h"

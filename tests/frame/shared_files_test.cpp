@@ -178,6 +178,32 @@ TEST(OddLogs, TrimmedCopyNeverSharesAFileWithTheLog) {
   }
 }
 
+// The files kept on another disk, the directory holding links to them.
+TEST(LinkedFiles, StayLinksAndTheirTargetsAreUpdated) {
+  test::TempDir dir, disk;
+  Files files = world();
+  files["TELIX.USE"] += call("04", "90-7654321");  // an unknown number: the dialog writes the box file
+  files["kuplo.his"] = "94-01-13, 0 \r\n";             // today's line is added
+  for (const char* name : {"kuplo.box", "kuplo.his", "TELIX.USE"}) {
+    disk.write(name, files[name]);
+    files.erase(name);
+    fs::create_symlink(disk.file(name), dir.file(name));
+  }
+  ::chmod(disk.file("TELIX.USE").c_str(), 0600);
+  place(dir, files);
+  const Files before = snapshot(dir);
+  RowPlatform pf(dir.path());
+  State st(pf);
+  pf.pushKeys({keys::Enter, "Q"});
+  EXPECT_EQ(runProgram(st, {"/O"}), 0);
+  EXPECT_EQ(snapshot(dir), before);
+  EXPECT_EQ(disk.read("TELIX.USE"), kTrimmed + call("04", "90-7654321"));
+  EXPECT_EQ(fs::status(disk.file("TELIX.USE")).permissions(), fs::perms(0600));
+  EXPECT_NE(disk.read("kuplo.box").find("90-1234567\r\n90-7654321\r\n"), std::string::npos) << disk.read("kuplo.box");
+  EXPECT_EQ(disk.read("kuplo.his"), "94-01-13, 0 \r\n94-01-14, 0 \r\n");
+  EXPECT_EQ(snapshot(disk).size(), 3u);
+}
+
 TEST(WriteProtected, FilesAreKeptAndNamedOnceAndTheRunGoesOn) {
   test::TempDir dir;
   Files files = world();
