@@ -13,37 +13,13 @@
 #include "calllog/log_scanner.h"
 #include "calllog/number_index.h"
 #include "calllog/pricing.h"
+#include "calllog/trimmed_log.h"
 #include "calllog/unknown_number.h"
 #include "files/history_file.h"
 #include "frame/numbers.h"
 
 namespace kuplo {
 namespace {
-
-// "newuse" under "/O", written in large blocks.
-class TrimmedLog {
- public:
-  explicit TrimmedLog(FileWriter* writer) : writer_(writer), failed_(writer == nullptr) {}
-  void add(std::string_view line) {
-    buffer_.append(line);
-    buffer_.append("\r\n");
-    if (buffer_.size() >= kBlock) flush();
-  }
-  // True when everything reached the disk.
-  bool finish() {
-    flush();
-    return !failed_ && writer_->commit();
-  }
-  void flush() {
-    if (!failed_ && !buffer_.empty() && !writer_->write(buffer_)) failed_ = true;
-    buffer_.clear();
-  }
- private:
-  static constexpr std::size_t kBlock = 1 << 16;
-  FileWriter* writer_;
-  bool failed_;
-  std::string buffer_;
-};
 
 class LogReading {
  public:
@@ -79,8 +55,7 @@ class LogReading {
     countPending();
   }
 
-  // False when "newuse" could not be written whole.
-  bool finishTrimmed() { return trimmed_ && trimmed_->finish(); }
+  std::unique_ptr<TrimmedLog> takeTrimmed() { return std::move(trimmed_); }
 
  private:
   // After every block read: keeps the view fresh and notices F10. The progress
@@ -201,19 +176,6 @@ void tellFailure(State& st, const std::string& message) {
   pauseOrKey(st.console, 1000);
 }
 
-// "newuse" takes the log's place in one step, so there is never a moment without a log.
-void replaceLog(State& st, LogReading* reading, bool logReadWhole) {
-  const std::string newuse = nameForWriting(st.platform, "NEWUSE");
-  const bool written = reading && reading->finishTrimmed();
-  st.newuse.reset();
-  if (!logReadWhole) return;  // already told; the log stays as it is
-  if (!written) {
-    tellFailure(st, "Tiedostoa " + newuse + " ei voitu kirjoittaa, " + st.logFileName + " j\x84i ennalleen");
-  } else if (!st.platform.renameOver(newuse, st.logFileOnDisk)) {
-    tellFailure(st, newuse + " ei korvannut tiedostoa " + st.logFileName + ", se j\x84i ennalleen");
-  }
-}
-
 }  // namespace
 
 std::int64_t billingPeriodForecast(const State& st) {
@@ -239,8 +201,10 @@ void readUsageLog(State& st) {
     readWhole = log->ok();
   }
   if (!readWhole) tellFailure(st, "Tiedostoa " + st.logFileName + " ei voitu lukea loppuun");
+  std::unique_ptr<TrimmedLog> trimmed = reading ? reading->takeTrimmed() : nullptr;
+  reading.reset();
+  if (st.optionO) replaceLog(st, std::move(trimmed), std::move(log), readWhole);
   log.reset();
-  if (st.optionO) replaceLog(st, reading.get(), readWhole);
 
   const std::int64_t forecast = billingPeriodForecast(st);
   updateHistory(st, forecast);

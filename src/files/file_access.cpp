@@ -1,6 +1,8 @@
 // Whole-file reading and crash-safe replacing of the data files.
 #include "files/file_access.h"
 
+#include <algorithm>
+
 namespace kuplo {
 
 bool readAllLines(Platform& platform, const std::string& name, std::vector<std::string>& lines) {
@@ -13,6 +15,10 @@ bool readAllLines(Platform& platform, const std::string& name, std::vector<std::
 }
 
 bool replaceFile(State& st, const std::string& name, std::string_view content) {
+  if (st.platform.writeProtected(name)) {
+    tellWriteProtected(st, name);
+    return false;
+  }
   auto writer = st.platform.createReplacing(name);
   bool good = writer && writer->write(content) && writer->commit();
   if (!good) {
@@ -20,6 +26,13 @@ bool replaceFile(State& st, const std::string& name, std::string_view content) {
     showFileTrouble(st, "Tiedostoa " + name + " ei voitu kirjoittaa, vanha tiedosto s\x84ilyi ennallaan");
   }
   return good;
+}
+
+void tellWriteProtected(State& st, const std::string& name) {
+  auto& told = st.toldWriteProtected;
+  if (std::find(told.begin(), told.end(), name) != told.end()) return;
+  told.push_back(name);
+  showFileTrouble(st, "Tiedosto " + name + " on kirjoitussuojattu: sit\x84 ei p\x84ivitetty");
 }
 
 void showFileTrouble(State& st, std::string_view message) {

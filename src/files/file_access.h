@@ -16,8 +16,12 @@ namespace kuplo {
 bool readAllLines(Platform& platform, const std::string& name, std::vector<std::string>& lines);
 
 // Writes `content` as the whole new file. On failure the old file stays whole,
-// row 23 says so, and the result is false.
+// row 23 says so, and the result is false. A write-protected file is not
+// replaced, and row 23 says so once in the run.
 bool replaceFile(State& st, const std::string& name, std::string_view content);
+// Row 23's word that `name` is write-protected and was not updated, the
+// first time in the run only.
+void tellWriteProtected(State& st, const std::string& name);
 
 // A file message on row 23, a beep and a pause of one second that a key ends early.
 void showFileTrouble(State& st, std::string_view message);

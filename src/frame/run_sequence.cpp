@@ -6,6 +6,7 @@
 #include "frame/command_line.h"
 #include "frame/current_date.h"
 #include "frame/long_options.h"
+#include "calllog/trimmed_log.h"
 #include "calllog/usage_log.h"
 #include "files/box_file.h"
 #include "files/holiday_file.h"
@@ -20,18 +21,36 @@ namespace {
 
 bool hasWildcard(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
 
-// Steps 1 to 4; false when the log is missing (the message is written).
-bool readCommandLine(State& st, const std::vector<std::string>& args) {
+// Steps 1 to 4; the exit status when the run ends here (the message is written).
+std::optional<int> readCommandLine(State& st, const std::vector<std::string>& args) {
   st.commandLine = commandLineOf(args);
   st.optionO = hasOption(st.commandLine, "/O");
-  if (st.optionO) st.newuse = st.platform.createPlain(nameForWriting(st.platform, "NEWUSE"));
   st.logFileName = logFileNameOf(st.commandLine);
   auto found = hasWildcard(st.logFileName) ? std::nullopt : st.platform.findFile(st.logFileName);
+  // "newuse" is made before the log's absence is told, but only once it is known not to be the log.
+  if (st.optionO && !openTrimmedLog(st, found)) return 1;
   if (!found) {
     st.platform.writeStdout("Tiedostoa " + st.logFileName + " ei l\x94ydy\n");
-    return false;
+    return 0;
   }
   st.logFileOnDisk = *found;
+  return std::nullopt;
+}
+
+// One run at a time in a directory: two would write over each other's files.
+// The lock is held to the end of the run.
+struct DirectoryLock {
+  Platform& platform;
+  ~DirectoryLock() { platform.unlockDirectory(); }
+};
+
+bool lockDirectory(State& st) {
+  if (!st.platform.lockDirectory(true)) {
+    st.platform.writeStderr("kuplo: toinen KUPLO on jo k\x84ynniss\x84 hakemistossa " + st.platform.currentDirectory() +
+                            ", mit\x84\x84n ei muutettu\n");
+    return false;
+  }
+  st.platform.removeStaleTemporaries();
   return true;
 }
 
@@ -63,7 +82,9 @@ void runSteps(State& st) {
 
 int runProgram(State& st, const std::vector<std::string>& args) {
   if (auto status = runLongOptions(st.platform, args)) return *status;
-  if (!readCommandLine(st, args)) return 0;
+  if (!lockDirectory(st)) return 1;
+  const DirectoryLock held{st.platform};
+  if (const auto ended = readCommandLine(st, args)) return *ended;
   takeToday(st);
   if (!st.platform.startScreen()) {
     const std::string why = st.platform.screenFailure();
@@ -77,6 +98,7 @@ int runProgram(State& st, const std::vector<std::string>& args) {
     runSteps(st);
   } catch (const ProgramExit& exit) {
     st.newuse.reset();
+    moveLateLogLines(st);
     st.platform.stopScreen();
     if (!exit.message.empty()) st.platform.writeStderr(exit.message + "\n");
     status = exit.status;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "frame/tables.h"
 #include "platform/platform.h"
@@ -45,6 +46,14 @@ struct State {
   bool boxFileIncomplete = false;
   // "newuse" under "/O", open from the command line until the log is read.
   std::unique_ptr<FileWriter> newuse;
+  // Set when the log is "newuse" itself: the trimmed copy is then a
+  // temporary file that its commit renames over the log.
+  bool newuseIsTemporary = false;
+  // The replaced log, still open: a writer that kept it open writes there,
+  // and what it wrote is moved on into the new log.
+  std::unique_ptr<ByteReader> replacedLog;
+  // Write-protected files already named on row 23 in this run.
+  std::vector<std::string> toldWriteProtected;
 
   // Tables.
   BoxTable boxes{};

@@ -1,9 +1,11 @@
-// File services on POSIX: case-insensitive lookup, block-wise line reading and
-// crash-safe rewriting (temporary file, fsync, rename).
+// File services on POSIX: case-insensitive lookup, block-wise line reading,
+// crash-safe rewriting (temporary file, fsync, rename) that leaves links
+// links, and the directory's lock.
 #include "platform/directory_platform.h"
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -60,6 +62,47 @@ std::string parentOf(const std::string& path) {
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
+}
+
+// The file a name leads to through links of its last part; a dangling
+// link leads to the name its target would have.
+std::string followLinks(std::string path) {
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+    std::vector<char> target(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1);
+    const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) return path;
+    std::string next(target.data(), static_cast<std::size_t>(n));
+    if (next[0] != '/' && path.find('/') != std::string::npos) next = parentOf(path) + "/" + next;
+    path = std::move(next);
+  }
+  return path;
+}
+
+// The replacement takes over the old file's owner and group where the
+// process may give them, then its mode (a change of owner may clear set-id bits).
+void takeOverOwnerAndMode(int fd, const std::string& old) {
+  struct stat st {};
+  if (::stat(old.c_str(), &st) != 0) {
+    ::fchmod(fd, 0644);
+    return;
+  }
+  if (::fchown(fd, st.st_uid, st.st_gid) != 0) (void)!::fchown(fd, static_cast<uid_t>(-1), st.st_gid);
+  ::fchmod(fd, st.st_mode & 07777);
+}
+
+// Temporary files are named "." + the file's name + kTempMark + six characters.
+constexpr std::string_view kTempMark = ".kuplo-";
+constexpr std::size_t kTempRandom = 6;
+
+bool isTemporaryName(std::string_view name) {
+  const std::size_t tail = kTempMark.size() + kTempRandom;
+  if (name.size() < 2 + tail || name[0] != '.') return false;
+  if (name.substr(name.size() - tail, kTempMark.size()) != kTempMark) return false;
+  for (char c : name.substr(name.size() - kTempRandom))
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
 }
 
 class BlockLineReader final : public LineReader {
@@ -200,6 +243,8 @@ class PlainWriter final : public FileWriter {
 
 DirectoryPlatform::DirectoryPlatform(std::string directory) : directory_(std::move(directory)) {}
 
+DirectoryPlatform::~DirectoryPlatform() { unlockDirectory(); }
+
 std::string DirectoryPlatform::resolve(const std::string& cp437Path) const {
   const std::string path = nameOnDisk(cp437Path);
   if (!path.empty() && path[0] == '/') return path;
@@ -212,6 +257,40 @@ std::string DirectoryPlatform::currentDirectory() {
   char buf[PATH_MAX];
   std::string cwd = ::getcwd(buf, sizeof buf) ? buf : "";
   return utf8ToCp437(directory_ == "." ? cwd : cwd + "/" + directory_);
+}
+
+// The lock is flock(2) of the directory itself: no lock file to appear among
+// the user's files or to be left behind, and it goes with the process.
+bool DirectoryPlatform::lockDirectory(bool exclusive) {
+  if (lockFd_ < 0) lockFd_ = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (lockFd_ < 0) return true;
+  for (;;) {
+    if (::flock(lockFd_, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0) {
+      exclusive_ = exclusive;
+      return true;
+    }
+    if (errno == EINTR) continue;
+    return errno != EWOULDBLOCK;
+  }
+}
+
+void DirectoryPlatform::unlockDirectory() {
+  if (lockFd_ >= 0) ::close(lockFd_);  // closing the last descriptor lets the lock go
+  lockFd_ = -1;
+  exclusive_ = false;
+}
+
+void DirectoryPlatform::removeStaleTemporaries() {
+  if (!exclusive_) return;
+  DIR* dir = ::opendir(directory_.c_str());
+  if (!dir) return;
+  while (dirent* entry = ::readdir(dir)) {
+    const std::string name = entry->d_name;
+    struct stat st {};
+    if (isTemporaryName(name) && ::lstat(resolve(name).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+      ::unlink(resolve(name).c_str());
+  }
+  ::closedir(dir);
 }
 
 std::optional<std::string> DirectoryPlatform::findFile(std::string_view upperName) {
@@ -238,6 +317,22 @@ bool DirectoryPlatform::exists(const std::string& path) {
   return ::stat(resolve(path).c_str(), &st) == 0;
 }
 
+std::optional<FileIdentity> DirectoryPlatform::identify(const std::string& path) {
+  struct stat st {};
+  if (::stat(resolve(path).c_str(), &st) != 0) return std::nullopt;
+  return FileIdentity{static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+}
+
+// Root may write any file, so for root a file is protected when its mode
+// gives nobody the right to write it, as the user meant by making it so.
+bool DirectoryPlatform::writeProtected(const std::string& path) {
+  const std::string name = resolve(path);
+  struct stat st {};
+  if (::stat(name.c_str(), &st) != 0) return false;
+  if (::geteuid() == 0) return (st.st_mode & 0222) == 0;
+  return ::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
 std::unique_ptr<LineReader> DirectoryPlatform::openForReading(const std::string& path) {
   int fd = ::open(resolve(path).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return nullptr;
@@ -250,24 +345,53 @@ std::unique_ptr<ByteReader> DirectoryPlatform::openBytes(const std::string& path
   return std::make_unique<FileByteReader>(fd);
 }
 
-std::unique_ptr<FileWriter> DirectoryPlatform::createReplacing(const std::string& path) {
-  std::string target = resolve(path);
+namespace {
+
+// A replacing writer for `target`, a path with its links already followed.
+std::unique_ptr<FileWriter> replacingWriterFor(const std::string& target) {
   auto slash = target.rfind('/');
   std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
   std::string dir = slash == std::string::npos ? "" : target.substr(0, slash + 1);
-  std::string temp = dir + "." + base + ".XXXXXX";
+  std::string temp = dir + "." + base + std::string(kTempMark) + std::string(kTempRandom, 'X');
   std::vector<char> name(temp.begin(), temp.end());
   name.push_back('\0');
-  int fd = ::mkstemp(name.data());
+  int fd = ::mkostemp(name.data(), O_CLOEXEC);
   if (fd < 0) return nullptr;
-  // The new file keeps the permissions of the one it replaces.
-  struct stat old {};
-  ::fchmod(fd, ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644);
+  takeOverOwnerAndMode(fd, target);
   return std::make_unique<ReplacingWriter>(target, std::string(name.data()), fd);
 }
 
+// rename(2) cannot cross file systems: the file is copied beside the target instead.
+bool copyOver(const std::string& from, const std::string& target) {
+  int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  auto writer = replacingWriterFor(target);
+  bool good = writer != nullptr;
+  std::vector<char> block(1 << 16);
+  for (ssize_t n; good && (n = ::read(in, block.data(), block.size())) != 0;) {
+    if (n < 0) {
+      good = errno == EINTR;
+      continue;
+    }
+    good = writer->write({block.data(), static_cast<std::size_t>(n)});
+  }
+  ::close(in);
+  good = good && writer->commit();
+  if (good) ::unlink(from.c_str());
+  return good;
+}
+
+}  // namespace
+
+std::unique_ptr<FileWriter> DirectoryPlatform::createReplacing(const std::string& path) {
+  return replacingWriterFor(followLinks(resolve(path)));
+}
+
 std::unique_ptr<FileWriter> DirectoryPlatform::createPlain(const std::string& path) {
-  int fd = ::open(resolve(path).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const std::string name = resolve(path);
+  ::unlink(name.c_str());
+  // Only the program's own fresh file is written: never through a link, never an old file.
+  int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0) return nullptr;
   return std::make_unique<PlainWriter>(fd);
 }
@@ -281,10 +405,18 @@ bool DirectoryPlatform::appendToFile(const std::string& path, std::string_view b
 }
 
 bool DirectoryPlatform::renameOver(const std::string& from, const std::string& to) {
-  if (::rename(resolve(from).c_str(), resolve(to).c_str()) != 0) return false;
-  syncDirectoryOf(resolve(to));
+  const std::string source = resolve(from);
+  const std::string target = followLinks(resolve(to));
+  int fd = ::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return false;
+  takeOverOwnerAndMode(fd, target);
+  ::close(fd);
+  if (::rename(source.c_str(), target.c_str()) != 0) return errno == EXDEV && copyOver(source, target);
+  syncDirectoryOf(target);
   return true;
 }
+
+bool DirectoryPlatform::removeFile(const std::string& path) { return ::unlink(resolve(path).c_str()) == 0; }
 
 std::string nameForWriting(Platform& platform, std::string_view upperName) {
   if (auto found = platform.findFile(upperName)) return *found;

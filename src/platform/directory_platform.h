@@ -12,16 +12,25 @@ class DirectoryPlatform : public Platform {
  public:
   // `directory` is where relative names are resolved; "." is the current one.
   explicit DirectoryPlatform(std::string directory = ".");
+  ~DirectoryPlatform() override;
+  DirectoryPlatform(const DirectoryPlatform&) = delete;
+  DirectoryPlatform& operator=(const DirectoryPlatform&) = delete;
 
   std::string currentDirectory() override;
+  bool lockDirectory(bool exclusive) override;
+  void unlockDirectory() override;
+  void removeStaleTemporaries() override;
   std::optional<std::string> findFile(std::string_view upperName) override;
   bool exists(const std::string& path) override;
+  std::optional<FileIdentity> identify(const std::string& path) override;
+  bool writeProtected(const std::string& path) override;
   std::unique_ptr<LineReader> openForReading(const std::string& path) override;
   std::unique_ptr<ByteReader> openBytes(const std::string& path) override;
   std::unique_ptr<FileWriter> createReplacing(const std::string& path) override;
   std::unique_ptr<FileWriter> createPlain(const std::string& path) override;
   bool appendToFile(const std::string& path, std::string_view bytes) override;
   bool renameOver(const std::string& from, const std::string& to) override;
+  bool removeFile(const std::string& path) override;
 
   const std::string& directory() const { return directory_; }
 
@@ -30,6 +39,8 @@ class DirectoryPlatform : public Platform {
 
  private:
   std::string directory_;
+  int lockFd_ = -1;  // the directory itself, open while its lock is held
+  bool exclusive_ = false;
 };
 
 }  // namespace kuplo

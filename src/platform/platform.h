@@ -28,6 +28,13 @@ inline const Key Esc{"\x1b"};
 inline const Key Backspace{"\b"};
 }  // namespace keys
 
+// Which file a name leads to, whatever the name: device and inode.
+struct FileIdentity {
+  std::uint64_t device = 0;
+  std::uint64_t inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
 struct LocalDate {
   int year = 1994;  // four digits
   int month = 1;
@@ -95,20 +102,38 @@ class Platform {
 
   // Current directory.
   virtual std::string currentDirectory() = 0;
+  // The directory's advisory lock, held until the platform is gone: exclusive
+  // for a run that may write, shared for runs that only read. False when
+  // another run holds it; a file system that cannot lock counts as free.
+  virtual bool lockDirectory(bool exclusive) = 0;
+  virtual void unlockDirectory() = 0;
+  // Removes the temporary files that runs killed while replacing a file left
+  // in the directory; does nothing without the exclusive lock.
+  virtual void removeStaleTemporaries() = 0;
   // The name (CP437, as the program spells it) of the directory entry whose upper-cased name equals
   // `upperName`; nullopt when there is none (a name holding "/" is never found).
   virtual std::optional<std::string> findFile(std::string_view upperName) = 0;
   // Exact name, as typed by the user (may hold a directory part).
   virtual bool exists(const std::string& path) = 0;
+  // The file `path` leads to, links followed; nullopt when there is none.
+  virtual std::optional<FileIdentity> identify(const std::string& path) = 0;
+  // True when the file exists and its mode does not let this process write it.
+  virtual bool writeProtected(const std::string& path) = 0;
   virtual std::unique_ptr<LineReader> openForReading(const std::string& path) = 0;
   virtual std::unique_ptr<ByteReader> openBytes(const std::string& path) = 0;
-  // Written to a temporary file beside `path`, renamed over it on commit.
+  // Written to a temporary file beside `path`, renamed over it on commit. A
+  // link is left a link: its target is the file replaced. The new file keeps
+  // the old one's mode, and its owner where the process may set it.
   virtual std::unique_ptr<FileWriter> createReplacing(const std::string& path) = 0;
-  // Created (truncated) at once and written in place; commit only flushes.
+  // Created at once and written in place; commit only flushes. Whatever stood
+  // under that name (a link too, never its target) is removed first.
   virtual std::unique_ptr<FileWriter> createPlain(const std::string& path) = 0;
   virtual bool appendToFile(const std::string& path, std::string_view bytes) = 0;
-  // rename(2): replaces `to` in one step.
+  // Replaces `to` by `from` in one step, as createReplacing's commit does: a
+  // link's target is replaced, and `from` takes the old file's mode and owner.
   virtual bool renameOver(const std::string& from, const std::string& to) = 0;
+  // Removes the name (a link itself, never its target).
+  virtual bool removeFile(const std::string& path) = 0;
 
   // Printer: the whole job; false when it could not be handed on, or when
   // an ending (see endRequested) came before the printer had taken it.

@@ -51,14 +51,15 @@ inline std::string rowOf(const CellGrid& g, int row, int from, int to) {
   return out;
 }
 
-struct LogWorld {
+template <typename PlatformType = PausePlatform>
+struct BasicLogWorld {
   TempDir dir;
-  PausePlatform pf{dir.path()};
+  PlatformType pf{dir.path()};
   State st{pf};
 
   // Today 94-01-14; groups "Paikallis" (row 1: every day, fee 1.000, 0.100 a
   // minute) and "Kauko" (rows 2-3); every table entry blank as the readers leave it.
-  LogWorld() {
+  BasicLogWorld() {
     st.today = "94-01-14";
     st.currentMonth = 1;
     st.periodFirstMonth = 1;
@@ -101,5 +102,7 @@ struct LogWorld {
     return n;
   }
 };
+
+using LogWorld = BasicLogWorld<>;
 
 }  // namespace kuplo::test

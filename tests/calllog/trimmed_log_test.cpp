@@ -1,5 +1,9 @@
 // "/O": the log trimmed to its first line and the three lines of each call,
-// the unknown-number dialog met while reading, and F10 in the middle of it.
+// what the log gains meanwhile, the unknown-number dialog met while reading,
+// and F10 in the middle of it.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "calllog/log_world.h"
@@ -34,7 +38,8 @@ struct Totals {
   bool operator==(const Totals&) const = default;
 };
 
-Totals runOnce(LogWorld& w) {
+template <typename World>
+Totals runOnce(World& w) {
   w.box("Alpha", "/111/");
   w.box("Beta", "/222/", 2, 3);
   w.optionO();
@@ -108,6 +113,82 @@ TEST(TrimmedLog, F10WhileReadingLeavesTheLogAndAPartOfNewuse) {
   EXPECT_LT(part.size(), original.size());
   EXPECT_EQ(original.substr(0, part.size()), part);
   EXPECT_FALSE(w.dir.exists("kuplo.his"));
+}
+
+// A terminal program still writing its log through a descriptor it keeps
+// open: lines arrive just after the reader met the end, just before the
+// rename, and just after it (into the old file).
+struct GrowingPlatform : PausePlatform {
+  using PausePlatform::PausePlatform;
+  int writer = -1;
+  std::string afterRead, beforeRename, afterRename;
+
+  void append(const std::string& bytes) const { ASSERT_EQ(::write(writer, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+  std::unique_ptr<ByteReader> openBytes(const std::string& path) override {
+    auto real = PausePlatform::openBytes(path);
+    return real ? std::make_unique<Growing>(std::move(real), *this) : nullptr;
+  }
+  bool renameOver(const std::string& from, const std::string& to) override {
+    append(beforeRename);
+    const bool done = PausePlatform::renameOver(from, to);
+    append(afterRename);
+    return done;
+  }
+
+  class Growing : public ByteReader {
+   public:
+    Growing(std::unique_ptr<ByteReader> real, GrowingPlatform& pf) : real_(std::move(real)), pf_(pf) {}
+    std::size_t read(char* into, std::size_t max) override {
+      const std::size_t n = real_->read(into, max);
+      if (n == 0 && !grown_) {
+        grown_ = true;
+        pf_.append(pf_.afterRead);
+      }
+      return n;
+    }
+    bool ok() const override { return real_->ok(); }
+
+   private:
+    std::unique_ptr<ByteReader> real_;
+    GrowingPlatform& pf_;
+    bool grown_ = false;
+  };
+};
+
+std::string call(const std::string& time, const std::string& number) {
+  return crlfLines({connected(D, time), dialled(D, time, number), elapsed(D, time.substr(0, 3) + "05:00")});
+}
+
+TEST(TrimmedLog, WhatTheLogGainsMeanwhileIsKeptForTheNextRun) {
+  BasicLogWorld<GrowingPlatform> w;
+  w.log({kLog.begin(), kLog.begin() + 9});  // the last call has its end line
+  w.pf.writer = ::open(w.dir.file("TELIX.USE").c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  ASSERT_GE(w.pf.writer, 0);
+  w.pf.afterRead = call("13:00:00", "111");
+  w.pf.beforeRename = call("14:00:00", "222");
+  w.pf.afterRename = call("15:00:00", "111");
+  EXPECT_EQ(runOnce(w).calls, 2);
+  ::close(w.pf.writer);
+  const std::string trimmed = crlf({kLog[0], kLog[2], kLog[3], kLog[5], kLog[6], kLog[7], kLog[8]});
+  EXPECT_EQ(w.dir.read("TELIX.USE"), trimmed + w.pf.afterRead + w.pf.beforeRename + w.pf.afterRename);
+
+  LogWorld next;
+  next.dir.write("TELIX.USE", w.dir.read("TELIX.USE"));
+  EXPECT_EQ(runOnce(next).calls, 5);
+}
+
+TEST(TrimmedLog, F10InTheDialogLeavesEveryLineCopiedSoFar) {
+  LogWorld w;
+  w.box("Alpha", "/111/");
+  w.log({kHead, connected(D, "10:00:00"), dialled(D, "10:00:00", "111"), elapsed(D, "10:01:00"),
+         connected(D, "11:00:00"), dialled(D, "11:00:00", "999"), elapsed(D, "11:01:00")});
+  w.optionO();
+  w.st.console.f10Armed = true;
+  w.pf.pushKey(keys::F10);  // the dialog's first key
+  EXPECT_THROW(readUsageLog(w.st), ProgramExit);
+  w.st.newuse.reset();  // as the run's ending does
+  EXPECT_EQ(w.dir.read("newuse"), crlf({kHead, connected(D, "10:00:00"), dialled(D, "10:00:00", "111"),
+                                        elapsed(D, "10:01:00"), connected(D, "11:00:00"), dialled(D, "11:00:00", "999")}));
 }
 
 TEST(ReadingWithDialog, UnknownNumberIsAskedOnceThenKnown) {

@@ -1,6 +1,7 @@
 // The whole program killed with SIGKILL at many moments of a run that
 // replaces the log ("/O"), kuplo.his and kuplo.box: every file is whole,
-// either as it was or as a finished run leaves it, and the log is never lost.
+// either as it was or as a finished run leaves it, and the log is never lost;
+// and what killed runs leave half-written is gone after the next run.
 #include <signal.h>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <random>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -130,6 +133,70 @@ TEST_F(CrashSafety, KilledAtAnyMomentEveryFileIsOldOrNew) {
   // Killed while the log was being read, and after the run ended on its own.
   EXPECT_GT(hits[ReadingLog], 0) << summary;
   EXPECT_GT(hits[AllWritten], 0) << summary;
+}
+
+std::set<std::string> ownTemporaries(const test::TempDir& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir.path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(".") && name.find(".kuplo-") != std::string::npos) names.insert(name);
+  }
+  return names;
+}
+
+// Runs one after another in one directory, each killed at a random moment;
+// the files are put back as they were after each, the debris is not.
+TEST(CrashSafetyChain, RandomKillsLeaveOldOrNewFilesAndNoStaleTemporaryFile) {
+  const auto files = realisticFiles(10);
+  Versions versions;
+  for (const auto& [name, bytes] : files) versions.before[name] = bytes;
+  test::TempDir reference;
+  writeFiles(reference.path(), files);
+  const KilledRun whole = runKilled(reference.path(), {"/O"}, "Q", std::nullopt);
+  ASSERT_EQ(whole.status, 0);
+  for (const auto& name : kRewritten) versions.after[name] = reference.read(name);
+
+  test::TempDir dir;
+  writeFiles(dir.path(), files);
+  dir.write(".kuplo.box.kuplo-Stale0", "left by a run killed long ago");
+  dir.write(".kuplo.box.Stale0", "someone else's");
+  const std::string mark = "the newuse of an earlier run";
+  constexpr unsigned kSeed = 20261224;
+  std::mt19937_64 random(kSeed);
+  std::uniform_int_distribution<std::int64_t> moment(0, whole.elapsedUs * 110 / 100);
+  constexpr int kKills = 200;
+  int pastStart = 0, leftTemporary = 0, endedFirst = 0;
+  for (int k = 0; k < kKills; ++k) {
+    const std::set<std::string> stale = ownTemporaries(dir);
+    dir.write("newuse", mark);
+    const std::int64_t atUs = moment(random);
+    const KilledRun run = runKilled(dir.path(), {"/O"}, "Q", atUs);
+    endedFirst += !run.killed;
+    for (const auto& name : kRewritten) {
+      const std::string now = dir.read(name);
+      EXPECT_TRUE(now == versions.before[name] || now == versions.after[name])
+          << name << " is neither old nor new after kill " << k << " at " << atUs << " us (seed " << kSeed << ")";
+    }
+    // Once a run has made its newuse, it has cleared what earlier runs left.
+    if (!dir.exists("newuse") || dir.read("newuse") != mark) {
+      ++pastStart;
+      for (const auto& name : stale)
+        EXPECT_FALSE(dir.exists(name)) << name << " outlived kill " << k << " at " << atUs << " us (seed " << kSeed << ")";
+    }
+    const std::set<std::string> now = ownTemporaries(dir);
+    leftTemporary += static_cast<int>(std::count_if(now.begin(), now.end(), [&](const std::string& n) { return !stale.count(n); }));
+    for (const auto& name : kRewritten) dir.write(name, versions.before[name]);
+  }
+  std::printf("%d kills (seed %u) over a run of %lld ms: %d past the start, %d ended first, %d temporary files left\n",
+              kKills, kSeed, static_cast<long long>(whole.elapsedUs / 1000), pastStart, endedFirst, leftTemporary);
+  EXPECT_GT(pastStart, kKills / 2);
+
+  const KilledRun last = runKilled(dir.path(), {"/O"}, "Q", std::nullopt);
+  EXPECT_EQ(last.status, 0);
+  EXPECT_EQ(ownTemporaries(dir), std::set<std::string>{});
+  EXPECT_TRUE(dir.exists(".kuplo.box.Stale0"));
+  EXPECT_FALSE(dir.exists("newuse"));
+  for (const auto& name : kRewritten) EXPECT_TRUE(dir.read(name) == versions.after[name]) << name;
 }
 
 }  // namespace

@@ -283,8 +283,7 @@ TEST(DamagedInputs, UserIsToldAndNoDataFileIsDamaged) {
        .fault = Fault::FullDisk,
        .messages = {"Tiedostoa newuse ei voitu kirjoittaa, TELIX.USE j\u00e4i ennalleen",
                     "Tiedostoa kuplo.his ei voitu kirjoittaa, vanha tiedosto s\u00e4ilyi ennallaan",
-                    "Tiedostoa kuplo.box ei voitu kirjoittaa, vanha tiedosto s\u00e4ilyi ennallaan"},
-       .newuseLeft = true},
+                    "Tiedostoa kuplo.box ei voitu kirjoittaa, vanha tiedosto s\u00e4ilyi ennallaan"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -11,7 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <string_view>
 #include <vector>
 
 #include "support/temp_dir.h"
@@ -215,6 +218,177 @@ TEST(DirectoryPlatform, PlainFilesAppendsAndRenames) {
   EXPECT_EQ(dir.read("TELIX.USE"), "a\r\n");
   EXPECT_FALSE(pf.exists("newuse"));
   EXPECT_FALSE(pf.renameOver("newuse", "TELIX.USE"));
+}
+
+TEST(DirectoryPlatform, OneWriterOrManyReadersHoldTheDirectory) {
+  struct Case {
+    bool firstExclusive, secondExclusive, secondGetsIt;
+  };
+  const Case cases[] = {{true, true, false}, {true, false, false}, {false, true, false}, {false, false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.firstExclusive) + std::to_string(c.secondExclusive));
+    test::TempDir dir;
+    MemoryPlatform first(dir.path()), second(dir.path());
+    ASSERT_TRUE(first.lockDirectory(c.firstExclusive));
+    EXPECT_EQ(second.lockDirectory(c.secondExclusive), c.secondGetsIt);
+    first.unlockDirectory();
+    EXPECT_TRUE(second.lockDirectory(c.secondExclusive));
+    EXPECT_EQ(entries(dir), std::vector<std::string>{}) << "the lock left a file";
+  }
+  test::TempDir dir;
+  {
+    MemoryPlatform gone(dir.path());
+    ASSERT_TRUE(gone.lockDirectory(true));
+  }
+  MemoryPlatform next(dir.path());
+  EXPECT_TRUE(next.lockDirectory(true)) << "a platform that is gone still holds the lock";
+}
+
+TEST(DirectoryPlatform, StaleTemporaryFilesOfItsOwnGoUnderTheExclusiveLock) {
+  test::TempDir dir;
+  const std::vector<std::string> ours = {".kuplo.box.kuplo-Ab12Cd", ".kuplo.his.kuplo-000000", ".newuse.kuplo-zzZZzz"};
+  const std::vector<std::string> others = {".kuplo.box.Ab12Cd", ".kuplo.box.kuplo-Ab1", ".kuplo.box.kuplo-Ab12C_",
+                                           "kuplo.box.kuplo-Ab12Cd", ".kuplo-Ab12Cd", "kuplo.box"};
+  for (const auto& name : ours) dir.write(name, "half");
+  for (const auto& name : others) dir.write(name, "user's");
+  MemoryPlatform shared(dir.path());
+  ASSERT_TRUE(shared.lockDirectory(false));
+  shared.removeStaleTemporaries();
+  EXPECT_EQ(entries(dir).size(), ours.size() + others.size()) << "removed without the exclusive lock";
+  shared.unlockDirectory();
+
+  MemoryPlatform pf(dir.path());
+  ASSERT_TRUE(pf.lockDirectory(true));
+  pf.removeStaleTemporaries();
+  std::vector<std::string> left = others;
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(entries(dir), left);
+}
+
+// The data files kept elsewhere through links, relative and absolute.
+TEST(DirectoryPlatform, LinkedFileIsReplacedAtItsTarget) {
+  test::TempDir dir, elsewhere;
+  namespace fs = std::filesystem;
+  fs::create_directory(dir.file("disk"));
+  dir.write("disk/kuplo.box", "old box\r\n");
+  elsewhere.write("kuplo.his", "old history\r\n");
+  elsewhere.write("TELIX.USE", "old log\r\n");
+  fs::create_symlink("disk/kuplo.box", dir.file("kuplo.box"));
+  fs::create_symlink(elsewhere.file("kuplo.his"), dir.file("kuplo.his"));
+  fs::create_symlink(elsewhere.file("TELIX.USE"), dir.file("TELIX.USE"));
+  fs::create_symlink(elsewhere.file("graafi.txt"), dir.file("graafi.txt"));  // dangling
+  ::chmod(elsewhere.file("TELIX.USE").c_str(), 0600);
+  MemoryPlatform pf(dir.path());
+  for (const char* name : {"kuplo.box", "kuplo.his", "graafi.txt"}) {
+    auto w = pf.createReplacing(name);
+    ASSERT_TRUE(w) << name;
+    w->write(std::string("new ") + name);
+    ASSERT_TRUE(w->commit()) << name;
+  }
+  auto newuse = pf.createPlain("newuse");
+  ASSERT_TRUE(newuse);
+  newuse->write("new log");
+  ASSERT_TRUE(newuse->commit());
+  ASSERT_TRUE(pf.renameOver("newuse", "TELIX.USE"));
+
+  for (const char* name : {"kuplo.box", "kuplo.his", "TELIX.USE", "graafi.txt"})
+    EXPECT_TRUE(fs::is_symlink(dir.file(name))) << name << " is no longer a link";
+  EXPECT_EQ(dir.read("disk/kuplo.box"), "new kuplo.box");
+  EXPECT_EQ(elsewhere.read("kuplo.his"), "new kuplo.his");
+  EXPECT_EQ(elsewhere.read("graafi.txt"), "new graafi.txt");
+  EXPECT_EQ(elsewhere.read("TELIX.USE"), "new log");
+  EXPECT_EQ(fs::status(elsewhere.file("TELIX.USE")).permissions(), fs::perms(0600));
+  EXPECT_EQ(entries(elsewhere), (std::vector<std::string>{"TELIX.USE", "graafi.txt", "kuplo.his"}));
+  EXPECT_EQ(entries(dir), (std::vector<std::string>{"TELIX.USE", "disk", "graafi.txt", "kuplo.box", "kuplo.his"}));
+}
+
+// rename(2) cannot cross file systems; the log is then copied beside its target.
+TEST(DirectoryPlatform, LogOnAnotherFileSystemIsStillReplaced) {
+  namespace fs = std::filesystem;
+  test::TempDir dir;
+  struct stat here {}, shm {};
+  if (::stat("/dev/shm", &shm) != 0 || ::stat(dir.path().c_str(), &here) != 0 || here.st_dev == shm.st_dev)
+    GTEST_SKIP() << "no second file system at /dev/shm";
+  const std::string other = "/dev/shm/kuplo-test-log-" + std::to_string(::getpid());
+  fs::create_directory(other);
+  struct Gone {
+    std::string path;
+    ~Gone() { std::filesystem::remove_all(path); }
+  } gone{other};
+  { std::ofstream(other + "/TELIX.USE") << "old log"; }
+  fs::create_symlink(other + "/TELIX.USE", dir.file("TELIX.USE"));
+  MemoryPlatform pf(dir.path());
+  auto w = pf.createPlain("newuse");
+  ASSERT_TRUE(w);
+  w->write("new log");
+  ASSERT_TRUE(w->commit());
+  EXPECT_TRUE(pf.renameOver("newuse", "TELIX.USE"));
+  EXPECT_EQ(test::readWholeFile(other + "/TELIX.USE"), "new log");
+  EXPECT_TRUE(fs::is_symlink(dir.file("TELIX.USE")));
+  EXPECT_FALSE(dir.exists("newuse"));
+  std::vector<std::string> there;
+  for (const auto& e : fs::directory_iterator(other)) there.push_back(e.path().filename());
+  EXPECT_EQ(there, std::vector<std::string>{"TELIX.USE"});
+}
+
+TEST(DirectoryPlatform, ReplacedFileKeepsItsOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may give a file to another user";
+  test::TempDir dir;
+  MemoryPlatform pf(dir.path());
+  dir.write("kuplo.box", "old");
+  dir.write("TELIX.USE", "old log");
+  for (const char* name : {"kuplo.box", "TELIX.USE"}) ASSERT_EQ(::chown(dir.file(name).c_str(), 4321, 8765), 0);
+  auto w = pf.createReplacing("kuplo.box");
+  ASSERT_TRUE(w);
+  ASSERT_TRUE(w->commit());
+  auto newuse = pf.createPlain("newuse");
+  ASSERT_TRUE(newuse && newuse->commit());
+  ASSERT_TRUE(pf.renameOver("newuse", "TELIX.USE"));
+  for (const char* name : {"kuplo.box", "TELIX.USE"}) {
+    struct stat st {};
+    ASSERT_EQ(::stat(dir.file(name).c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u) << name;
+    EXPECT_EQ(st.st_gid, 8765u) << name;
+  }
+}
+
+// Whatever stood as newuse goes; a link's target is never written.
+TEST(DirectoryPlatform, PlainFileNeverWritesThroughALink) {
+  namespace fs = std::filesystem;
+  test::TempDir dir;
+  dir.write("precious", "keep me");
+  fs::create_symlink("precious", dir.file("newuse"));
+  fs::create_hard_link(dir.file("precious"), dir.file("NEWUSE"));
+  MemoryPlatform pf(dir.path());
+  for (const char* name : {"newuse", "NEWUSE"}) {
+    auto w = pf.createPlain(name);
+    ASSERT_TRUE(w) << name;
+    w->write("trimmed");
+    ASSERT_TRUE(w->commit());
+    EXPECT_FALSE(fs::is_symlink(dir.file(name)));
+    EXPECT_EQ(dir.read(name), "trimmed");
+  }
+  EXPECT_EQ(dir.read("precious"), "keep me");
+}
+
+TEST(DirectoryPlatform, WriteProtectionAndIdentityFollowTheFile) {
+  namespace fs = std::filesystem;
+  test::TempDir dir;
+  dir.write("kuplo.box", "box");
+  dir.write("kuplo.his", "his");
+  ::chmod(dir.file("kuplo.his").c_str(), 0444);
+  fs::create_symlink("kuplo.his", dir.file("his.lnk"));
+  fs::create_hard_link(dir.file("kuplo.box"), dir.file("box.use"));
+  MemoryPlatform pf(dir.path());
+  EXPECT_FALSE(pf.writeProtected("kuplo.box"));
+  EXPECT_TRUE(pf.writeProtected("kuplo.his"));
+  EXPECT_TRUE(pf.writeProtected("his.lnk"));
+  EXPECT_FALSE(pf.writeProtected("missing"));
+  ASSERT_TRUE(pf.identify("kuplo.box"));
+  EXPECT_EQ(pf.identify("kuplo.box"), pf.identify("box.use"));
+  EXPECT_EQ(pf.identify("kuplo.his"), pf.identify("his.lnk"));
+  EXPECT_NE(pf.identify("kuplo.box"), pf.identify("kuplo.his"));
+  EXPECT_EQ(pf.identify("missing"), std::nullopt);
 }
 
 }  // namespace

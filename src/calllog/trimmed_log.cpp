@@ -1,0 +1,108 @@
+// The trimmed log under "/O": written beside the log, caught up with the
+// log's growth, renamed over it, and fed what still reached the old file.
+#include "calllog/trimmed_log.h"
+
+#include <vector>
+
+#include "files/file_access.h"
+
+namespace kuplo {
+namespace {
+
+void tellFailure(State& st, const std::string& message) {
+  st.screen.printCentred(23, message.substr(0, 78));
+  st.platform.beep();
+  pauseOrKey(st.console, 1000);
+}
+
+bool sameFile(Platform& platform, const std::string& a, const std::string& b) {
+  const auto first = platform.identify(a);
+  return first && first == platform.identify(b);
+}
+
+// The data file of the program's own that `log` is, if any.
+std::optional<std::string> ownFileOf(Platform& platform, const std::string& log) {
+  for (const char* own : {"KUPLO.BOX", "KUPLO.TAR", "KUPLO.AP", "KUPLO.HIS", "KUPLO.PRN", "KUPLO.PRT"}) {
+    const auto name = platform.findFile(own);
+    if (name && sameFile(platform, log, *name)) return name;
+  }
+  return std::nullopt;
+}
+
+// What `from` gives from where it stands to its end. A short read is the end
+// as it stood then, so that a writer never keeps this going.
+template <typename Sink>
+void readToEnd(ByteReader& from, Sink&& sink) {
+  std::vector<char> block(1 << 16);
+  for (;;) {
+    const std::size_t n = from.read(block.data(), block.size());
+    if (n > 0) sink(std::string_view(block.data(), n));
+    if (n < block.size()) return;
+  }
+}
+
+}  // namespace
+
+void TrimmedLog::flush() {
+  if (!failed_ && !buffer_.empty() && !writer_->write(buffer_)) failed_ = true;
+  buffer_.clear();
+}
+
+bool TrimmedLog::finish() {
+  flush();
+  const bool good = !failed_ && writer_->commit();
+  failed_ = true;
+  return good;
+}
+
+bool openTrimmedLog(State& st, const std::optional<std::string>& logOnDisk) {
+  if (logOnDisk) {
+    if (const auto own = ownFileOf(st.platform, *logOnDisk)) {
+      st.platform.writeStderr("kuplo: " + st.logFileName + " on KUPLOn oma tiedosto " + *own +
+                              ", sit\x84 ei lyhennet\x84 lokina (/O)\n");
+      return false;
+    }
+  }
+  const std::string newuse = nameForWriting(st.platform, "NEWUSE");
+  st.newuseIsTemporary = logOnDisk && sameFile(st.platform, *logOnDisk, newuse);
+  st.newuse = st.newuseIsTemporary ? st.platform.createReplacing(*logOnDisk) : st.platform.createPlain(newuse);
+  return true;
+}
+
+void replaceLog(State& st, std::unique_ptr<TrimmedLog> trimmed, std::unique_ptr<ByteReader> log, bool logReadWhole) {
+  const std::string newuse = st.newuseIsTemporary ? st.logFileOnDisk : nameForWriting(st.platform, "NEWUSE");
+  const bool keepNewuse = !logReadWhole;  // already told: the log stays, what was read of it beside it
+  const bool writeProtected = logReadWhole && st.platform.writeProtected(st.logFileOnDisk);
+  if (logReadWhole && !writeProtected && trimmed && log)
+    readToEnd(*log, [&](std::string_view grown) { trimmed->addUnchanged(grown); });
+  // A temporary copy's commit is the replacement itself.
+  const bool written = trimmed && (!keepNewuse || !st.newuseIsTemporary) && !writeProtected && trimmed->finish();
+  trimmed.reset();
+  st.newuse.reset();
+  if (keepNewuse) return;
+  if (writeProtected) {
+    if (!st.newuseIsTemporary) st.platform.removeFile(newuse);
+    tellWriteProtected(st, st.logFileName);
+  } else if (!written) {
+    // A part of the log would only fill the disk that the other files need.
+    if (!st.newuseIsTemporary) st.platform.removeFile(newuse);
+    tellFailure(st, "Tiedostoa " + newuse + " ei voitu kirjoittaa, " + st.logFileName + " j\x84i ennalleen");
+  } else if (!st.newuseIsTemporary && !st.platform.renameOver(newuse, st.logFileOnDisk)) {
+    tellFailure(st, newuse + " ei korvannut tiedostoa " + st.logFileName + ", se j\x84i ennalleen");
+  } else {
+    st.replacedLog = std::move(log);
+    if (!moveLateLogLines(st))
+      tellFailure(st, "Tiedostoon " + st.logFileName + " ei voitu lis\x84t\x84 sen viimeisi\x84 rivej\x84");
+  }
+}
+
+bool moveLateLogLines(State& st) {
+  if (!st.replacedLog) return true;
+  bool good = true;
+  readToEnd(*st.replacedLog, [&](std::string_view late) {
+    good = st.platform.appendToFile(st.logFileOnDisk, late) && good;
+  });
+  return good;
+}
+
+}  // namespace kuplo

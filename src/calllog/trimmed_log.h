@@ -1,0 +1,59 @@
+// "/O": the trimmed copy of the usage log, and its taking the log's place
+// with whatever the log gained while it was read.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "frame/state.h"
+
+namespace kuplo {
+
+// The trimmed copy as the reading writes it, in large blocks.
+class TrimmedLog {
+ public:
+  explicit TrimmedLog(FileWriter* writer) : writer_(writer), failed_(writer == nullptr) {}
+  TrimmedLog(const TrimmedLog&) = delete;
+  TrimmedLog& operator=(const TrimmedLog&) = delete;
+  // Whatever way the run ends, every line given so far reaches the file.
+  ~TrimmedLog() { flush(); }
+
+  // One line of the log; the copy ends it with CR LF.
+  void add(std::string_view line) {
+    buffer_.append(line);
+    buffer_.append("\r\n");
+    if (buffer_.size() >= kBlock) flush();
+  }
+  // Bytes of the log taken as they stand.
+  void addUnchanged(std::string_view bytes) {
+    buffer_.append(bytes);
+    if (buffer_.size() >= kBlock) flush();
+  }
+  void flush();
+  // True when everything reached the disk; nothing more is written after it.
+  bool finish();
+
+ private:
+  static constexpr std::size_t kBlock = 1 << 16;
+  FileWriter* writer_;
+  bool failed_;
+  std::string buffer_;
+};
+
+// Under "/O", before the log is read: opens the trimmed copy ("newuse", or a
+// temporary file when the log is newuse itself). False, with a line on
+// standard error, when the log is one of the program's own data files.
+bool openTrimmedLog(State& st, const std::optional<std::string>& logOnDisk);
+
+// After the reading: `log` is the log's reader, read to its end and still
+// open. The trimmed copy, with what the log gained since, replaces the log;
+// a failure leaves the log as it is and says so on row 23.
+void replaceLog(State& st, std::unique_ptr<TrimmedLog> trimmed, std::unique_ptr<ByteReader> log, bool logReadWhole);
+
+// What reached the replaced log through a descriptor kept open on it is added
+// to the new log; at every ending too.
+bool moveLateLogLines(State& st);
+
+}  // namespace kuplo

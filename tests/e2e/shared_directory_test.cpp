@@ -1,0 +1,171 @@
+// Other processes in the run's directory: a second KUPLO started while the
+// first one waits in its dialog, and a terminal program that goes on
+// appending to the log while "/O" trims it.
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "e2e/endings_support.h"
+#include "e2e/session.h"
+
+namespace kuplo::e2e {
+namespace {
+
+struct PlainRun {
+  int status = -1;
+  std::string stderrText;
+};
+
+// The binary in `directory` without a terminal, its standard error kept.
+PlainRun runWithoutTerminal(const std::string& directory, std::vector<std::string> args) {
+  int err[2];
+  if (::pipe2(err, O_CLOEXEC) != 0) return {};
+  std::vector<std::string> argv = {KUPLO_BINARY};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> cargv;
+  for (auto& a : argv) cargv.push_back(a.data());
+  cargv.push_back(nullptr);
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    const int null = ::open("/dev/null", O_RDWR);
+    ::dup2(null, STDIN_FILENO);
+    ::dup2(null, STDOUT_FILENO);
+    ::dup2(err[1], STDERR_FILENO);
+    if (::chdir(directory.c_str()) != 0) ::_exit(126);
+    char path[] = "PATH=/nonexistent", lang[] = "LANG=C.UTF-8";
+    char* env[] = {path, lang, nullptr};
+    ::execve(cargv[0], cargv.data(), env);
+    ::_exit(127);
+  }
+  ::close(err[1]);
+  PlainRun run;
+  char buf[4096];
+  for (ssize_t n; (n = ::read(err[0], buf, sizeof buf)) > 0;) run.stderrText.append(buf, static_cast<std::size_t>(n));
+  ::close(err[0]);
+  int st = 0;
+  ::waitpid(pid, &st, 0);
+  run.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+  return run;
+}
+
+const std::string kTariffs = "----------\r\nPaikallis\r\n12345 00:00:00 23:59:59 0.25+0.10\r\n----------\r\n";
+const std::string kBoxes = "-------------------------------------------\r\nAlfa BBS\r\nPaikallis\r\n111-1111\r\n"
+                           "-------------------------------------------\r\n";
+std::string call(const std::string& time, const std::string& name, const std::string& number) {
+  return "94-01-14  " + time + "  Connected with : " + name + ", 2400\r\n94-01-14  " + time + "  Number #  : " + number +
+         "\r\n94-01-14  " + time.substr(0, 3) + "59:00  Elapsed time 0:05:00\r\n";
+}
+const std::string kHead = "94-01-14  00:00:01  Telix usage log\r\n";
+
+TEST(SharedDirectory, SecondRunWhileTheFirstWaitsInItsDialogTouchesNothing) {
+  SessionOptions o;
+  const std::string aLog = kHead + "94-01-14  09:00:00  Telix started\r\n" + call("10:00:00", "Alfa BBS", "111-1111") +
+                           call("11:00:00", "DELTA BBS", "444-4444");
+  const std::string bLog = kHead + call("12:00:00", "Alfa BBS", "111-1111") + "94-01-14  13:00:00  Telix started\r\n";
+  o.args = {"/O", "/FILE", "a.use"};
+  o.files = {{"kuplo.tar", kTariffs}, {"kuplo.box", kBoxes}, {"kuplo.ap", "94-01-06\r\n"}, {"a.use", aLog}, {"b.use", bLog}};
+  Session first(o);
+  ASSERT_TRUE(first.waitForText(7, "Tunnistamaton puh.nro"));
+  const std::string newuse = first.readFile("newuse");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"/O", "/FILE", "b.use"}, {}}) {
+    const PlainRun second = runWithoutTerminal(first.directory(), args);
+    EXPECT_EQ(second.status, 1);
+    EXPECT_EQ(second.stderrText,
+              "kuplo: toinen KUPLO on jo k\u00e4ynniss\u00e4 hakemistossa " + first.directory() + ", mit\u00e4\u00e4n ei muutettu\n");
+  }
+  EXPECT_EQ(first.readFile("newuse"), newuse);
+  EXPECT_EQ(first.readFile("kuplo.box"), kBoxes);
+
+  first.sendKeys("\x1bOB\r");  // the call goes to Alfa BBS, and its number with it
+  ASSERT_TRUE(first.waitForText(25, "VALITSE TOIMINTO"));
+  first.sendKeys("Q");
+  EXPECT_EQ(first.waitForExit(), 0);
+  EXPECT_EQ(first.readFile("a.use"), kHead + call("10:00:00", "Alfa BBS", "111-1111") + call("11:00:00", "DELTA BBS", "444-4444"));
+  EXPECT_EQ(first.readFile("b.use"), bLog);
+  EXPECT_NE(first.readFile("kuplo.box").find("111-1111\r\n444-4444\r\n"), std::string::npos);
+  EXPECT_FALSE(first.fileExists("newuse"));
+}
+
+// Writes one call at a time until stopped: through a descriptor of its own
+// each time (the new log once renamed), or through one kept open (the old
+// file, which KUPLO empties into the new one).
+class Appender {
+ public:
+  Appender(std::string path, bool keepOpen, std::string tag) : path_(std::move(path)), tag_(std::move(tag)) {
+    if (keepOpen) fd_ = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    thread_ = std::thread([this] { run(); });
+  }
+  ~Appender() { stop(); }
+  void stop() {
+    stopping_ = true;
+    if (thread_.joinable()) thread_.join();
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+  }
+  // The calls written, each as its three lines.
+  std::vector<std::string> calls() const {
+    std::vector<std::string> out;
+    for (int i = 0; i < written_; ++i) out.push_back(callText(i));
+    return out;
+  }
+
+ private:
+  std::string callText(int i) const {
+    return call("20:00:00", tag_ + " " + std::to_string(i), "90-4524132");  // a known number: no dialog
+  }
+  void run() {
+    for (int i = 0; !stopping_; ++i) {
+      const std::string text = callText(i);
+      const int fd = fd_ >= 0 ? fd_ : ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+      if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) break;
+      if (fd != fd_) ::close(fd);
+      written_ = i + 1;
+      // Slower than the slowed reads, so that the reading meets the log's end.
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+  }
+  std::string path_, tag_;
+  int fd_ = -1;
+  std::atomic<bool> stopping_{false};
+  std::atomic<int> written_{0};
+  std::thread thread_;
+};
+
+TEST(GrowingLog, EveryCallAppendedDuringATrimmingRunIsInTheLog) {
+  SessionOptions o;
+  o.args = {"/O"};
+  o.files = realisticFiles(20);
+  o.files.back().second += "94-01-14  21:25:00  Elapsed time 0:08:30\r\n";  // the call in progress ends first
+  o.slowReads = true;  // the reading lasts, and calls arrive during it
+  Session session(o);
+  const std::string log = session.directory() + "/TELIX.USE";
+  Appender byName(log, false, "BYNAME");
+  Appender keptOpen(log, true, "KEPTOPEN");
+  ASSERT_TRUE(session.waitForText(25, "VALITSE TOIMINTO"));
+  keptOpen.stop();  // its last calls went to the replaced file
+  session.sendKeys("Q");
+  EXPECT_EQ(session.waitForExit(), 0);
+  byName.stop();
+
+  const std::string after = session.readFile("TELIX.USE");
+  int missing = 0;
+  for (const Appender* a : {&byName, &keptOpen}) {
+    const auto calls = a->calls();
+    EXPECT_GT(calls.size(), 10u);
+    for (const std::string& c : calls)
+      if (after.find(c) == std::string::npos && ++missing <= 3) ADD_FAILURE() << "lost:\n" << c;
+  }
+  EXPECT_EQ(missing, 0);
+  EXPECT_FALSE(session.fileExists("newuse"));
+}
+
+}  // namespace
+}  // namespace kuplo::e2e

@@ -1,0 +1,228 @@
+// Whole runs in a directory shared with another run, with links among the
+// files, with write-protected files and with logs that are not logs: no
+// file is lost or overwritten, and the user is told what was not done.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "frame/run_sequence.h"
+#include "platform/cp437.h"
+#include "platform/memory_platform.h"
+#include "support/screen_rows.h"
+#include "support/temp_dir.h"
+
+namespace kuplo {
+namespace {
+
+namespace fs = std::filesystem;
+using Files = std::map<std::string, std::string>;
+
+// Keeps row 23 of every pause; a pause never takes the keys meant for the menu.
+class RowPlatform : public MemoryPlatform {
+ public:
+  using MemoryPlatform::MemoryPlatform;
+  std::optional<Key> readKey(int timeoutMs) override {
+    if (timeoutMs < 0) return MemoryPlatform::readKey(timeoutMs);
+    Screen shown;
+    for (int c = 1; c <= kColumns; ++c) shown.putCell(23, c, lastPresented[cellIndex(23, c)]);
+    pauses.push_back(test::rowChars(shown, 23));
+    clockMs += timeoutMs;
+    return std::nullopt;
+  }
+  // How many pauses showed `text` (UTF-8).
+  long paused(const std::string& text) const {
+    return std::count_if(pauses.begin(), pauses.end(), [&](const std::string& row) { return row.find(text) != std::string::npos; });
+  }
+  std::vector<std::string> pauses;
+};
+
+std::string lines(std::initializer_list<std::string> ls) { return test::crlf(ls); }
+
+const std::string kDashes(43, '-');
+const std::string kHead = "93-11-01  00:00:01  Telix usage log\r\n";
+std::string call(const std::string& day, const std::string& number) {
+  return lines({"93-11-" + day + "  20:00:00  Connected with : SAUNA BBS, 14400", "93-11-" + day + "  20:00:00  Number #  : " + number,
+                "93-11-" + day + "  20:10:00  Elapsed time 0:10:00"});
+}
+// Two calls to the known number between lines that "/O" drops.
+const std::string kLog = kHead + "93-11-02  19:00:00  Telix started\r\n" + call("02", "90-1234567") + call("03", "90-1234567");
+const std::string kTrimmed = kHead + call("02", "90-1234567") + call("03", "90-1234567");
+
+Files world() {
+  return {{"kuplo.tar", lines({"Tariffit", "----------------------------------------", "Paikallispuhelu",
+                               "12345 00:00:00 23:59:59 0.25+0.15", "678 00:00:00 23:59:59 0.25+0.10",
+                               "----------------------------------------"})},
+          {"kuplo.ap", "93-12-24 Jouluaatto\r\n"},
+          {"kuplo.box", lines({kDashes, "Sauna BBS", "Paikallispuhelu", "90-1234567", kDashes})},
+          {"kuplo.his", "94-01-14, 0 \r\n"},
+          {"TELIX.USE", kLog}};
+}
+
+void place(const test::TempDir& dir, const Files& files) {
+  for (const auto& [name, bytes] : files) dir.write(name, bytes);
+}
+
+// Every entry of the directory with its bytes (a link as "-> target").
+Files snapshot(const test::TempDir& dir) {
+  Files out;
+  for (const auto& e : fs::directory_iterator(dir.path())) {
+    const std::string name = e.path().filename();
+    out[name] = fs::is_symlink(e.symlink_status()) ? "-> " + fs::read_symlink(e.path()).string() : dir.read(name);
+  }
+  return out;
+}
+
+TEST(SharedDirectory, SecondRunEndsAtOnceTouchingNothing) {
+  test::TempDir dir;
+  place(dir, world());
+  MemoryPlatform first(dir.path());
+  ASSERT_TRUE(first.lockDirectory(true));  // a run under way
+  const Files before = snapshot(dir);
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"/O"}, {"/O", "/FILE", "b.use"}, {}}) {
+    RowPlatform pf(dir.path());
+    State st(pf);
+    EXPECT_EQ(runProgram(st, args), 1);
+    EXPECT_FALSE(pf.screenStarted);
+    const std::string err = cp437ToUtf8(pf.err);
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("toinen KUPLO on jo k\u00e4ynniss\u00e4 hakemistossa " + dir.path()), std::string::npos) << err;
+    EXPECT_EQ(snapshot(dir), before);
+  }
+  first.unlockDirectory();
+  RowPlatform pf(dir.path());
+  State st(pf);
+  pf.pushKey("Q");
+  EXPECT_EQ(runProgram(st, {"/O"}), 0) << "the lock outlived the run that held it";
+  EXPECT_EQ(dir.read("TELIX.USE"), kTrimmed);
+}
+
+TEST(SharedDirectory, RunRemovesWhatKilledRunsLeftHalfWritten) {
+  test::TempDir dir;
+  place(dir, world());
+  dir.write(".kuplo.box.kuplo-a1B2c3", "half a box file");
+  dir.write(".kuplo.his.kuplo-000000", "");
+  dir.write(".kuplo.box.a1B2c3", "someone else's");
+  RowPlatform pf(dir.path());
+  State st(pf);
+  pf.pushKey("Q");
+  EXPECT_EQ(runProgram(st, {}), 0);
+  EXPECT_FALSE(dir.exists(".kuplo.box.kuplo-a1B2c3"));
+  EXPECT_FALSE(dir.exists(".kuplo.his.kuplo-000000"));
+  EXPECT_TRUE(dir.exists(".kuplo.box.a1B2c3"));
+}
+
+struct OddLog {
+  const char* name;
+  std::vector<std::string> args;
+  std::function<void(const test::TempDir&)> make;
+  int status;
+  std::string told;  // UTF-8, on standard error
+  // The directory after the run, from the one before it.
+  std::function<void(Files&)> after;
+};
+
+TEST(OddLogs, TrimmedCopyNeverSharesAFileWithTheLog) {
+  const std::string own = " on KUPLOn oma tiedosto ";
+  const OddLog cases[] = {
+      {"log called newuse", {"/O", "/FILE", "newuse"},
+       [](const test::TempDir& d) {
+         fs::rename(d.file("TELIX.USE"), d.file("newuse"));
+       },
+       0, "", [](Files& f) { f["newuse"] = kTrimmed; }},
+      {"newuse a link to the log", {"/O"},
+       [](const test::TempDir& d) { fs::create_symlink("TELIX.USE", d.file("newuse")); },
+       0, "", [](Files& f) { f["TELIX.USE"] = kTrimmed; }},
+      {"newuse a link to another file", {"/O"},
+       [](const test::TempDir& d) {
+         d.write("precious", "keep me");
+         fs::create_symlink("precious", d.file("newuse"));
+       },
+       0, "", [](Files& f) {
+         f["TELIX.USE"] = kTrimmed;
+         f.erase("newuse");
+       }},
+      {"the box file as the log", {"/FILE", "kuplo.box", "/O"}, nullptr, 1, "KUPLO.BOX" + own + "kuplo.box", nullptr},
+      {"a link to the history file as the log", {"/O", "/FILE", "his.use"},
+       [](const test::TempDir& d) { fs::create_symlink("kuplo.his", d.file("his.use")); },
+       1, "HIS.USE" + own + "kuplo.his", nullptr},
+      {"a hard link to the tariff file as the log", {"/o", "/file", "Tar.Use"},
+       [](const test::TempDir& d) { fs::create_hard_link(d.file("kuplo.tar"), d.file("Tar.Use")); },
+       1, "TAR.USE" + own + "kuplo.tar", nullptr},
+  };
+  for (const OddLog& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempDir dir;
+    place(dir, world());
+    if (c.make) c.make(dir);
+    Files expected = snapshot(dir);
+    if (c.after) c.after(expected);
+    RowPlatform pf(dir.path());
+    State st(pf);
+    pf.pushKey("Q");
+    EXPECT_EQ(runProgram(st, c.args), c.status);
+    if (c.told.empty()) {
+      EXPECT_EQ(pf.err, "");
+      EXPECT_EQ(st.logCost, 2 * (250 + 10 * 150));  // both calls counted
+    } else {
+      EXPECT_NE(cp437ToUtf8(pf.err).find(c.told), std::string::npos) << pf.err;
+    }
+    EXPECT_EQ(snapshot(dir), expected);
+  }
+}
+
+// The files kept on another disk, the directory holding links to them.
+TEST(LinkedFiles, StayLinksAndTheirTargetsAreUpdated) {
+  test::TempDir dir, disk;
+  Files files = world();
+  files["TELIX.USE"] += call("04", "90-7654321");  // an unknown number: the dialog writes the box file
+  files["kuplo.his"] = "94-01-13, 0 \r\n";             // today's line is added
+  for (const char* name : {"kuplo.box", "kuplo.his", "TELIX.USE"}) {
+    disk.write(name, files[name]);
+    files.erase(name);
+    fs::create_symlink(disk.file(name), dir.file(name));
+  }
+  ::chmod(disk.file("TELIX.USE").c_str(), 0600);
+  place(dir, files);
+  const Files before = snapshot(dir);
+  RowPlatform pf(dir.path());
+  State st(pf);
+  pf.pushKeys({keys::Enter, "Q"});
+  EXPECT_EQ(runProgram(st, {"/O"}), 0);
+  EXPECT_EQ(snapshot(dir), before);
+  EXPECT_EQ(disk.read("TELIX.USE"), kTrimmed + call("04", "90-7654321"));
+  EXPECT_EQ(fs::status(disk.file("TELIX.USE")).permissions(), fs::perms(0600));
+  EXPECT_NE(disk.read("kuplo.box").find("90-1234567\r\n90-7654321\r\n"), std::string::npos) << disk.read("kuplo.box");
+  EXPECT_EQ(disk.read("kuplo.his"), "94-01-13, 0 \r\n94-01-14, 0 \r\n");
+  EXPECT_EQ(snapshot(disk).size(), 3u);
+}
+
+TEST(WriteProtected, FilesAreKeptAndNamedOnceAndTheRunGoesOn) {
+  test::TempDir dir;
+  Files files = world();
+  // Two unknown numbers: the dialog would write the box file twice.
+  files["TELIX.USE"] = kLog + call("04", "90-1111111") + call("05", "90-2222222");
+  place(dir, files);
+  for (const char* name : {"kuplo.box", "kuplo.his", "TELIX.USE"}) ::chmod(dir.file(name).c_str(), 0444);
+  RowPlatform pf(dir.path());
+  State st(pf);
+  pf.pushKeys({keys::Enter, keys::Enter, "Q"});  // the box named by the connect line, twice
+  EXPECT_EQ(runProgram(st, {"/O"}), 0);
+  EXPECT_EQ(pf.keysLeft(), 0u);
+  EXPECT_EQ(st.boxes[1].callCount, 4);
+  for (const char* name : {"kuplo.box", "kuplo.his", "TELIX.USE"}) {
+    EXPECT_EQ(pf.paused("Tiedosto " + std::string(name) + " on kirjoitussuojattu: sit\u00e4 ei p\u00e4ivitetty"), 1) << name;
+    EXPECT_EQ(dir.read(name), files[name]) << name;
+  }
+  EXPECT_EQ(snapshot(dir).size(), files.size()) << "newuse or a temporary file was left";
+}
+
+}  // namespace
+}  // namespace kuplo
