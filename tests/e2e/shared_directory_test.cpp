@@ -110,6 +110,12 @@ class Appender {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
   }
+  // Waits until `n` calls are written (some during the reading, the rest while the menu waits).
+  void waitForCalls(int n) const {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (written_ < n && std::chrono::steady_clock::now() < giveUp)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
   // The calls written, each as its three lines.
   std::vector<std::string> calls() const {
     std::vector<std::string> out;
@@ -150,6 +156,8 @@ TEST(GrowingLog, EveryCallAppendedDuringATrimmingRunIsInTheLog) {
   Appender byName(log, false, "BYNAME");
   Appender keptOpen(log, true, "KEPTOPEN");
   ASSERT_TRUE(session.waitForText(25, "VALITSE TOIMINTO"));
+  byName.waitForCalls(12);
+  keptOpen.waitForCalls(12);
   keptOpen.stop();  // its last calls went to the replaced file
   session.sendKeys("Q");
   EXPECT_EQ(session.waitForExit(), 0);
