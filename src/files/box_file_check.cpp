@@ -11,29 +11,49 @@ namespace {
 
 const std::string kKept = ", ei muuteta";
 
-bool namesGroup(const State& st, const std::string& line) {
-  if (line.empty()) return false;
+// The tariff groups' names as a tariff line must give them.
+std::vector<std::string> groupNames(const State& st) {
+  std::vector<std::string> names;
   for (int r = 1; r <= kMaxTariffs; ++r) {
     const auto& group = st.tariffs[static_cast<std::size_t>(r)].groupName;
-    if (group.isBlank()) return false;
-    if (group.trimmed() == line) return true;
+    if (group.isBlank()) break;
+    if (!group.trimmed().empty()) names.push_back(group.trimmed());
   }
-  return false;
+  return names;
 }
 
-bool isDashLine(const std::string& line) { return beginsWith(withoutLeadingBlanks(line), kBlockEnd); }
+bool isBlankLine(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
+
+// Five dashes after any leading blanks.
+bool isDashLine(std::string_view line) {
+  const auto text = line.find_first_not_of(' ');
+  return text != std::string_view::npos && beginsWith(line.substr(text), kBlockEnd);
+}
 
 // The line number of the first dash line that the reader took for no box
 // separator although a name and a tariff line follow it, as in a box block.
 std::optional<std::size_t> skippedBlock(const State& st, const BoxFileReading& r) {
   const auto& lines = r.lines;
+  const std::vector<std::string> groups = groupNames(st);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (!isDashLine(lines[i]) || beginsWith(lines[i], kBoxSeparator)) continue;
     std::size_t name = i + 1;
-    while (name < lines.size() && withoutLeadingBlanks(lines[name]).empty()) ++name;
+    while (name < lines.size() && isBlankLine(lines[name])) ++name;
     if (name + 1 >= lines.size() || isDashLine(lines[name])) continue;
-    const bool read = std::find(r.nameLines.begin(), r.nameLines.end(), name + 1) != r.nameLines.end();
-    if (!read && namesGroup(st, lines[name + 1])) return i + 1;
+    if (std::find(groups.begin(), groups.end(), lines[name + 1]) == groups.end()) continue;
+    // The names read stand in file order.
+    if (!std::binary_search(r.nameLines.begin(), r.nameLines.end(), name + 1)) return i + 1;
+  }
+  return std::nullopt;
+}
+
+// The line number of the first line whose lone CR hides a dash line, or
+// follows one: the blocks there would be read as one line.
+std::optional<std::size_t> hiddenByCR(const std::vector<std::string>& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    for (auto cr = line.find('\r'); cr != std::string_view::npos; cr = line.find('\r', cr + 1))
+      if (isDashLine(line) || isDashLine(line.substr(cr + 1))) return i + 1;
   }
   return std::nullopt;
 }
@@ -70,6 +90,7 @@ std::string boxFileTrouble(const State& st, const std::string& fileName, const B
   }
   if (auto line = skippedBlock(st, reading))
     return lineLabel(fileName, *line) + "boxi ohitettu (erotin ei ala 10 viivalla)" + kKept;
+  if (auto line = hiddenByCR(reading.lines)) return lineLabel(fileName, *line) + "rivinvaihtona pelkk\x84 CR" + kKept;
   if (reading.utf8Mark) return fileName + ": UTF-8-tavuj\x84rjestysmerkki" + kKept;
   return {};
 }

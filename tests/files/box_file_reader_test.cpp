@@ -91,6 +91,8 @@ TEST(ReadBoxFile, FileNotUnderstoodIsNamedWithTheReason) {
        "kuplo.box rivi 5: boxi ohitettu (erotin ei ala 10 viivalla)" + kept},
       {"one block behind an indented separator", crlf({kSep, "A", "Kauko", "1", "  " + kSep, "B", "Kauko", kSep}), 1,
        "kuplo.box rivi 5: boxi ohitettu (erotin ei ala 10 viivalla)" + kept},
+      {"a block behind CR-only line ends", crlf({kSep, "A", "Kauko", "1"}) + kSep + "\rB\rKauko\r2\r" + crlf({kSep}), 1,
+       "kuplo.box rivi 5: rivinvaihtona pelkk\x84 CR" + kept},
       {"UTF-8 mark: read, but kept as it is", "\xEF\xBB\xBF" + boxes, 2,
        "kuplo.box: UTF-8-tavuj\x84rjestysmerkki" + kept},
       {"text but no box at all", crlf({"Omat boxit", "tulossa"}), 0,
