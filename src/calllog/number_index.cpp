@@ -65,7 +65,7 @@ std::size_t NumberIndex::slotOf(std::string_view number, Key key) const {
     if (s.box == 0) return at;
     if (s.key == key && s.length == number.size() &&
         (number.size() <= kKeyBytes ||
-         sameBytes(text_.data() + s.at + kKeyBytes, number.data() + kKeyBytes, number.size() - kKeyBytes)))
+         sameBytes(text_.data() + s.at, number.data() + kKeyBytes, number.size() - kKeyBytes)))
       return at;
   }
 }
@@ -80,6 +80,7 @@ void NumberIndex::rebuild(const State& st) {
   while (size < numbers * 4) size *= 2;
   slots_.assign(size, Slot{});
   text_.clear();
+  leftOut_ = false;
   mask_ = size - 1;
   shift_ = 64 - std::countr_zero(size);
   for (int i = 1; i <= boxesInUse(st); ++i) {
@@ -89,15 +90,20 @@ void NumberIndex::rebuild(const State& st) {
       const std::size_t next = list.find('/', slash + 1);
       if (next == std::string_view::npos) break;
       const std::string_view number = list.substr(slash + 1, next - slash - 1);
+      slash = next;
+      const bool fits = number.size() <= kKeyBytes || (number.size() <= UINT16_MAX && text_.size() <= UINT32_MAX);
+      if (!fits) {
+        leftOut_ = true;
+        continue;
+      }
       const Key key = keyOf(number);
       Slot& slot = slots_[slotOf(number, key)];
       if (slot.box == 0) {
-        static_assert(kMaxBoxes <= 255 && kMaxBoxes * sizeof(BoxRecord{}.numbers) <= 65535, "a slot's fields are too small");
-        slot = Slot{key, static_cast<std::uint16_t>(text_.size()), static_cast<std::uint8_t>(number.size()),
+        static_assert(kMaxBoxes <= UINT8_MAX, "a slot's box field is too small");
+        slot = Slot{key, static_cast<std::uint32_t>(text_.size()), static_cast<std::uint16_t>(number.size()),
                     static_cast<std::uint8_t>(i)};
-        text_.append(number);
+        if (number.size() > kKeyBytes) text_.append(number.substr(kKeyBytes));
       }
-      slash = next;
     }
   }
 }
@@ -129,7 +135,11 @@ inline int NumberIndex::lookUp(const State& st, std::string_view number, Key key
 int NumberIndex::lookUpSlowly(const State& st, std::string_view number, Key key) const {
   const bool slash = hasSlash(key.lo) || hasSlash(key.hi) ||
                      (number.size() > kKeyBytes && number.find('/', kKeyBytes) != std::string_view::npos);
-  if (!slash) return slots_.empty() ? 0 : slots_[slotOf(number, key)].box;
+  if (!slash) {
+    const int box = slots_.empty() ? 0 : slots_[slotOf(number, key)].box;
+    // A long number the table does not hold may be one left out of it.
+    if (box != 0 || !leftOut_ || number.size() <= kKeyBytes) return box;
+  }
   const std::string needle = "/" + std::string(number) + "/";
   for (int i = 1; i <= boxesInUse(st); ++i)
     if (st.boxes[i].numbers.raw().find(needle) != std::string_view::npos) return i;

@@ -32,13 +32,18 @@ class NumberIndex {
   static Key keyOf(std::string_view number);
   struct Slot {
     Key key;
-    std::uint16_t at = 0;              // the number in text_
-    std::uint8_t length = 0, box = 0;  // box 0: a free slot
+    std::uint32_t at = 0;  // a longer number's bytes past its key, in text_
+    std::uint16_t length = 0;
+    std::uint8_t box = 0;  // 0: a free slot
   };
   // Every text between two neighbouring "/" of a list, with the first box
   // that has it, in an open-addressed table at most half full.
   std::vector<Slot> slots_;
   std::string text_;
+  // Set when a number was too long for a slot (or for text_'s offsets) and
+  // is not in the table: a long number missing from it is then looked for
+  // in the lists.
+  bool leftOut_ = false;
   std::size_t mask_ = 0;
   int shift_ = 63;  // a hash's top bits give the slot
   std::size_t slotOf(std::string_view number, Key key) const;

@@ -7,6 +7,7 @@
 #include "calllog/log_fields.h"
 #include "calllog/tariff_chooser.h"
 #include "files/box_file.h"
+#include "files/file_access.h"
 #include "screen/window_stack.h"
 
 namespace kuplo {
@@ -88,11 +89,21 @@ int runList(State& st, ListPosition& at, const std::string& number) {
   }
 }
 
-// The first entry from boxCount on with no name; 0 when the table is full.
-int freeEntry(const State& st) {
-  for (int j = std::max(st.boxCount, 0); j <= st.maxBoxes && j <= kMaxBoxes; ++j)
-    if (!hasName(st, j)) return j;
-  return 0;
+// The entry after the boxes in use, never one of theirs; 0 when the table is full.
+int freshEntry(const State& st) {
+  const int next = std::max(st.boxCount, 0) + 1;
+  return next <= std::min(st.maxBoxes, kMaxBoxes) ? next : 0;
+}
+
+// A name or number line the box file reads back as it was written: a blank
+// name line is skipped and a line of five dashes ends the block.
+bool endsBlock(std::string_view line) { return beginsWith(line, kBlockEnd); }
+bool storableName(const std::string& name) {
+  const FixedText<26> stored(name);
+  return !stored.isBlank() && !endsBlock(stored.raw());
+}
+bool storableNumber(const std::string& number) {
+  return !withoutLeadingBlanks(number).empty() && !endsBlock(number);
 }
 
 // The table has no room for another box: the user learns why and picks one of the list.
@@ -102,26 +113,32 @@ void refuseNewBox(State& st) {
   pauseOrKey(st.console, 5000);
 }
 
+// A name the box file can hold; the form is drawn afresh after a beep until one is given.
 std::string askName(State& st, const std::string& connectLine) {
   Screen& s = st.screen;
-  s.drawSingleFrame(11, 21, 13, 60, 15, 3);
-  s.moveCursor(12, 23);
-  s.writeText("Nimi: ");
-  s.setColour(9);
   const std::string suggestion = suggestedBoxName(connectLine);
-  s.writeText(suggestion);
-  s.lineBreak();
-  s.setColour(15);
-  s.moveCursor(12, 29);
-  const std::string typed = readTypedLine(st.console, kTypedNameLength);
-  return typed.empty() ? suggestion : typed;
+  for (;;) {
+    s.drawSingleFrame(11, 21, 13, 60, 15, 3);
+    s.moveCursor(12, 23);
+    s.writeText("Nimi: ");
+    s.setColour(9);
+    s.writeText(suggestion);
+    s.lineBreak();
+    s.setColour(15);
+    s.moveCursor(12, 29);
+    const std::string typed = readTypedLine(st.console, kTypedNameLength);
+    const std::string name = typed.empty() ? suggestion : typed;
+    if (storableName(name)) return name;
+    st.platform.beep();
+  }
 }
 
 int makeNewBox(State& st, int j, const std::string& connectLine, const std::string& number) {
   BoxRecord& box = st.boxes[j];
+  box = BoxRecord{};
   box.boxName.set(askName(st, connectLine));
   ++st.boxCount;
-  box.numbers.set("/" + number + "/");
+  box.numbers.set(storableNumber(number) ? "/" + number + "/" : "/");
   const TariffRows rows = chooseTariff(st);
   box.firstTariff = rows.first;
   box.lastTariff = rows.last;
@@ -145,21 +162,21 @@ int chooseBoxForNumber(State& st, const std::string& connectLine, const std::str
   const std::string number(numberText(numberLine));
 
   int result = 0;
-  if (hasName(st, 1) || freeEntry(st) == 0) {
+  if (hasName(st, 1) || freshEntry(st) == 0) {
     ListPosition at = preselect(st, nameKey(connectLine));
     for (;;) {
       const int chosen = runList(st, at, number);
       if (chosen > 0) {
         BoxRecord& box = st.boxes[chosen];
-        box.numbers.set(box.numbers.trimmed() + number + "/");
+        if (storableNumber(number)) box.numbers.set(box.numbers.trimmed() + number + "/");
         result = chosen;
         break;
       }
-      if (freeEntry(st) != 0) break;
+      if (freshEntry(st) != 0) break;
       refuseNewBox(st);
     }
   }
-  if (result == 0) result = makeNewBox(st, freeEntry(st), connectLine, number);
+  if (result == 0) result = makeNewBox(st, freshEntry(st), connectLine, number);
 
   writeBoxFile(st);
   s.setColour(15, 0);

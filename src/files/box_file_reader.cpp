@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/box_file.h"
+#include "files/box_file_check.h"
 #include "files/file_access.h"
 
 namespace kuplo {
@@ -49,10 +50,12 @@ class BoxReader {
         showLoadingError(st_, lineLabel(fileName_, src_.lineNumber()) + "yli 220 boxia, loput ohitettu");
         break;
       }
+      nameLines_.push_back(src_.lineNumber());
       readBlock(st_.boxes[static_cast<std::size_t>(++count)], name, current);
     }
     return count;
   }
+  std::vector<std::size_t> nameLines() const { return nameLines_; }
 
  private:
   void readBlock(BoxRecord& box, const std::string& name, std::string& current) {
@@ -70,8 +73,7 @@ class BoxReader {
     current = tariffLine;
     while (!beginsWith(current, kBlockEnd) && !src_.atEnd()) {
       current = src_.read();
-      // Past the field's width nothing more is kept.
-      if (!beginsWith(current, kBlockEnd) && numbers.size() <= box.numbers.width()) numbers += current + "/";
+      if (!beginsWith(current, kBlockEnd)) numbers += current + "/";
     }
     box.numbers.set(numbers);
   }
@@ -79,6 +81,7 @@ class BoxReader {
   State& st_;
   std::string fileName_;
   LineSource src_;
+  std::vector<std::size_t> nameLines_;
 };
 
 }  // namespace
@@ -98,7 +101,16 @@ void readBoxFile(State& st) {
     showLoadingError(st, "Tiedostoa " + *found + " ei voi lukea!");
     return;
   }
-  st.boxCount = BoxReader(st, *found, lines).readAll();
+  const std::string_view utf8Mark = "\xEF\xBB\xBF";
+  const bool marked = !lines.empty() && beginsWith(lines.front(), utf8Mark);
+  if (marked) lines.front().erase(0, utf8Mark.size());
+  BoxReader reader(st, *found, lines);
+  st.boxCount = reader.readAll();
+  if (st.boxFileIncomplete) return;
+  const std::string trouble = boxFileTrouble(st, *found, {lines, reader.nameLines(), marked});
+  if (trouble.empty()) return;
+  st.boxFileIncomplete = true;
+  showLoadingError(st, trouble);
 }
 
 }  // namespace kuplo

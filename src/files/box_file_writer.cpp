@@ -19,8 +19,7 @@ void appendLine(std::string& text, std::string_view line) {
   text += "\r\n";
 }
 
-// One line per number; a number cut at the field's end has no "/" after it
-// and is left out.
+// One line per number; text after the list's last "/" is no number and is left out.
 void appendNumbers(std::string& text, const BoxRecord& box) {
   std::string rest = box.numbers.trimmed();
   if (!rest.empty()) rest.erase(0, 1);

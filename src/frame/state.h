@@ -41,8 +41,9 @@ struct State {
   std::int64_t todayTotalCost = 0;
   std::int64_t periodForecast = 0;
   bool boxFileRewritten = false;
-  // Set when kuplo.box could not be read whole (unreadable, or more boxes than
-  // the table holds): rewriting it from the table would lose boxes.
+  // Set when kuplo.box could not be read whole (unreadable, more boxes than
+  // the table holds, or not understood): rewriting or reordering it would
+  // lose boxes.
   bool boxFileIncomplete = false;
   // "newuse" under "/O", open from the command line until the log is read.
   std::unique_ptr<FileWriter> newuse;

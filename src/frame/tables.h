@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frame/fixed_text.h"
+#include "frame/number_list.h"
 
 namespace kuplo {
 
@@ -18,7 +19,7 @@ constexpr int kScratchLines = 501;  // indices 0..500
 
 struct BoxRecord {
   FixedText<26> boxName;
-  FixedText<220> numbers;  // "/" + number + "/" + number + "/" ...
+  NumberList numbers;
   int firstTariff = 0;
   int lastTariff = 0;
   std::int64_t callCount = 0;

@@ -21,7 +21,7 @@ TEST(NumberIndex, FirstBoxThatListsTheNumber) {
   st.boxes[1].numbers.set("/111/222/");
   st.boxes[2].numbers.set("/222/333/a/b/");
   st.boxes[3].numbers.set("/444//5 5/");
-  st.boxes[4].numbers.set("/777/" + std::string(216, '8'));  // cut at 220: the last number lost its "/"
+  st.boxes[4].numbers.set("/777/" + std::string(216, '8'));  // no "/" after the last text: no number
   // Lengths around the eight and sixteen bytes compared at once, and two numbers sharing their first sixteen.
   st.boxes[5].numbers.set("/12345678/123456789/1234567890123456/12345678901234567/1234567890123456xyz/");
   st.boxCount = 5;
@@ -51,6 +51,38 @@ TEST(NumberIndex, FirstBoxThatListsTheNumber) {
   index.rebuild(st);
   EXPECT_EQ(index.find(st, "999"), 6);
   EXPECT_EQ(index.find(st, "111"), 1);
+}
+
+// Lists of any length: every box full of numbers past their first 220
+// characters (more than 64 KiB of numbers in all), and numbers longer than
+// 255 and than 65 535 characters.
+TEST(NumberIndex, LongListsAndLongNumbers) {
+  test::TempDir dir;
+  MemoryPlatform pf(dir.path());
+  State st(pf);
+  auto number = [](int box, int k) { return std::to_string(box) + "-" + std::to_string(k) + std::string(24, '7'); };
+  for (int b = 1; b <= kMaxBoxes; ++b) {
+    std::string list = "/";
+    for (int k = 0; k < 40; ++k) list += number(b, k) + "/";
+    st.boxes[b].numbers.set(list);
+  }
+  const std::string long300(300, '3'), long70k(70'000, '7');
+  st.boxes[3].numbers.set(std::string(st.boxes[3].numbers.raw()) + long300 + "/" + long70k + "/");
+  st.boxes[5].numbers.set("/" + long300 + "/" + long70k + "/" + std::string(st.boxes[5].numbers.raw()));
+  st.boxCount = kMaxBoxes;
+  NumberIndex index;
+  index.rebuild(st);
+  struct {
+    std::string number;
+    int box;
+  } cases[] = {{number(1, 0), 1},     {number(220, 39), 220}, {number(5, 20), 5},      {number(220, 40), 0},
+               {long300, 3},          {long70k, 3},           {long300 + "3", 0},      {long70k + "7", 0},
+               {long70k.substr(1), 0}, {long300 + "/" + long70k, 3}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(index.find(st, c.number), c.box) << c.number.substr(0, 40) << " (" << c.number.size() << ")";
+    const std::string slack = c.number + std::string(16, '/');
+    EXPECT_EQ(index.findWithSlack(st, std::string_view(slack.data(), c.number.size())), c.box) << c.number.size();
+  }
 }
 
 TEST(LogFields, NumberAndTextAfterMarkers) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "calllog/log_world.h"
+#include "files/box_file.h"
 
 namespace kuplo {
 namespace {
@@ -184,6 +185,122 @@ TEST_F(Dialog, FullTableRefusesANewBoxAndSaysWhy) {
   EXPECT_EQ(chooseBoxForNumber(w2.st, connected("94-01-14", "10:00:00", "New one"), kNumberLine), 1);
   EXPECT_EQ(w2.st.boxCount, kMaxBoxes);
   EXPECT_EQ(w2.st.boxes[1].numbers.trimmed(), "/1/555-1234/");
+}
+
+// "name|numbers" of the table's boxes.
+std::vector<std::string> boxesOf(const State& st) {
+  std::vector<std::string> boxes;
+  for (int i = 1; i <= st.boxCount; ++i) boxes.push_back(st.boxes[i].boxName.trimmed() + "|" + std::string(st.boxes[i].numbers.raw()));
+  return boxes;
+}
+
+// The boxes as the next run reads the file this run wrote, and as the run
+// after it reads the file once the next one has reordered it.
+std::vector<std::string> nextRunsRead(const LogWorld& w) {
+  LogWorld next;
+  next.dir.write("kuplo.box", w.dir.read("kuplo.box"));
+  readBoxFile(next.st);
+  const auto first = boxesOf(next.st);
+  reorderBoxFile(next.st);
+  readBoxFile(next.st);
+  EXPECT_EQ(boxesOf(next.st), first) << "changed by the reordering";
+  EXPECT_FALSE(next.st.boxFileIncomplete);
+  return first;
+}
+
+TEST_F(Dialog, NameFormRefusesANameTheBoxFileCannotHold) {
+  struct {
+    const char* what;
+    std::string withName;  // of the connect line, for the suggestion
+    std::string typed;
+    std::string name;  // "" when refused: the form stays for "Good"
+  } cases[] = {
+      {"one blank", "Some BBS, 2400", " ", ""},
+      {"blank once cut to 26", "Some BBS, 2400", std::string(26, ' ') + "X", ""},
+      {"no suggestion and nothing typed", "", "", ""},
+      {"five dashes", "Some BBS, 2400", "-----", ""},
+      {"a separator", "Some BBS, 2400", "---------- BBS", ""},
+      {"a suggestion of dashes", "----- BBS, 2400", "", ""},
+      {"four dashes", "Some BBS, 2400", "----", "----"},
+      {"a blank before the dashes", "Some BBS, 2400", " -----", " -----"},
+      {"the suggestion", "Some BBS, 2400", "", "Some"},
+  };
+  for (const auto& c : cases) {
+    LogWorld lw;
+    lw.pf.type(c.typed);
+    lw.pf.pushKey(keys::Enter);
+    if (c.name.empty()) {
+      lw.pf.type("Good");
+      lw.pf.pushKey(keys::Enter);
+    }
+    lw.pf.pushKeys({keys::Down, keys::Enter});  // the first tariff group
+    EXPECT_EQ(chooseBoxForNumber(lw.st, connected("94-01-14", "10:00:00", c.withName), kNumberLine), 1) << c.what;
+    EXPECT_EQ(lw.pf.beeps, c.name.empty() ? 1 : 0) << c.what;
+    const std::string name = c.name.empty() ? "Good" : c.name;
+    EXPECT_EQ(boxesOf(lw.st), std::vector<std::string>{name + "|/555-1234/"}) << c.what;
+    EXPECT_EQ(nextRunsRead(lw), boxesOf(lw.st)) << c.what;
+  }
+}
+
+// The call is counted to the box chosen; a number line the box file would
+// read as something else is not added to it.
+TEST_F(Dialog, NumberTheBoxFileCannotHoldIsNotStored) {
+  struct {
+    std::string number;
+    bool stored;
+  } cases[] = {{"", false}, {"   ", false}, {"-----", false}, {"---------- 5", false}, {" -----", true}, {"5-----", true}};
+  for (const auto& c : cases) {
+    const std::string numberLine = dialled("94-01-14", "10:00:00", c.number);
+    LogWorld old;  // the number to an existing box
+    old.box("Alpha BBS", "/111/");
+    old.pf.pushKey(keys::Enter);
+    EXPECT_EQ(chooseBoxForNumber(old.st, connected("94-01-14", "10:00:00", "Alpha BBS"), numberLine), 1) << c.number;
+    EXPECT_EQ(std::string(old.st.boxes[1].numbers.raw()), c.stored ? "/111/" + c.number + "/" : "/111/") << c.number;
+    EXPECT_EQ(nextRunsRead(old), boxesOf(old.st)) << c.number;
+
+    LogWorld fresh;  // to a new box
+    fresh.pf.pushKeys({keys::Enter, keys::Down, keys::Enter});
+    EXPECT_EQ(chooseBoxForNumber(fresh.st, connected("94-01-14", "10:00:00", "Beta BBS"), numberLine), 1) << c.number;
+    EXPECT_EQ(boxesOf(fresh.st), std::vector<std::string>{c.stored ? "Beta|/" + c.number + "/" : "Beta|/"}) << c.number;
+    EXPECT_EQ(nextRunsRead(fresh), boxesOf(fresh.st)) << c.number;
+  }
+}
+
+TEST_F(Dialog, NewBoxTakesAFreshEntry) {
+  w.box("Alpha", "/111/");
+  w.box("", "/222/");  // a last entry without a name keeps its number and its calls
+  st.boxes[2].callCount = 3;
+  st.boxes[2].totalCost = 4500;
+  w.pf.pushKey(keys::Enter);  // "Uusi boxi"
+  w.pf.type("New");
+  w.pf.pushKeys({keys::Enter, keys::Down, keys::Enter});
+  EXPECT_EQ(chooseBoxForNumber(st, connected("94-01-14", "10:00:00", "Other"), kNumberLine), 3);
+  EXPECT_EQ(st.boxCount, 3);
+  EXPECT_EQ(boxesOf(st), (std::vector<std::string>{"Alpha|/111/", "|/222/", "New|/555-1234/"}));
+  EXPECT_EQ(st.boxes[2].callCount, 3);
+  EXPECT_EQ(st.boxes[2].totalCost, 4500);
+  EXPECT_EQ(st.boxes[3].callCount, 0);
+}
+
+// The table's rewrite tidies the file as always but keeps every number, also
+// past the 220 characters of a hand-written list.
+TEST_F(Dialog, RewriteKeepsEveryNumberOfALongBox) {
+  std::vector<std::string> numbers;
+  for (int i = 0; i < 35; ++i) numbers.push_back("90-55" + std::to_string(10000 + i));
+  std::vector<std::string> file = {"Omat boxit", "", kDashes43, "", "Alpha BBS", "Paikallis"};
+  file.insert(file.end(), numbers.begin(), numbers.end());
+  file.insert(file.end(), {"-----", "vanha kommentti", "----------", "Beta", "Kauko", "9", kDashes43});
+  w.dir.write("kuplo.box", crlfLines(file));
+  readBoxFile(st);
+  ASSERT_FALSE(st.boxFileIncomplete);
+  w.pf.pushKey(keys::Enter);  // Alpha, pre-selected
+  EXPECT_EQ(chooseBoxForNumber(st, connected("94-01-14", "10:00:00", "Alpha BBS"), kNumberLine), 1);
+
+  std::vector<std::string> written = {kDashes43, "Alpha BBS", "Paikallis"};
+  written.insert(written.end(), numbers.begin(), numbers.end());
+  written.insert(written.end(), {"555-1234", kDashes43, "Beta", "Kauko", "9", kDashes43});
+  EXPECT_EQ(w.dir.read("kuplo.box"), crlfLines(written));
+  EXPECT_EQ(nextRunsRead(w), boxesOf(st));
 }
 
 TEST_F(Dialog, LongLogLinesStayOnTheirRow) {

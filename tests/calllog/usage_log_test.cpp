@@ -143,6 +143,22 @@ TEST_F(Reader, DialogInTheMiddleLeavesEveryCallCounted) {
   EXPECT_EQ(st.lastCost, 3000);
 }
 
+// A number added to a box whose list is already past 220 characters is
+// known from the very next call on: the dialog asks once.
+TEST_F(Reader, NumberAddedToALongListIsKnownOnItsNextCall) {
+  std::string list = "/";
+  for (int i = 0; i < 30; ++i) list += "90-" + std::to_string(1000000 + i) + "/";
+  w.box("Long BBS", list);
+  w.log({kHead, connected(D, "09:00:00", "Long BBS"), dialled(D, "09:00:00", "90-7654321"), elapsed(D, "09:01:00"),
+         connected(D, "10:00:00"), dialled(D, "10:00:00", "90-1000029"), elapsed(D, "10:01:00"),
+         connected(D, "11:00:00"), dialled(D, "11:00:00", "90-7654321"), elapsed(D, "11:01:00")});
+  w.pf.pushKey(keys::Enter);  // the pre-selected box takes the number
+  readUsageLog(st);
+  EXPECT_EQ(st.boxes[4].numbers.trimmed(), list + "90-7654321/");
+  EXPECT_EQ(st.boxes[4].callCount, 3);
+  EXPECT_EQ(w.pf.keysLeft(), 0u);
+}
+
 TEST_F(Reader, ProgressShowsTheTotalBeforeTheLastCall) {
   st.screen.setColour(11, 1);
   w.log({kHead, connected(D, "10:00:00"), dialled(D, "10:00:00", "111"), elapsed(D, "10:16:00"),

@@ -46,14 +46,75 @@ TEST(ReadBoxFile, Layouts) {
   }
 }
 
-TEST(ReadBoxFile, NumberListIsCutAt220) {
+TEST(ReadBoxFile, EveryNumberOfALongBlockIsKept) {
   test::BoxWorld w;
   std::string file = kSep + "\r\nMany\r\nKauko\r\n";
-  for (int i = 0; i < 30; ++i) file += "90-12345" + std::to_string(i % 10) + "\r\n";
-  w.dir.write("kuplo.box", file);
+  std::string list = "/";
+  for (int i = 0; i < 35; ++i) {
+    file += "90-1234" + std::to_string(100 + i) + "\r\n";
+    list += "90-1234" + std::to_string(100 + i) + "/";
+  }
+  w.dir.write("kuplo.box", file + kSep + "\r\nNext\r\nKauko\r\n1\r\n");
   readBoxFile(w.st);
-  EXPECT_EQ(w.st.boxes[1].numbers.raw().size(), 220u);
-  EXPECT_EQ(w.st.boxes[1].numbers.raw().substr(200), "/90-123450/90-123451");
+  ASSERT_GT(list.size(), 220u);
+  EXPECT_EQ(test::boxesOf(w.st), (Boxes{"Many|" + list + "|3-3", "Next|/1/|3-3"}));
+}
+
+std::string utf16(const std::string& text, bool bigEndian) {
+  std::string out;
+  for (char c : text) out += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+  return out;
+}
+
+// A file of boxes that were not all read says so on row 23 and is marked so
+// that nothing rewrites or reorders it; a file read whole is not.
+TEST(ReadBoxFile, FileNotUnderstoodIsNamedWithTheReason) {
+  const std::string boxes = crlf({"Omat", kSep, "A", "Kauko", "1", kSep, "B", "Paikallis", "2", kSep});
+  const std::string nine(9, '-');
+  const std::string kept = ", ei muuteta";
+  struct {
+    const char* name;
+    std::string file;
+    int boxes;
+    std::string message;  // empty: none, and the file may be rewritten
+  } cases[] = {
+      {"UTF-16 with its mark", "\xFF\xFE" + utf16(boxes, false), 0,
+       "kuplo.box: yht\x84\x84n boxia ei l\x94ytynyt (UTF-16-tavuj\x84rjestysmerkki)" + kept},
+      {"big-endian UTF-16 with its mark", "\xFE\xFF" + utf16(boxes, true), 0,
+       "kuplo.box: yht\x84\x84n boxia ei l\x94ytynyt (UTF-16-tavuj\x84rjestysmerkki)" + kept},
+      {"UTF-16 without a mark", utf16(boxes, false), 0, "kuplo.box: yht\x84\x84n boxia ei l\x94ytynyt (UTF-16?)" + kept},
+      {"CR-only line ends", "Omat\r" + kSep + "\rA\rKauko\r1\r" + kSep + "\r", 0,
+       "kuplo.box: yht\x84\x84n boxia ei l\x94ytynyt (rivinvaihtoina pelkk\x84 CR)" + kept},
+      {"separators of nine dashes", crlf({nine, "A", "Kauko", "1", nine, "", "B", "Paikallis", "2", nine}), 0,
+       "kuplo.box: yht\x84\x84n boxia ei l\x94ytynyt (erotin ei ala 10 viivalla)" + kept},
+      {"one block behind nine dashes", crlf({kSep, "A", "Kauko", "1", nine, "B", "Paikallis", "2", kSep}), 1,
+       "kuplo.box rivi 5: boxi ohitettu (erotin ei ala 10 viivalla)" + kept},
+      {"one block behind an indented separator", crlf({kSep, "A", "Kauko", "1", "  " + kSep, "B", "Kauko", kSep}), 1,
+       "kuplo.box rivi 5: boxi ohitettu (erotin ei ala 10 viivalla)" + kept},
+      {"a block behind CR-only line ends", crlf({kSep, "A", "Kauko", "1"}) + kSep + "\rB\rKauko\r2\r" + crlf({kSep}), 1,
+       "kuplo.box rivi 5: rivinvaihtona pelkk\x84 CR" + kept},
+      {"UTF-8 mark: read, but kept as it is", "\xEF\xBB\xBF" + boxes, 2,
+       "kuplo.box: UTF-8-tavuj\x84rjestysmerkki" + kept},
+      {"text but no box at all", crlf({"Omat boxit", "tulossa"}), 0,
+       "kuplo.box: yht\x84\x84n boxia ei l\x94ytynyt" + kept},
+      {"empty file", "", 0, ""},
+      {"a separator only, as /DELBOX leaves it", crlf({kSep}), 0, ""},
+      {"a short block end before comments", crlf({kSep, "A", "Kauko", "1", "-----", "Paikallis", "", kSep}), 1, ""},
+  };
+  for (const auto& c : cases) {
+    test::BoxWorld w;
+    w.dir.write("kuplo.box", c.file);
+    readBoxFile(w.st);
+    EXPECT_EQ(w.st.boxCount, c.boxes) << c.name;
+    EXPECT_EQ(w.st.boxFileIncomplete, !c.message.empty()) << c.name;
+    if (c.message.empty()) {
+      EXPECT_EQ(w.pf.beeps, 0) << c.name;
+      continue;
+    }
+    EXPECT_LE(c.message.size(), 78u) << c.name;
+    EXPECT_TRUE(test::rowShows(w.st, 23, c.message)) << c.name << ": " << w.st.screen.rowText(23);
+    EXPECT_EQ(w.pf.beeps, 2) << c.name;
+  }
 }
 
 TEST(ReadBoxFile, UnknownTariffHalts) {

@@ -79,6 +79,24 @@ TEST(ReadTariffFile, DayMasks) {
   for (auto c : cases) EXPECT_EQ(dayMaskOf(c.digits), c.mask) << c.digits;
 }
 
+// Prices are read on their decimal digits: 0.5015 is exactly 501.5 thousandths.
+TEST(ReadTariffFile, PricesInThousandthsExactly) {
+  struct {
+    const char* price;
+    std::int64_t thousandths;
+  } cases[] = {{"0.5015", 502},   {"0.5025", 502},        {"0.50250001", 503}, {"0.0015", 2},
+               {"0.0005", 0},     {"0.00050000000001", 1}, {"2.675", 2675},     {"-0.5015", -502},
+               {"12", 12000},          {".5", 500},         {"5.", 5000},
+               {"1.2.3", 1200},   {"0,35", 0},            {"-", 0},            {"", 0},
+               {"99999999999999999999", INT64_MAX},       {"-99999999999999999999.5", INT64_MIN}};
+  for (auto c : cases) {
+    const auto row = parseTariffRow(std::string("1 00:00:00 23:59:59 ") + c.price + "+" + c.price + " mk");
+    ASSERT_TRUE(row) << c.price;
+    EXPECT_EQ(row->openingFee, c.thousandths) << c.price;
+    EXPECT_EQ(row->pricePerMinute, c.thousandths) << c.price;
+  }
+}
+
 TEST(ReadTariffFile, RealisticFile) {
   TariffWorld w;
   w.dir.write("KUPLO.TAR", test::fixtureFile("realistic-1/kuplo.tar"));
@@ -169,7 +187,7 @@ TEST(ReadTariffFile, HostileBytesNeitherCrashNorHang) {
   auto rows = rowsOf(w.st);
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(w.st.tariffs[1].groupName.trimmed(), std::string("N\0L", 3));
-  EXPECT_EQ(w.st.tariffs[2].openingFee, 0);  // too large to be a number of any use
+  EXPECT_EQ(w.st.tariffs[2].openingFee, INT64_MAX);  // held at the limit, as every absurd price
   EXPECT_TRUE(w.st.tariffs[3].groupName.isBlank());
 }
 

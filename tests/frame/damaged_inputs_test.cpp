@@ -195,7 +195,24 @@ struct Case {
   std::function<void(const Files& before, Files& expected)> rewrites = nullptr;
   bool newuseLeft = false;  // the log was not read whole: newuse stays beside it
   std::string halt = {};    // UTF-8 message of a fatal ending, also on standard error
+  std::vector<Key> keys = {"Q"};
 };
+
+std::string utf16le(const std::string& text) {
+  std::string out = "\xFF\xFE";
+  for (char c : text) out += std::string{c, '\0'};
+  return out;
+}
+
+std::string nineDashes(std::string text) {
+  for (auto at = text.find(kDashes); at != std::string::npos; at = text.find(kDashes)) text.replace(at, kDashes.size(), 9, '-');
+  return text;
+}
+
+// Every number unknown: the dialog makes a box of the first call's (name
+// suggested, the first tariff), which would have rewritten kuplo.box.
+const std::vector<Key> kNewBoxThenQuit = {keys::Enter, keys::Down, keys::Enter, "Q"};
+const std::string kNotWritten = "Tiedostoa kuplo.box ei kirjoiteta: sit\u00e4 ei voitu lukea kokonaan";
 
 const std::string kAllCalls = "Kaikki yhteens\u00e4:            0 h  20 min   0 sek";
 
@@ -241,6 +258,25 @@ TEST(DamagedInputs, UserIsToldAndNoDataFileIsDamaged) {
              f["TELIX.USE"] = kLogHead;
            },
        .messages = {"Kaikki yhteens\u00e4:            0 h   0 min   0 sek"}},
+      {.name = "box file in UTF-16 with its byte-order mark",
+       .damage = [](Files& f) { f["kuplo.box"] = utf16le(f["kuplo.box"]); },
+       .messages = {"kuplo.box: yht\u00e4\u00e4n boxia ei l\u00f6ytynyt (UTF-16-tavuj\u00e4rjestysmerkki), ei muuteta",
+                    kNotWritten, kAllCalls},
+       .keys = kNewBoxThenQuit},
+      {.name = "box file with CR-only line ends",
+       .damage = [](Files& f) { f["kuplo.box"] = crOnly(f["kuplo.box"]); },
+       .messages = {"kuplo.box: yht\u00e4\u00e4n boxia ei l\u00f6ytynyt (rivinvaihtoina pelkk\u00e4 CR), ei muuteta",
+                    kNotWritten, kAllCalls},
+       .keys = kNewBoxThenQuit},
+      {.name = "box file with separators of nine dashes",
+       .damage = [](Files& f) { f["kuplo.box"] = nineDashes(f["kuplo.box"]); },
+       .messages = {"kuplo.box: yht\u00e4\u00e4n boxia ei l\u00f6ytynyt (erotin ei ala 10 viivalla), ei muuteta",
+                    kNotWritten, kAllCalls},
+       .keys = kNewBoxThenQuit},
+      {.name = "box file with a UTF-8 byte-order mark: read, but not reordered",
+       .damage = [](Files& f) { f["kuplo.box"] = "\xEF\xBB\xBF" + f["kuplo.box"]; },
+       .messages = {"kuplo.box: UTF-8-tavuj\u00e4rjestysmerkki, ei muuteta", kAllCalls,
+                    "Tiedostoa kuplo.box ei j\u00e4rjestetty: sit\u00e4 ei voitu lukea kokonaan"}},
       {.name = "holiday file missing",
        .damage = [](Files& f) { f.erase("kuplo.ap"); },
        .messages = {"Ei arkipyh\u00e4-tiedostoa!", kAllCalls}},
@@ -301,7 +337,7 @@ TEST(DamagedInputs, UserIsToldAndNoDataFileIsDamaged) {
 
     FaultyPlatform pf(dir.path(), c.fault);
     State st(pf);
-    pf.pushKey("Q");
+    for (const Key& key : c.keys) pf.pushKey(key);
     EXPECT_EQ(runProgram(st, {"/O"}), 0);
 
     for (const std::string& message : c.messages)

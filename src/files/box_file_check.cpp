@@ -1,0 +1,98 @@
+// Telling a box file that was read whole from one that was not.
+#include "files/box_file_check.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "files/file_access.h"
+
+namespace kuplo {
+namespace {
+
+const std::string kKept = ", ei muuteta";
+
+// The tariff groups' names as a tariff line must give them.
+std::vector<std::string> groupNames(const State& st) {
+  std::vector<std::string> names;
+  for (int r = 1; r <= kMaxTariffs; ++r) {
+    const auto& group = st.tariffs[static_cast<std::size_t>(r)].groupName;
+    if (group.isBlank()) break;
+    if (!group.trimmed().empty()) names.push_back(group.trimmed());
+  }
+  return names;
+}
+
+bool isBlankLine(std::string_view line) { return line.find_first_not_of(' ') == std::string_view::npos; }
+
+// Five dashes after any leading blanks.
+bool isDashLine(std::string_view line) {
+  const auto text = line.find_first_not_of(' ');
+  return text != std::string_view::npos && beginsWith(line.substr(text), kBlockEnd);
+}
+
+// The line number of the first dash line that the reader took for no box
+// separator although a name and a tariff line follow it, as in a box block.
+std::optional<std::size_t> skippedBlock(const State& st, const BoxFileReading& r) {
+  const auto& lines = r.lines;
+  const std::vector<std::string> groups = groupNames(st);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!isDashLine(lines[i]) || beginsWith(lines[i], kBoxSeparator)) continue;
+    std::size_t name = i + 1;
+    while (name < lines.size() && isBlankLine(lines[name])) ++name;
+    if (name + 1 >= lines.size() || isDashLine(lines[name])) continue;
+    if (std::find(groups.begin(), groups.end(), lines[name + 1]) == groups.end()) continue;
+    // The names read stand in file order.
+    if (!std::binary_search(r.nameLines.begin(), r.nameLines.end(), name + 1)) return i + 1;
+  }
+  return std::nullopt;
+}
+
+// The line number of the first line whose lone CR hides a dash line, or
+// follows one: the blocks there would be read as one line.
+std::optional<std::size_t> hiddenByCR(const std::vector<std::string>& lines) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
+    for (auto cr = line.find('\r'); cr != std::string_view::npos; cr = line.find('\r', cr + 1))
+      if (isDashLine(line) || isDashLine(line.substr(cr + 1))) return i + 1;
+  }
+  return std::nullopt;
+}
+
+bool anyLineHas(const std::vector<std::string>& lines, char c) {
+  return std::any_of(lines.begin(), lines.end(), [c](const std::string& l) { return l.find(c) != std::string::npos; });
+}
+
+// Something besides blanks and dashes: a file with boxes to lose.
+bool holdsText(const std::vector<std::string>& lines) {
+  return std::any_of(lines.begin(), lines.end(),
+                     [](const std::string& l) { return l.find_first_not_of(" -") != std::string::npos; });
+}
+
+// What most likely kept every box from being read; empty when nothing shows.
+std::string whyNoBox(const State& st, const BoxFileReading& r) {
+  const std::string first = r.lines.empty() ? std::string() : r.lines.front();
+  if (beginsWith(first, "\xFF\xFE") || beginsWith(first, "\xFE\xFF")) return "UTF-16-tavuj\x84rjestysmerkki";
+  if (anyLineHas(r.lines, '\0')) return "UTF-16?";
+  // Lines end at CR LF or LF, so a CR left inside a line stood alone.
+  if (anyLineHas(r.lines, '\r')) return "rivinvaihtoina pelkk\x84 CR";
+  if (skippedBlock(st, r)) return "erotin ei ala 10 viivalla";
+  if (r.utf8Mark) return "UTF-8-tavuj\x84rjestysmerkki";
+  return {};
+}
+
+}  // namespace
+
+std::string boxFileTrouble(const State& st, const std::string& fileName, const BoxFileReading& reading) {
+  if (reading.nameLines.empty()) {
+    if (!reading.utf8Mark && !holdsText(reading.lines)) return {};
+    const std::string why = whyNoBox(st, reading);
+    return fileName + ": yht\x84\x84n boxia ei l\x94ytynyt" + (why.empty() ? "" : " (" + why + ")") + kKept;
+  }
+  if (auto line = skippedBlock(st, reading))
+    return lineLabel(fileName, *line) + "boxi ohitettu (erotin ei ala 10 viivalla)" + kKept;
+  if (auto line = hiddenByCR(reading.lines)) return lineLabel(fileName, *line) + "rivinvaihtona pelkk\x84 CR" + kKept;
+  if (reading.utf8Mark) return fileName + ": UTF-8-tavuj\x84rjestysmerkki" + kKept;
+  return {};
+}
+
+}  // namespace kuplo
