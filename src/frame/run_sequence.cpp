@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "batch/batch_options.h"
+#include "batch/batch_run.h"
 #include "frame/command_line.h"
 #include "frame/current_date.h"
 #include "calllog/usage_log.h"
@@ -34,12 +36,6 @@ bool readCommandLine(State& st, const std::vector<std::string>& args) {
   return true;
 }
 
-void takeToday(State& st) {
-  st.today = currentDate(st.platform);
-  st.currentMonth = static_cast<int>(readNumber(st.today.substr(3, 2)));
-  st.periodFirstMonth = st.currentMonth % 2 == 1 ? st.currentMonth : st.currentMonth - 1;
-}
-
 void runSteps(State& st) {
   Console& con = st.console;
   con.f10Armed = true;
@@ -60,7 +56,14 @@ void runSteps(State& st) {
 
 }  // namespace
 
+void takeToday(State& st) {
+  st.today = currentDate(st.platform);
+  st.currentMonth = static_cast<int>(readNumber(st.today.substr(3, 2)));
+  st.periodFirstMonth = st.currentMonth % 2 == 1 ? st.currentMonth : st.currentMonth - 1;
+}
+
 int runProgram(State& st, const std::vector<std::string>& args) {
+  if (isBatchRun(args)) return runBatch(st.platform, args);
   if (!readCommandLine(st, args)) return 0;
   takeToday(st);
   if (!st.platform.startScreen()) {

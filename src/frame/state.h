@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "calllog/call_observer.h"
 #include "frame/tables.h"
 #include "platform/platform.h"
 #include "screen/console.h"
@@ -45,6 +46,8 @@ struct State {
   bool boxFileIncomplete = false;
   // "newuse" under "/O", open from the command line until the log is read.
   std::unique_ptr<FileWriter> newuse;
+  // Set by a run without the screen; the interactive run has none.
+  CallObserver* callObserver = nullptr;
 
   // Tables.
   BoxTable boxes{};
