@@ -124,6 +124,8 @@ TEST(BatchExport, UnknownNumbersAreNamedWithTheirLineAndLeftOutOfEveryTotal) {
       "93-02-03  00:01:00  Connected with : X BBS, 2400\r\n93-02-03  00:01:00  Number #  : 734 5555\r\n"
       "93-02-03  00:05:00  Elapsed time 0:04:00\r\n";
   log.insert(log.find('\n') + 1, unknown);
+  // The log's last call has no end line yet: one ends it, so that the next call is one.
+  log += "94-01-14  21:30:00  Elapsed time 0:09:31\r\n";
   log += "94-01-14  22:00:00  Connected with : X BBS, 2400\r\n94-01-14  22:00:00  Number #  : 734 5555\r\n"
          "94-01-14  22:01:00  Exit\r\n";
   b.w.dir.write("TELIX.USE", log);
