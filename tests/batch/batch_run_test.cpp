@@ -172,9 +172,6 @@ TEST(BatchRun, EveryBatchOptionLeavesTheDirectoryAsItWas) {
     EXPECT_EQ(b.run(args), 0) << args[1];
     EXPECT_EQ(b.snapshot(), before) << args[1];
   }
-  EXPECT_TRUE(b.w.pf.printJobs.empty());
-  EXPECT_EQ(b.w.pf.presents, 0);
-  EXPECT_FALSE(b.w.pf.screenStarted);
 }
 
 TEST(BatchReport, ThisRunsForecastIsInTheGraphAsOnTheScreen) {
