@@ -3,7 +3,9 @@
 
 #include <array>
 #include <charconv>
+#include <initializer_list>
 #include <string_view>
+#include <utility>
 
 #include "calendar/finnish_holidays.h"
 #include "frame/command_line.h"

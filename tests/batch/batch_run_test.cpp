@@ -3,6 +3,7 @@
 // data files end the run as a script needs, and no file is touched.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <sstream>
