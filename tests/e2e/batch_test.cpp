@@ -44,9 +44,9 @@ struct Result {
 };
 
 // Started without a controlling terminal, standard input from /dev/null.
-Result runIn(const std::string& directory, const std::vector<std::string>& args) {
+Result runIn(const std::string& directory, const std::vector<std::string>& args, const std::string& lang = "C.UTF-8") {
   test::TempDir io;
-  std::vector<std::string> env = {"LANG=C.UTF-8", "TZ=UTC", "PATH=/nonexistent", "HOME=" + io.path(),
+  std::vector<std::string> env = {"LANG=" + lang, "TZ=UTC", "PATH=/nonexistent", "HOME=" + io.path(),
                                   "FAKETIME=@1994-01-14 19:30:00", "FAKETIME_DONT_FAKE_MONOTONIC=1",
                                   "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"};
   EXPECT_FALSE(fakeTimeLibrary().empty()) << "libfaketime.so.1 not found: the date is not fixed";
@@ -85,7 +85,9 @@ Result runIn(const std::string& directory, const std::vector<std::string>& args)
 struct DataDir {
   test::TempDir dir;
   DataDir() { writeFiles(dir.path(), realisticFiles()); }
-  Result run(const std::vector<std::string>& args) const { return runIn(dir.path(), args); }
+  Result run(const std::vector<std::string>& args, const std::string& lang = "C.UTF-8") const {
+    return runIn(dir.path(), args, lang);
+  }
 };
 
 std::string cp437ToUtf8ByIconv(const std::string& cp437) {
@@ -134,6 +136,15 @@ TEST(BatchReports, EachReportIsItsPrintJobWithoutThePrinter) {
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.out, withoutPrinter(readWholeFile(kFixture + "/expected/print_" + job + ".bin")));
   }
+}
+
+TEST(BatchReports, PlainAsciiInALocaleThatIsNotUtf8) {
+  const DataDir data;
+  const Result r = data.run({"--report", "all"}, "C");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("\nKaikki yhteensa:    1503 kpl"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\nPAIVA - RAPORTTI"), std::string::npos) << r.out;
+  for (char c : r.out) ASSERT_LT(static_cast<unsigned char>(c), 0x80) << r.out;
 }
 
 // Python reads the tables: its csv and json modules, and the sums of the cost
