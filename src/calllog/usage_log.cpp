@@ -42,6 +42,7 @@ class LogReading {
       log_.nextLine();
       copy(log_.current());
       const int box = boxOf(log_.previous(), log_.current());
+      if (st_.callObserver) dialled_.assign(dialledNumberWithSlack(log_.current()));
       log_.advanceToLineWith("Elap", "Exit");
       const std::string_view end = log_.current();
       copy(end);
@@ -49,7 +50,8 @@ class LogReading {
       countPending();
       shownCost_ = st_.logCost;  // the progress shows the calls before this one
       progressPending_ = true;
-      pending_ = {box, call, lineSeconds(end)};
+      pending_ = {box, call, lineSeconds(end), {}};
+      pending_.number.swap(dialled_);
     }
     showProgress();
     countPending();
@@ -99,6 +101,7 @@ class LogReading {
 
   int boxOf(std::string_view connectLine, std::string_view numberLine) {
     if (int box = index_.findWithSlack(st_, dialledNumberWithSlack(numberLine))) return box;
+    if (st_.callObserver) return st_.callObserver->unknownNumber(connectLine, numberLine);
     countPending();  // the dialog sees every call before this one
     showProgress();
     const int box = chooseBoxForNumber(st_, std::string(connectLine), std::string(numberLine));
@@ -113,15 +116,16 @@ class LogReading {
     int box = 0;  // 0: none
     CallStart call;
     std::int64_t endSeconds;
+    std::string number;  // only for an observer
   };
 
   void countPending() {
     if (pending_.box == 0) return;
-    count(pending_.box, pending_.call, pending_.endSeconds);
+    count(pending_.box, pending_.call, pending_.endSeconds, pending_.number);
     pending_.box = 0;
   }
 
-  void count(int boxIndex, const CallStart& call, std::int64_t end) {
+  void count(int boxIndex, const CallStart& call, std::int64_t end, std::string_view number) {
     const std::int64_t start = call.seconds;
     const std::int64_t duration = start > end ? end - start + 86400 : end - start;
     BoxRecord& box = st_.boxes[boxIndex];
@@ -149,6 +153,7 @@ class LogReading {
     st_.lastBox = boxIndex;
     st_.lastSeconds = duration;
     st_.lastCost = cost;
+    if (st_.callObserver) st_.callObserver->callCounted({boxIndex, call.dateText(), number, start, end, duration, cost});
   }
 
   State& st_;
@@ -157,6 +162,7 @@ class LogReading {
   NumberIndex index_;
   const QuickTariffs tariffs_;
   PendingCall pending_{};
+  std::string dialled_;
   std::int64_t shownCost_ = 0;
   bool progressPending_ = false;
 };

@@ -10,12 +10,17 @@
 
 namespace kuplo {
 
-// The text --help prints (CP437).
-std::string usageText();
+// The text --help prints (CP437); `moreOptions` are the usage lines of the
+// options that other layers answer (each line ends in LF).
+std::string usageText(const std::string& moreOptions);
 std::string versionText();
 
-// The exit status when the arguments end the run here (the text is written),
-// nullopt when the run goes on. Nothing is read or written but the output.
-std::optional<int> runLongOptions(Platform& platform, const std::vector<std::string>& args);
+// --help, -h or --version anywhere on the line: the text is written and the
+// exit status returned; nullopt when neither is there.
+std::optional<int> answerHelpOrVersion(Platform& platform, const std::vector<std::string>& args,
+                                       const std::string& moreOptions);
+// Exit status 2 (the refusal written) for the first "--" option left; nullopt
+// when there is none.
+std::optional<int> refuseUnknownOption(Platform& platform, const std::vector<std::string>& args);
 
 }  // namespace kuplo

@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "batch/batch_options.h"
+#include "batch/batch_run.h"
 #include "frame/command_line.h"
 #include "frame/current_date.h"
 #include "frame/long_options.h"
@@ -46,18 +48,11 @@ struct DirectoryLock {
 
 bool lockDirectory(State& st) {
   if (!st.platform.lockDirectory(true)) {
-    st.platform.writeStderr("kuplo: toinen KUPLO on jo k\x84ynniss\x84 hakemistossa " + st.platform.currentDirectory() +
-                            ", mit\x84\x84n ei muutettu\n");
+    tellDirectoryBusy(st.platform);
     return false;
   }
   st.platform.removeStaleTemporaries();
   return true;
-}
-
-void takeToday(State& st) {
-  st.today = currentDate(st.platform);
-  st.currentMonth = static_cast<int>(readNumber(st.today.substr(3, 2)));
-  st.periodFirstMonth = st.currentMonth % 2 == 1 ? st.currentMonth : st.currentMonth - 1;
 }
 
 void runSteps(State& st) {
@@ -80,8 +75,21 @@ void runSteps(State& st) {
 
 }  // namespace
 
+void tellDirectoryBusy(Platform& platform) {
+  platform.writeStderr("kuplo: toinen KUPLO on jo k\x84ynniss\x84 hakemistossa " + platform.currentDirectory() +
+                       ", mit\x84\x84n ei muutettu\n");
+}
+
+void takeToday(State& st) {
+  st.today = currentDate(st.platform);
+  st.currentMonth = static_cast<int>(readNumber(st.today.substr(3, 2)));
+  st.periodFirstMonth = st.currentMonth % 2 == 1 ? st.currentMonth : st.currentMonth - 1;
+}
+
 int runProgram(State& st, const std::vector<std::string>& args) {
-  if (auto status = runLongOptions(st.platform, args)) return *status;
+  if (auto status = answerHelpOrVersion(st.platform, args, batchUsageText())) return *status;
+  if (isBatchRun(args)) return runBatch(st.platform, args);
+  if (auto status = refuseUnknownOption(st.platform, args)) return *status;
   if (!lockDirectory(st)) return 1;
   const DirectoryLock held{st.platform};
   if (const auto ended = readCommandLine(st, args)) return *ended;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "calllog/call_observer.h"
 #include "frame/tables.h"
 #include "platform/platform.h"
 #include "screen/console.h"
@@ -55,6 +56,8 @@ struct State {
   std::unique_ptr<ByteReader> replacedLog;
   // Write-protected files already named on row 23 in this run.
   std::vector<std::string> toldWriteProtected;
+  // Set by a run without the screen; the interactive run has none.
+  CallObserver* callObserver = nullptr;
 
   // Tables.
   BoxTable boxes{};

@@ -34,6 +34,8 @@ class MemoryPlatform : public DirectoryPlatform {
   bool printerWorks = true;
   std::vector<std::string> printJobs;
   std::string out, err;  // as the program wrote them, CP437
+  std::string outBytes;  // written as bytes
+  bool utf8Locale = true;
   int beeps = 0;
   int presents = 0;
   bool screenStarted = false;
@@ -54,6 +56,8 @@ class MemoryPlatform : public DirectoryPlatform {
   bool print(std::string_view job) override;
   void writeStdout(std::string_view cp437) override { out += cp437; }
   void writeStderr(std::string_view cp437) override { err += cp437; }
+  void writeStdoutBytes(std::string_view bytes) override { outBytes += bytes; }
+  bool localeIsUtf8() override { return utf8Locale; }
 
  private:
   std::deque<Key> keys_;

@@ -142,6 +142,10 @@ class Platform {
   // The process's own output, given in CP437 and written as UTF-8.
   virtual void writeStdout(std::string_view cp437) = 0;
   virtual void writeStderr(std::string_view cp437) = 0;
+  // Bytes exactly as given.
+  virtual void writeStdoutBytes(std::string_view bytes) = 0;
+  // True when the user's locale writes text in UTF-8.
+  virtual bool localeIsUtf8() = 0;
 };
 
 // The name a data file is written under: the existing file's own name

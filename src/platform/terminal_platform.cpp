@@ -329,4 +329,11 @@ void TerminalPlatform::writeStdout(std::string_view cp437) { writeAllTo(STDOUT_F
 
 void TerminalPlatform::writeStderr(std::string_view cp437) { writeAllTo(STDERR_FILENO, cp437ToVisibleUtf8(cp437)); }
 
+void TerminalPlatform::writeStdoutBytes(std::string_view bytes) { writeAllTo(STDOUT_FILENO, bytes); }
+
+bool TerminalPlatform::localeIsUtf8() {
+  std::setlocale(LC_CTYPE, "");
+  return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+}
+
 }  // namespace kuplo

@@ -25,6 +25,8 @@ class TerminalPlatform : public DirectoryPlatform {
   bool print(std::string_view job) override;
   void writeStdout(std::string_view cp437) override;
   void writeStderr(std::string_view cp437) override;
+  void writeStdoutBytes(std::string_view bytes) override;
+  bool localeIsUtf8() override;
 
  private:
   struct Impl;

@@ -12,7 +12,7 @@
 namespace kuplo {
 namespace {
 
-constexpr int kSlots = 62;  // day d of the first month is slot d, of the second 31 + d
+constexpr int kSlots = kGraphSlots;
 constexpr int kBaseRow = 19;  // bars stand here
 constexpr int kTopRow = 9;    // and reach at most this high
 constexpr int kAxisColumn = 10;
@@ -22,13 +22,7 @@ constexpr char kLightShade = '\xB0';
 constexpr char kDarkShade = '\xB2';
 constexpr char kFullBlock = '\xDB';
 
-struct Graph {
-  std::array<double, kSlots + 1> slot{};  // 0 empty; an estimate is negative
-  double min = 9999;
-  double max = 0;
-  int lastDay = 0;  // the column slot of the newest real forecast
-  int step = 1;
-};
+using Graph = GraphValues;
 
 std::string part(const std::string& line, std::size_t at, std::size_t length = std::string::npos) {
   return at < line.size() ? line.substr(at, length) : std::string{};
@@ -70,7 +64,7 @@ void estimateGaps(Graph& g) {
   if (g.lastDay > 31) ++g.lastDay;  // past the divider column
 }
 
-int columnOfSlot(int i) { return i <= 31 ? kAxisColumn + i : kAxisColumn + 1 + i; }
+int columnOfSlot(int i) { return kAxisColumn + graphColumnOf(i); }
 
 // Clipped to a row just past either end of the scale before it is rounded: a
 // damaged history value can lie any distance off it.
@@ -78,6 +72,8 @@ int rowOf(const Graph& g, double value) {
   const double steps = std::clamp((value - g.min) / g.step, -1.0, static_cast<double>(kBaseRow - kTopRow + 1));
   return kBaseRow - static_cast<int>(roundHalfEven(steps));
 }
+
+}  // namespace
 
 std::string periodName(int firstMonth) {
   switch (firstMonth) {
@@ -90,6 +86,8 @@ std::string periodName(int firstMonth) {
     default: return "";
   }
 }
+
+namespace {
 
 void drawAxes(Screen& s) {
   for (int row = 8; row <= 20; ++row) s.printAt(row, kAxisColumn, "\xB3");
@@ -104,17 +102,10 @@ void drawLabels(Screen& s, const Graph& g) {
 }
 
 void drawAverage(State& st, const Graph& g) {
-  double sum = 0;
-  int count = 0;
-  for (int i = 1; i <= kSlots; ++i) {
-    if (g.slot[i] <= 0) continue;
-    sum = static_cast<double>(roundHalfEven(sum + g.slot[i]));
-    ++count;
-  }
-  if (count == 0) return;
-  const double average = static_cast<double>(roundHalfEven(sum / count));
-  const int row = std::clamp(rowOf(g, average), kTopRow, kBaseRow);
-  st.screen.setColour(st.todayTotalCost < st.periodForecast ? 10 : 12, 0);
+  const auto average = graphAverage(g);
+  if (!average) return;
+  const int row = std::clamp(rowOf(g, *average), kTopRow, kBaseRow);
+  st.screen.setColour(averageColour(st), 0);
   st.screen.printAt(row, kAxisColumn + 1, std::string(63, kDot));
 }
 
@@ -142,21 +133,43 @@ void drawBars(Screen& s, const Graph& g, int mode) {
 
 }  // namespace
 
+int graphColumnOf(int slot) { return slot <= 31 ? slot : slot + 1; }
+
+GraphValues graphValues(State& st) {
+  Graph g;
+  readHistory(st, g);
+  estimateGaps(g);
+  if (g.max > 0)
+    while (g.step <= 1000 && (g.max - g.min) / g.step > 10) g.step += 2;
+  return g;
+}
+
+std::optional<double> graphAverage(const GraphValues& g) {
+  double sum = 0;
+  int count = 0;
+  for (int i = 1; i <= kSlots; ++i) {
+    if (g.slot[i] <= 0) continue;
+    sum = static_cast<double>(roundHalfEven(sum + g.slot[i]));
+    ++count;
+  }
+  if (count == 0) return std::nullopt;
+  return static_cast<double>(roundHalfEven(sum / count));
+}
+
+int averageColour(const State& st) { return st.todayTotalCost < st.periodForecast ? 10 : 12; }
+
 void drawGraph(State& st, int mode) {
   Screen& s = st.screen;
   s.drawSingleFrame(6, 6, 23, 74, 14, 0);
   s.setColour(15);
   s.printAt(7, 8, "Graafinen kuvaus kuluvan laskutuskauden ennusteista");
 
-  Graph g;
-  readHistory(st, g);
-  estimateGaps(g);
+  const Graph g = graphValues(st);
   drawAxes(s);
   s.printCentred(8, periodName(st.periodFirstMonth));
   // Nothing positive to scale or average yet: the axes stay empty.
   if (g.max <= 0) return;
 
-  while (g.step <= 1000 && (g.max - g.min) / g.step > 10) g.step += 2;
   drawLabels(s, g);
   if (mode == 0) drawAverage(st, g);
   drawBars(s, g, mode);

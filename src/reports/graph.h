@@ -2,10 +2,36 @@
 // from kuplo.his. Mode 0 is for viewing, mode 1 for output (print, file).
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
+
 #include "frame/state.h"
 
 namespace kuplo {
 
+constexpr int kGraphSlots = 62;  // day d of the first month is slot d, of the second 31 + d
+
+// What the graph shows, in marks.
+struct GraphValues {
+  std::array<double, kGraphSlots + 1> slot{};  // 0 empty; an estimate is negative
+  double min = 9999;
+  double max = 0;  // nothing to scale while it is 0 or less
+  int lastDay = 0;  // the column (graphColumnOf) of the newest real forecast
+  int step = 1;     // marks per row of the scale
+};
+
 void drawGraph(State& st, int mode);
+
+// From kuplo.his: the forecasts, the estimates of the missing days and the scale.
+GraphValues graphValues(State& st);
+// The columns after the axis: the first month's days, a divider, the second month's.
+int graphColumnOf(int slot);
+// The average of the real forecasts, as the average line stands.
+std::optional<double> graphAverage(const GraphValues& g);
+// The average line's colour: green while today's cost stays under the forecast.
+int averageColour(const State& st);
+// "tammikuu - helmikuu" ... for the period's first month (CP437).
+std::string periodName(int firstMonth);
 
 }  // namespace kuplo

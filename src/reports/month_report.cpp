@@ -6,7 +6,6 @@
 #include "reports/report_fields.h"
 
 namespace kuplo {
-namespace {
 
 int monthColour(std::int64_t cost) {
   if (cost > 400000) return 12;
@@ -15,6 +14,8 @@ int monthColour(std::int64_t cost) {
   if (cost > 100000) return 15;
   return 10;
 }
+
+namespace {
 
 int todayField(const State& st, std::size_t at) {
   return at < st.today.size() ? static_cast<int>(readNumber(st.today.substr(at, 2))) : 0;

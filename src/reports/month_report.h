@@ -12,5 +12,7 @@ void showMonthReport(State& st);
 // The current month's cost at its rate so far, every month taken as 31 days;
 // thousandths, halves to even.
 std::int64_t monthForecast(const State& st);
+// The colour of a month's line by its cost (thousandths).
+int monthColour(std::int64_t cost);
 
 }  // namespace kuplo

@@ -13,15 +13,18 @@ namespace {
 
 const std::string kTotalsLabel = "Kaikki yhteens\x84:";
 
-PrintJob headingBlock(State& st) {
+PrintJob startJob(State& st) {
   PrintJob job;
   std::string problem;
   job.setup = readPrinterSetup(st, problem);
   if (!problem.empty()) job.notices.push_back(problem);
+  return job;
+}
+
+void headingBlock(PrintJob& job) {
   const PrinterSetup& s = job.setup;
   printEmptyLines(job, 3);
   printLine(job, s.headingStart + s.titleStart + "KUPLO  -  Nuvaskoro" + s.titleEnd + s.headingEnd);
-  return job;
 }
 
 void nameLine(State& st, PrintJob& job, const std::string& name) {
@@ -92,39 +95,47 @@ std::vector<std::string> finish(State& st, PrintJob& job) {
   return notices;
 }
 
-std::vector<std::string> graphJob(State& st) {
-  Screen& s = st.screen;
-  s.setColour(15, 10);
-  s.printAt(25, 2, std::string(78, ' '));
-  s.printAt(25, 5, "Odota, tulostan");
-  PrintJob job = headingBlock(st);
-  graphPart(st, job);
-  auto notices = finish(st, job);
-  s.setColour(15, 0);
-  return notices;
-}
+bool isJob(char choice) { return choice == 'B' || choice == 'K' || choice == 'P' || choice == 'A' || choice == 'G'; }
 
-std::vector<std::string> allReportsJob(State& st) {
-  st.allReportsFlag = true;
-  PrintJob job = headingBlock(st);
-  dayPart(st, job);
-  boxPart(st, job);
-  st.allReportsFlag = false;
-  monthPart(st, job);
-  return finish(st, job);
+// Everything of the job before the page fill.
+void composeJob(State& st, PrintJob& job, char choice) {
+  headingBlock(job);
+  if (choice == 'G') graphPart(st, job);
+  if (choice == 'A') {
+    st.allReportsFlag = true;
+    dayPart(st, job);
+    boxPart(st, job);
+    st.allReportsFlag = false;
+    monthPart(st, job);
+  }
+  if (choice == 'B') boxPart(st, job);
+  if (choice == 'K') monthPart(st, job);
+  if (choice == 'P') dayPart(st, job);
 }
 
 }  // namespace
 
 std::vector<std::string> runPrintJob(State& st, char choice) {
-  if (choice != 'B' && choice != 'K' && choice != 'P' && choice != 'A' && choice != 'G') return {};
-  if (choice == 'G') return graphJob(st);
-  if (choice == 'A') return allReportsJob(st);
-  PrintJob job = headingBlock(st);
-  if (choice == 'B') boxPart(st, job);
-  if (choice == 'K') monthPart(st, job);
-  if (choice == 'P') dayPart(st, job);
-  return finish(st, job);
+  if (!isJob(choice)) return {};
+  Screen& s = st.screen;
+  if (choice == 'G') {
+    s.setColour(15, 10);
+    s.printAt(25, 2, std::string(78, ' '));
+    s.printAt(25, 5, "Odota, tulostan");
+  }
+  PrintJob job = startJob(st);
+  composeJob(st, job, choice);
+  auto notices = finish(st, job);
+  if (choice == 'G') s.setColour(15, 0);
+  return notices;
+}
+
+std::string printJobLines(State& st, char choice, const PrinterSetup& setup) {
+  if (!isJob(choice)) return {};
+  PrintJob job;
+  job.setup = setup;
+  composeJob(st, job, choice);
+  return job.bytes;
 }
 
 void printBoxReport(State& st) { tellNotices(st, runPrintJob(st, 'B')); }

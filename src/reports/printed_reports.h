@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "files/printer_setup.h"
 #include "frame/state.h"
 
 namespace kuplo {
@@ -21,5 +22,8 @@ void printGraph(State& st);
 // The job of choice B, K, P, A or G without the telling: the notices for the
 // caller to show once the screen is back in order.
 std::vector<std::string> runPrintJob(State& st, char choice);
+// The lines of that job with `setup`, CR LF after each, without the page fill
+// and handed to no one (the graph is the one the screen holds).
+std::string printJobLines(State& st, char choice, const PrinterSetup& setup);
 
 }  // namespace kuplo

@@ -70,9 +70,9 @@ TEST(LongOptions, AnswerWithoutTouchingTheDirectory) {
     int status;
   };
   const std::vector<Case> cases = {
-      {{"--help"}, "Usage: kuplo [/O] [/FILE name] [/DELBOX]\n", "", 0},
-      {{"-h"}, "Usage: kuplo", "", 0},
-      {{"/o", "--help"}, "Usage: kuplo", "", 0},
+      {{"--help"}, "K\u00e4ytt\u00f6: kuplo [/O] [/FILE nimi] [/DELBOX]\n", "", 0},
+      {{"-h"}, "K\u00e4ytt\u00f6: kuplo", "", 0},
+      {{"/o", "--help"}, "K\u00e4ytt\u00f6: kuplo", "", 0},
       {{"--version"}, "kuplo 1.1\n", "", 0},
       {{"--xyz"}, "", "kuplo: tuntematon valitsin --xyz (kuplo --help kertoo valitsimet)\n", 2},
       {{"/delbox", "--o"}, "", "kuplo: tuntematon valitsin --o (kuplo --help kertoo valitsimet)\n", 2},
@@ -98,7 +98,7 @@ TEST(LongOptions, AnswerWithoutTouchingTheDirectory) {
 TEST(LongOptions, UsageNamesTheOptionsFilesKeysAndManual) {
   test::TempDir dir;
   const std::string out = runIn(dir.path(), {"--help"}).out;
-  for (const char* part : {"/FILE", "/DELBOX", "--version", "kuplo.tar", "kuplo.ap", "kuplo.box", "F10", "man kuplo"})
+  for (const char* part : {"/FILE", "/DELBOX", "--version", "kuplo.tar", "kuplo.ap", "kuplo.box", "F10", "man kuplo", "--report", "--export", "--holidays"})
     EXPECT_NE(out.find(part), std::string::npos) << part;
 }
 

@@ -2,6 +2,7 @@
 // first one waits in its dialog, and a terminal program that goes on
 // appending to the log while "/O" trims it.
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 
 #include "e2e/endings_support.h"
 #include "e2e/session.h"
+#include "support/temp_dir.h"
 
 namespace kuplo::e2e {
 namespace {
@@ -75,7 +77,8 @@ TEST(SharedDirectory, SecondRunWhileTheFirstWaitsInItsDialogTouchesNothing) {
   Session first(o);
   ASSERT_TRUE(first.waitForText(7, "Tunnistamaton puh.nro"));
   const std::string newuse = first.readFile("newuse");
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"/O", "/FILE", "b.use"}, {}}) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"/O", "/FILE", "b.use"}, {}, {"--report", "box", "/FILE", "b.use"}}) {
     const PlainRun second = runWithoutTerminal(first.directory(), args);
     EXPECT_EQ(second.status, 1);
     EXPECT_EQ(second.stderrText,
@@ -92,6 +95,24 @@ TEST(SharedDirectory, SecondRunWhileTheFirstWaitsInItsDialogTouchesNothing) {
   EXPECT_EQ(first.readFile("b.use"), bLog);
   EXPECT_NE(first.readFile("kuplo.box").find("111-1111\r\n444-4444\r\n"), std::string::npos);
   EXPECT_FALSE(first.fileExists("newuse"));
+}
+
+TEST(SharedDirectory, ReportsShareTheDirectoryWithEachOtherButNotWithARunThatWrites) {
+  test::TempDir dir;
+  for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
+           {"kuplo.tar", kTariffs}, {"kuplo.box", kBoxes}, {"kuplo.ap", "94-01-06\r\n"},
+           {"TELIX.USE", kHead + call("10:00:00", "Alfa BBS", "111-1111")}})
+    dir.write(name, text);
+  const int held = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_EQ(::flock(held, LOCK_SH), 0);  // as a report running beside them holds it
+  const PlainRun report = runWithoutTerminal(dir.path(), {"--report", "box"});
+  EXPECT_EQ(report.status, 0);
+  EXPECT_EQ(report.stderrText, "");
+  const PlainRun interactive = runWithoutTerminal(dir.path(), {});
+  EXPECT_EQ(interactive.status, 1);
+  EXPECT_NE(interactive.stderrText.find("toinen KUPLO on jo k\u00e4ynniss\u00e4"), std::string::npos)
+      << interactive.stderrText;
+  ::close(held);
 }
 
 // Writes one call at a time until stopped: through a descriptor of its own

@@ -1,0 +1,54 @@
+// The calls of a batch run, and the lines of the unknown ones.
+#include "batch/batch_calls.h"
+
+#include "calendar/day_type.h"
+#include "calllog/log_fields.h"
+#include "files/file_access.h"
+
+namespace kuplo {
+namespace {
+
+std::string trimmedNumber(std::string_view number) {
+  const auto end = number.find_last_not_of(' ');
+  return std::string(end == std::string_view::npos ? std::string_view{} : number.substr(0, end + 1));
+}
+
+// Line numbers of the calls, found again in order: a call's connect line
+// followed by its number line.
+std::vector<std::size_t> lineNumbersOf(State& st, const std::vector<UnknownCall>& unknown) {
+  std::vector<std::size_t> numbers(unknown.size(), 0);
+  auto log = st.platform.openForReading(st.logFileOnDisk);
+  if (!log) return numbers;
+  std::string previous, line;
+  std::size_t at = 0, found = 0;
+  while (found < unknown.size() && log->readLine(line)) {
+    ++at;
+    if (at > 1 && previous == unknown[found].connectLine && line == unknown[found].numberLine) numbers[found++] = at;
+    previous.swap(line);
+  }
+  return numbers;
+}
+
+}  // namespace
+
+int BatchCalls::unknownNumber(std::string_view connectLine, std::string_view numberLine) {
+  unknown_.push_back({std::string(connectLine), std::string(numberLine)});
+  return 0;
+}
+
+void BatchCalls::callCounted(const CountedCall& call) {
+  if (!keepCalls_) return;
+  calls_.push_back({call.box, std::string(call.date), trimmedNumber(call.number), call.start, call.end, call.seconds,
+                    call.cost, dayType(st_, call.date)});
+}
+
+void tellUnknownCalls(State& st, const std::vector<UnknownCall>& unknown) {
+  if (unknown.empty()) return;
+  const std::vector<std::size_t> lines = lineNumbersOf(st, unknown);
+  for (std::size_t i = 0; i < unknown.size(); ++i) {
+    const std::string place = lines[i] ? lineLabel(st.logFileName, lines[i]) : st.logFileName + ": ";
+    st.platform.writeStderr(place + "tuntematon numero " + trimmedNumber(dialledNumber(unknown[i].numberLine)) + "\n");
+  }
+}
+
+}  // namespace kuplo

@@ -1,0 +1,104 @@
+// Reading the batch options.
+#include "batch/batch_options.h"
+
+#include <array>
+#include <charconv>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+#include "calendar/finnish_holidays.h"
+#include "frame/command_line.h"
+
+namespace kuplo {
+namespace {
+
+constexpr std::array<std::string_view, 5> kFlags = {"--report", "--export", "--holidays", "--json", "--svg"};
+
+bool isFlag(std::string_view arg, std::string_view flag) {
+  return arg == flag || (arg.size() > flag.size() && arg.starts_with(flag) && arg[flag.size()] == '=');
+}
+
+bool oneOf(std::string_view value, std::initializer_list<std::string_view> allowed) {
+  for (std::string_view a : allowed)
+    if (value == a) return true;
+  return false;
+}
+
+struct Reading {
+  BatchOptions o;
+  int chosen = 0;  // how many of --report, --export and --holidays
+
+  void fail(const std::string& message) {
+    if (o.error.empty()) o.error = message;
+  }
+
+  void choose(BatchOptions::Kind kind, const std::string& flag, const std::string& value) {
+    if (++chosen > 1) return fail("vain yksi valitsimista --report, --export ja --holidays kerrallaan");
+    o.kind = kind;
+    if (value.empty()) return fail(flag + " tarvitsee arvon");
+    if (kind == BatchOptions::Kind::Holidays) return readYear(value);
+    o.what = value;
+    if (kind == BatchOptions::Kind::Report && !oneOf(value, {"box", "month", "day", "graph", "all"}))
+      fail("--report " + value + ": raportti on box, month, day, graph tai all");
+    if (kind == BatchOptions::Kind::Export && !oneOf(value, {"calls", "boxes", "months"}))
+      fail("--export " + value + ": taulukko on calls, boxes tai months");
+  }
+
+  void readYear(const std::string& value) {
+    int year = 0;
+    const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), year);
+    if (ec != std::errc{} || end != value.data() + value.size() || year < kFirstHolidayYear || year > kLastHolidayYear)
+      return fail("--holidays " + value + ": vuosi on " + std::to_string(kFirstHolidayYear) + "-" +
+                  std::to_string(kLastHolidayYear));
+    o.year = year;
+  }
+};
+
+}  // namespace
+
+bool isBatchRun(const std::vector<std::string>& args) {
+  for (const std::string& arg : args)
+    for (std::string_view flag : kFlags)
+      if (isFlag(arg, flag)) return true;
+  return false;
+}
+
+BatchOptions parseBatchOptions(const std::vector<std::string>& args) {
+  Reading r;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--json") r.o.json = true;
+    if (arg == "--svg") r.o.svg = true;
+    for (auto [flag, kind] : {std::pair{"--report", BatchOptions::Kind::Report}, {"--export", BatchOptions::Kind::Export},
+                              {"--holidays", BatchOptions::Kind::Holidays}}) {
+      if (!isFlag(arg, flag)) continue;
+      std::string value;
+      if (arg.size() > std::string_view(flag).size()) value = arg.substr(std::string_view(flag).size() + 1);
+      else if (i + 1 < args.size()) value = args[++i];
+      r.choose(kind, flag, value);
+    }
+  }
+  BatchOptions& o = r.o;
+  if (o.json && o.kind != BatchOptions::Kind::Export) r.fail("--json k\x84y vain valitsimen --export kanssa");
+  if (o.svg && !(o.kind == BatchOptions::Kind::Report && (o.what == "graph" || o.what == "month")))
+    r.fail("--svg k\x84y vain valitsimien --report graph ja --report month kanssa");
+  const std::string line = commandLineOf(args);
+  for (const char* dos : {"/O", "/DELBOX"})
+    if (hasOption(line, dos)) r.fail(std::string(dos) + " ei k\x84y yhdess\x84 valitsimen --report, --export tai --holidays kanssa");
+  return o;
+}
+
+std::string batchUsageText() {
+  return "  --report box|month|day|graph|all [/FILE nimi]\n"
+         "                         raportti vakiotulosteeseen, kuten se tulostuisi\n"
+         "  --report graph|month --svg\n"
+         "                         laskutuskauden tai kuukausien kaavio SVG-kuvana\n"
+         "  --export calls|boxes|months [--json] [/FILE nimi]\n"
+         "                         puhelut, boxit tai kuukaudet CSV- tai JSON-taulukkona\n"
+         "  --holidays VUOSI       vuoden arkipyh\x84t kuplo.ap:n muodossa (1992-2091)\n"
+         "  N\x84m\x84 eiv\x84t kirjoita mit\x84\x84n tiedostoa. Tunnistamaton numero: paluuarvo 3,\n"
+         "  virhe datatiedostossa: 1, virheellinen valitsin: 2.\n";
+}
+
+}  // namespace kuplo

@@ -1,0 +1,28 @@
+// The options of a run without the screen: reports and tables to standard
+// output, the charts as SVG, and a year's public holidays.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kuplo {
+
+struct BatchOptions {
+  enum class Kind { None, Report, Export, Holidays };
+  Kind kind = Kind::None;
+  std::string what;  // the report or the table: "box", "calls", ...
+  bool json = false;
+  bool svg = false;
+  int year = 0;
+  std::string error;  // CP437, one line; set when the options cannot be run
+};
+
+// True when the arguments ask for a run without the screen.
+bool isBatchRun(const std::vector<std::string>& args);
+// Options of the form "--report box" or "--report=box"; other arguments are
+// left to the command line ("/FILE name").
+BatchOptions parseBatchOptions(const std::vector<std::string>& args);
+// The usage lines of these options, for the help text (CP437, LF after each).
+std::string batchUsageText();
+
+}  // namespace kuplo

@@ -1,0 +1,91 @@
+// The batch run sequence.
+#include "batch/batch_run.h"
+
+#include <memory>
+
+#include "batch/batch_calls.h"
+#include "batch/batch_options.h"
+#include "batch/batch_platform.h"
+#include "batch/export_tables.h"
+#include "batch/svg_charts.h"
+#include "batch/text_report.h"
+#include "calendar/finnish_holidays.h"
+#include "calllog/usage_log.h"
+#include "files/box_file.h"
+#include "files/holiday_file.h"
+#include "files/tariff_file.h"
+#include "frame/command_line.h"
+#include "frame/run_sequence.h"
+
+namespace kuplo {
+namespace {
+
+bool findLog(State& st, const std::vector<std::string>& args) {
+  st.commandLine = commandLineOf(args);
+  st.logFileName = logFileNameOf(st.commandLine);
+  auto found = st.logFileName.find_first_of("*?") == std::string::npos ? st.platform.findFile(st.logFileName)
+                                                                       : std::nullopt;
+  if (!found) {
+    st.platform.writeStderr("Tiedostoa " + st.logFileName + " ei l\x94ydy\n");
+    return false;
+  }
+  st.logFileOnDisk = *found;
+  return true;
+}
+
+// The steps of the interactive run up to the log's totals; false when a
+// data file ended the run (its message is written).
+bool readData(State& st, BatchPlatform& pf) {
+  try {
+    takeToday(st);
+    readTariffFile(st);
+    readHolidayFile(st);
+    readBoxFile(st);
+    readUsageLog(st);
+  } catch (const ProgramExit& exit) {
+    if (!exit.message.empty() && exit.message != pf.lastMessage()) pf.writeStderr(exit.message + "\n");
+    return false;
+  }
+  return true;
+}
+
+std::string exportText(const State& st, const BatchOptions& o, const BatchCalls& calls) {
+  const Table table = o.what == "calls" ? callsTable(st, calls.calls()) : o.what == "boxes" ? boxesTable(st) : monthsTable(st);
+  return o.json ? jsonText(table) : csvText(table);
+}
+
+std::string output(State& st, const BatchOptions& o, const BatchCalls& calls) {
+  if (o.kind == BatchOptions::Kind::Export) return exportText(st, o, calls);
+  if (o.svg) return o.what == "graph" ? graphSvg(st) : monthSvg(st);
+  return textForLocale(reportText(st, o.what), st.platform.localeIsUtf8());
+}
+
+}  // namespace
+
+int runBatch(Platform& platform, const std::vector<std::string>& args) {
+  const BatchOptions options = parseBatchOptions(args);
+  if (!options.error.empty()) {
+    platform.writeStderr("kuplo: " + options.error + "\n");
+    return kBatchRefused;
+  }
+  if (options.kind == BatchOptions::Kind::Holidays) {
+    platform.writeStdoutBytes(holidayFileText(options.year));
+    return 0;
+  }
+  // Readers share the directory with each other, never with a run that writes.
+  if (!platform.lockDirectory(false)) {
+    tellDirectoryBusy(platform);
+    return kBatchFailed;
+  }
+  BatchPlatform pf(platform);
+  auto st = std::make_unique<State>(pf);
+  pf.watch(st->screen);
+  BatchCalls calls(*st, options.kind == BatchOptions::Kind::Export && options.what == "calls");
+  st->callObserver = &calls;
+  if (!findLog(*st, args) || !readData(*st, pf)) return kBatchFailed;
+  tellUnknownCalls(*st, calls.unknown());
+  pf.writeStdoutBytes(output(*st, options, calls));
+  return calls.unknown().empty() ? 0 : kBatchUnknownNumbers;
+}
+
+}  // namespace kuplo

@@ -1,0 +1,28 @@
+// The tables of the exports: the calls, the boxes and the months, with the
+// totals the screens show.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "batch/batch_calls.h"
+#include "batch/table_output.h"
+#include "frame/state.h"
+
+namespace kuplo {
+
+Table callsTable(const State& st, const std::vector<CallRow>& calls);
+Table boxesTable(const State& st);
+// Months 1-12 (0 first when the log has calls in month 00), then the whole log
+// with an empty month.
+Table monthsTable(const State& st);
+
+// Marks of thousandths, always three decimals: "7.852", "-0.500".
+std::string marksText(std::int64_t thousandths);
+// YYYY-MM-DD of YY-MM-DD; any other text as it is.
+std::string isoDate(std::string_view date);
+// HH:MM:SS of seconds after midnight; outside the day, the seconds as they are.
+std::string clockText(std::int64_t seconds);
+
+}  // namespace kuplo

@@ -1,0 +1,71 @@
+// CSV and JSON of a table.
+#include "batch/table_output.h"
+
+#include <cstdio>
+
+namespace kuplo {
+namespace {
+
+std::string csvField(const TableCell& cell) {
+  if (cell.value.find_first_of(",\"\r\n") == std::string::npos) return cell.value;
+  std::string quoted = "\"";
+  for (char c : cell.value) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + "\"";
+}
+
+std::string jsonString(const std::string& utf8) {
+  std::string out = "\"";
+  for (char c : utf8) {
+    const auto b = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += c;
+    } else if (b < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", b);
+      out += escaped;
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::string jsonValue(const TableCell& cell) {
+  switch (cell.kind) {
+    case TableCell::Kind::Text: return jsonString(cell.value);
+    case TableCell::Kind::Number: return cell.value;
+    case TableCell::Kind::Empty: break;
+  }
+  return "null";
+}
+
+}  // namespace
+
+TableCell textCell(std::string utf8) { return {TableCell::Kind::Text, std::move(utf8)}; }
+TableCell numberCell(std::string digits) { return {TableCell::Kind::Number, std::move(digits)}; }
+TableCell numberCell(long long value) { return numberCell(std::to_string(value)); }
+
+std::string csvText(const Table& table) {
+  std::string out;
+  for (std::size_t c = 0; c < table.columns.size(); ++c) out += (c ? "," : "") + csvField(textCell(table.columns[c]));
+  out += "\r\n";
+  for (const auto& row : table.rows) {
+    for (std::size_t c = 0; c < row.size(); ++c) out += (c ? "," : "") + csvField(row[c]);
+    out += "\r\n";
+  }
+  return out;
+}
+
+std::string jsonText(const Table& table) {
+  std::string out = "[";
+  for (std::size_t r = 0; r < table.rows.size(); ++r) {
+    out += r ? ",\n{" : "\n{";
+    for (std::size_t c = 0; c < table.columns.size() && c < table.rows[r].size(); ++c)
+      out += (c ? "," : "") + jsonString(table.columns[c]) + ":" + jsonValue(table.rows[r][c]);
+    out += "}";
+  }
+  return out + "\n]\n";
+}
+
+}  // namespace kuplo

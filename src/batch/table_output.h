@@ -1,0 +1,29 @@
+// A table of named columns written as CSV (RFC 4180: comma, CR LF, fields
+// quoted where needed) or as a JSON array of objects. Texts are UTF-8.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace kuplo {
+
+struct TableCell {
+  enum class Kind { Text, Number, Empty };
+  Kind kind = Kind::Empty;
+  std::string value;  // a number as it is to be written: "7.852"
+};
+
+struct Table {
+  std::vector<std::string> columns;
+  std::vector<std::vector<TableCell>> rows;
+};
+
+TableCell textCell(std::string utf8);
+TableCell numberCell(std::string digits);
+TableCell numberCell(long long value);
+
+std::string csvText(const Table& table);
+// One object a line, an empty cell as null.
+std::string jsonText(const Table& table);
+
+}  // namespace kuplo

@@ -1,0 +1,55 @@
+// Reports as plain text.
+#include "batch/text_report.h"
+
+#include <limits>
+
+#include "platform/cp437.h"
+#include "platform/terminal_glyphs.h"
+#include "reports/graph.h"
+#include "reports/printed_reports.h"
+
+namespace kuplo {
+namespace {
+
+char jobOf(std::string_view report) {
+  if (report == "box") return 'B';
+  if (report == "month") return 'K';
+  if (report == "day") return 'P';
+  if (report == "graph") return 'G';
+  if (report == "all") return 'A';
+  return '\0';
+}
+
+// No control bytes, no margin, no cut and no page.
+PrinterSetup plainSetup() {
+  PrinterSetup setup;
+  setup.pageLength = 0;
+  setup.leftMargin = 0;
+  setup.lineLength = std::numeric_limits<int>::max();
+  return setup;
+}
+
+}  // namespace
+
+std::string textForLocale(std::string_view cp437, bool utf8) {
+  if (utf8) return cp437ToUtf8(cp437);
+  std::string out;
+  for (char c : cp437) {
+    const auto b = static_cast<std::uint8_t>(c);
+    out += b < 0x20 ? c : static_cast<char>(glyphOf(b, false));
+  }
+  return out;
+}
+
+std::string reportText(State& st, std::string_view report) {
+  const char job = jobOf(report);
+  if (job == 'G') drawGraph(st, 1);
+  const std::string lines = printJobLines(st, job, plainSetup());
+  std::string text;
+  text.reserve(lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (!(lines[i] == '\r' && i + 1 < lines.size() && lines[i + 1] == '\n')) text += lines[i];
+  return text;
+}
+
+}  // namespace kuplo

@@ -1,0 +1,206 @@
+// Batch runs over the realistic data set in a test directory: the tables'
+// totals agree with each other and with the log, unknown numbers and broken
+// data files end the run as a script needs, and no file is touched.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "batch/batch_run.h"
+#include "support/fixtures.h"
+#include "support/world.h"
+
+namespace kuplo {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct BatchWorld {
+  test::World w;
+  explicit BatchWorld(bool withFiles = true) {
+    if (!withFiles) return;
+    for (const char* name : {"TELIX.USE", "kuplo.tar", "kuplo.ap", "kuplo.box", "kuplo.his", "kuplo.prn"})
+      w.dir.write(name, test::fixtureFile(std::string("realistic-1/") + name));
+  }
+  int run(const std::vector<std::string>& args) { return runBatch(w.pf, args); }
+  // Names, bytes and modification times of everything in the directory.
+  std::map<std::string, std::pair<std::string, fs::file_time_type>> snapshot() const {
+    std::map<std::string, std::pair<std::string, fs::file_time_type>> files;
+    for (const auto& e : fs::directory_iterator(w.dir.path()))
+      files[e.path().filename().string()] = {test::readWholeFile(e.path().string()), e.last_write_time()};
+    return files;
+  }
+};
+
+// RFC 4180 as the product writes it: CR LF records, quotes around fields that need them.
+std::vector<std::vector<std::string>> parseCsv(const std::string& text) {
+  std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
+  bool quoted = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (quoted) {
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') rows.back().back() += text[++i];
+      else if (c == '"') quoted = false;
+      else rows.back().back() += c;
+    } else if (c == '"') {
+      quoted = true;
+    } else if (c == ',') {
+      rows.back().emplace_back();
+    } else if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      ++i;
+      rows.emplace_back(1);
+    } else {
+      rows.back().back() += c;
+    }
+  }
+  EXPECT_EQ(rows.back(), std::vector<std::string>(1)) << "the last record is not ended by CR LF";
+  rows.pop_back();
+  return rows;
+}
+
+// Thousandths of "12.345".
+long long thousandths(const std::string& marks) {
+  const auto point = marks.find('.');
+  EXPECT_EQ(marks.size() - point, 4u) << marks;
+  const long long whole = std::stoll(marks.substr(0, point));
+  const long long part = std::stoll(marks.substr(point + 1));
+  return marks[0] == '-' ? whole * 1000 - part : whole * 1000 + part;
+}
+
+std::vector<std::vector<std::string>> exported(BatchWorld& b, const std::string& table) {
+  b.w.pf.outBytes.clear();
+  EXPECT_EQ(b.run({"--export", table}), 0) << b.w.pf.err;
+  return parseCsv(b.w.pf.outBytes);
+}
+
+TEST(BatchExport, CallsSumToTheBoxAndMonthTotals) {
+  BatchWorld b;
+  const auto calls = exported(b, "calls");
+  const auto boxes = exported(b, "boxes");
+  const auto months = exported(b, "months");
+  ASSERT_EQ(calls[0], (std::vector<std::string>{"date", "start", "end", "seconds", "box", "number", "tariff_group",
+                                                "day_type", "cost"}));
+  ASSERT_EQ(boxes[0], (std::vector<std::string>{"box", "tariff_group", "calls", "seconds", "cost"}));
+  ASSERT_EQ(months[0], (std::vector<std::string>{"month", "calls", "seconds", "cost"}));
+  EXPECT_EQ(calls.size() - 1, 1503u);
+  // One call as the log has it: 93-02-03 00:11:09 to 00:47:05 to 90-4524132, a Wednesday.
+  EXPECT_EQ(calls[1], (std::vector<std::string>{"1993-02-03", "00:11:09", "00:47:05", "2156", "Y\xC3\xB6 Helle",
+                                                "90-4524132", "Paikallispuhelu", "3", "3.420"}));
+
+  std::map<std::string, long long> cost, seconds, count;
+  std::map<int, long long> monthCost;
+  long long totalCost = 0;
+  for (std::size_t r = 1; r < calls.size(); ++r) {
+    const auto& c = calls[r];
+    ASSERT_EQ(c.size(), 9u);
+    cost[c[4]] += thousandths(c[8]);
+    seconds[c[4]] += std::stoll(c[3]);
+    ++count[c[4]];
+    monthCost[std::stoi(c[0].substr(5, 2))] += thousandths(c[8]);
+    totalCost += thousandths(c[8]);
+    EXPECT_GE(std::stoi(c[7]), 1);
+    EXPECT_LE(std::stoi(c[7]), 8);
+  }
+  for (std::size_t r = 1; r < boxes.size(); ++r) {
+    const auto& box = boxes[r];
+    EXPECT_EQ(count[box[0]], std::stoll(box[2])) << box[0];
+    EXPECT_EQ(seconds[box[0]], std::stoll(box[3])) << box[0];
+    EXPECT_EQ(cost[box[0]], thousandths(box[4])) << box[0];
+  }
+  ASSERT_EQ(months.size(), 1u + 12 + 1);
+  for (int m = 1; m <= 12; ++m) EXPECT_EQ(monthCost[m], thousandths(months[m][3])) << m;
+  // The whole log, as the reports' totals line: 1503 calls, (1)62 h 0 min 21 sek, 2885.66 mk.
+  EXPECT_EQ(months.back(), (std::vector<std::string>{"", "1503", "583221", "2885.660"}));
+  EXPECT_EQ(totalCost, 2885660);
+}
+
+TEST(BatchExport, UnknownNumbersAreNamedWithTheirLineAndLeftOutOfEveryTotal) {
+  BatchWorld b;
+  std::string log = test::fixtureFile("realistic-1/TELIX.USE");
+  const std::string unknown =
+      "93-02-03  00:01:00  Connected with : X BBS, 2400\r\n93-02-03  00:01:00  Number #  : 734 5555\r\n"
+      "93-02-03  00:05:00  Elapsed time 0:04:00\r\n";
+  log.insert(log.find('\n') + 1, unknown);
+  // The log's last call has no end line yet: one ends it, so that the next call is one.
+  log += "94-01-14  21:30:00  Elapsed time 0:09:31\r\n";
+  log += "94-01-14  22:00:00  Connected with : X BBS, 2400\r\n94-01-14  22:00:00  Number #  : 734 5555\r\n"
+         "94-01-14  22:01:00  Exit\r\n";
+  b.w.dir.write("TELIX.USE", log);
+  const auto before = b.snapshot();
+  EXPECT_EQ(b.run({"--export", "months"}), kBatchUnknownNumbers);
+  const std::size_t lines = std::count(log.begin(), log.end(), '\n');
+  EXPECT_EQ(b.w.pf.err, "TELIX.USE rivi 3: tuntematon numero 734 5555\n"
+                        "TELIX.USE rivi " + std::to_string(lines - 1) + ": tuntematon numero 734 5555\n");
+  const auto months = parseCsv(b.w.pf.outBytes);
+  EXPECT_EQ(months.back()[1], "1503");
+  EXPECT_EQ(months[2][1], "116");  // February, where the first one stands
+  EXPECT_EQ(b.snapshot(), before) << "the dialog's box file was written";
+}
+
+TEST(BatchRun, DataFileErrorsGoToStandardErrorAndFatalOnesEndTheRun) {
+  BatchWorld b;
+  std::string boxes = test::fixtureFile("realistic-1/kuplo.box");
+  boxes.replace(boxes.find("Paikallispuhelu"), 15, "Kaukopuhelu 9");
+  b.w.dir.write("kuplo.box", boxes);
+  EXPECT_EQ(b.run({"--report", "box"}), kBatchFailed);
+  EXPECT_NE(b.w.pf.err.find("m\x84\x84rittelem\x84t\x94n tariffi!!!"), std::string::npos) << b.w.pf.err;
+  EXPECT_EQ(std::count(b.w.pf.err.begin(), b.w.pf.err.end(), '\n'), 1) << b.w.pf.err;
+  EXPECT_EQ(b.w.pf.outBytes, "");
+
+  // Without a holiday file the run goes on and says why.
+  BatchWorld noHolidays;
+  fs::remove(noHolidays.w.dir.file("kuplo.ap"));
+  EXPECT_EQ(noHolidays.run({"--report", "box"}), 0);
+  EXPECT_EQ(noHolidays.w.pf.err, "Ei arkipyh\x84-tiedostoa!\n");
+  EXPECT_NE(noHolidays.w.pf.outBytes.find("1503 kpl    62 h   0 min  21 sek"), std::string::npos);
+
+  BatchWorld none(false);
+  EXPECT_EQ(none.run({"--export", "calls", "/FILE", "old.use"}), kBatchFailed);
+  EXPECT_EQ(none.w.pf.err, "Tiedostoa OLD.USE ei l\x94ydy\n");
+}
+
+TEST(BatchRun, EveryBatchOptionLeavesTheDirectoryAsItWas) {
+  BatchWorld b;
+  fs::remove(b.w.dir.file("kuplo.his"));  // the run would create it
+  const auto before = b.snapshot();
+  for (std::vector<std::string> args : {std::vector<std::string>{"--report", "all"}, {"--report", "graph"},
+                                        {"--report", "graph", "--svg"}, {"--report", "month", "--svg"},
+                                        {"--export", "calls", "--json"}, {"--holidays", "2027"}}) {
+    EXPECT_EQ(b.run(args), 0) << args[1];
+    EXPECT_EQ(b.snapshot(), before) << args[1];
+  }
+}
+
+TEST(BatchReport, ThisRunsForecastIsInTheGraphAsOnTheScreen) {
+  // kuplo.his has no line for today: the graph's newest bar is the forecast of this run.
+  BatchWorld b;
+  b.w.dir.write("kuplo.his", "");
+  ASSERT_EQ(b.run({"--report", "graph"}), 0);
+  const std::string& text = b.w.pf.outBytes;
+  EXPECT_NE(text.find("\xE2\x94\x82   \xE2\x94\x94\xE2\x94\x80"), std::string::npos) << text;
+  // Day 14 of January: column 14 after the axis holds the one real bar and today's mark.
+  EXPECT_NE(text.find("\xE2\x94\x80*\xE2\x94\x80"), std::string::npos) << text;
+}
+
+TEST(BatchReport, PlainAsciiShapesWhenTheLocaleIsNotUtf8) {
+  BatchWorld b;
+  b.w.pf.utf8Locale = false;
+  ASSERT_EQ(b.run({"--report", "graph"}), 0);
+  const std::string& text = b.w.pf.outBytes;
+  for (char c : text) EXPECT_LT(static_cast<unsigned char>(c), 0x80) << text;
+  EXPECT_NE(text.find("+-----"), std::string::npos) << text;
+  b.w.pf.outBytes.clear();
+  ASSERT_EQ(b.run({"--report", "box"}), 0);
+  EXPECT_NE(b.w.pf.outBytes.find("Kaikki yhteensa:"), std::string::npos);
+  // Tables stay UTF-8 whatever the locale.
+  b.w.pf.outBytes.clear();
+  ASSERT_EQ(b.run({"--export", "boxes"}), 0);
+  EXPECT_NE(b.w.pf.outBytes.find("Y\xC3\xB6 HQ"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kuplo

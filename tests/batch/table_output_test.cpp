@@ -1,0 +1,35 @@
+// CSV and JSON of a table whose texts need quoting and escaping.
+#include <gtest/gtest.h>
+
+#include "batch/table_output.h"
+
+namespace kuplo {
+namespace {
+
+Table awkward() {
+  return {{"box", "cost"},
+          {{textCell("Kuu \"BBS\", Oulu"), numberCell("7.852")},
+           {textCell("a\\b\x01"), TableCell{}},
+           {textCell("Y\xC3\xB6 Helle"), numberCell(-3)}}};
+}
+
+TEST(TableOutput, CsvQuotesOnlyTheFieldsThatNeedIt) {
+  EXPECT_EQ(csvText(awkward()),
+            "box,cost\r\n"
+            "\"Kuu \"\"BBS\"\", Oulu\",7.852\r\n"
+            "a\\b\x01,\r\n"
+            "Y\xC3\xB6 Helle,-3\r\n");
+}
+
+TEST(TableOutput, JsonEscapesTextsAndWritesNumbersAndNulls) {
+  EXPECT_EQ(jsonText(awkward()),
+            "[\n"
+            "{\"box\":\"Kuu \\\"BBS\\\", Oulu\",\"cost\":7.852},\n"
+            "{\"box\":\"a\\\\b\\u0001\",\"cost\":null},\n"
+            "{\"box\":\"Y\xC3\xB6 Helle\",\"cost\":-3}\n"
+            "]\n");
+  EXPECT_EQ(jsonText(Table{{"a"}, {}}), "[\n]\n");
+}
+
+}  // namespace
+}  // namespace kuplo

@@ -1,0 +1,329 @@
+// The real binary run from a script: no terminal, standard output to a file,
+// the date fixed. Reports against the expected print jobs, the tables read
+// back by Python's csv and json modules, the charts by an XML parser and
+// rsvg-convert, the exit statuses, and a directory that stays as it was.
+#include <fcntl.h>
+#include <iconv.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "e2e/endings_support.h"
+#include "e2e/expected_screen.h"
+#include "e2e/session.h"
+#include "support/temp_dir.h"
+
+namespace kuplo::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kFixture = std::string(KUPLO_FIXTURES) + "/realistic-1";
+
+std::string fakeTimeLibrary() {
+  for (const char* p : {"/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
+                        "/usr/lib/aarch64-linux-gnu/faketime/libfaketime.so.1", "/usr/lib/faketime/libfaketime.so.1"})
+    if (fs::exists(p)) return p;
+  return {};
+}
+
+struct Result {
+  int status = -1;
+  std::string out, err;
+};
+
+// Started without a controlling terminal, standard input from /dev/null.
+Result runIn(const std::string& directory, const std::vector<std::string>& args, const std::string& lang = "C.UTF-8") {
+  test::TempDir io;
+  std::vector<std::string> env = {"LANG=" + lang, "TZ=UTC", "PATH=/nonexistent", "HOME=" + io.path(),
+                                  "FAKETIME=@1994-01-14 19:30:00", "FAKETIME_DONT_FAKE_MONOTONIC=1",
+                                  "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"};
+  EXPECT_FALSE(fakeTimeLibrary().empty()) << "libfaketime.so.1 not found: the date is not fixed";
+  if (!fakeTimeLibrary().empty()) env.push_back("LD_PRELOAD=" + fakeTimeLibrary());
+  std::vector<std::string> argv = {KUPLO_BINARY};
+  argv.insert(argv.end(), args.begin(), args.end());
+  std::vector<char*> cargv, cenv;
+  for (auto& a : argv) cargv.push_back(a.data());
+  cargv.push_back(nullptr);
+  for (auto& e : env) cenv.push_back(e.data());
+  cenv.push_back(nullptr);
+  const std::string outName = io.file("out"), errName = io.file("err");
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    ::setsid();
+    const int in = ::open("/dev/null", O_RDONLY);
+    const int out = ::open(outName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int err = ::open(errName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(in, 0);
+    ::dup2(out, 1);
+    ::dup2(err, 2);
+    if (::chdir(directory.c_str()) != 0) ::_exit(126);
+    ::execve(cargv[0], cargv.data(), cenv.data());
+    ::_exit(127);
+  }
+  int st = 0;
+  ::waitpid(pid, &st, 0);
+  Result r;
+  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+  r.out = io.read("out");
+  r.err = io.read("err");
+  return r;
+}
+
+// The realistic data set in a directory of its own.
+struct DataDir {
+  test::TempDir dir;
+  DataDir() { writeFiles(dir.path(), realisticFiles()); }
+  Result run(const std::vector<std::string>& args, const std::string& lang = "C.UTF-8") const {
+    return runIn(dir.path(), args, lang);
+  }
+};
+
+std::string cp437ToUtf8ByIconv(const std::string& cp437) {
+  iconv_t cd = ::iconv_open("UTF-8", "CP437");
+  EXPECT_NE(cd, reinterpret_cast<iconv_t>(-1));
+  std::string out(cp437.size() * 4, '\0');
+  char* in = const_cast<char*>(cp437.data());
+  char* to = out.data();
+  std::size_t inLeft = cp437.size(), outLeft = out.size();
+  EXPECT_NE(::iconv(cd, &in, &inLeft, &to, &outLeft), static_cast<std::size_t>(-1));
+  ::iconv_close(cd);
+  out.resize(out.size() - outLeft);
+  return out;
+}
+
+// A print job of the fixture's kuplo.prn as the report reads without a printer:
+// the heading control bytes, the 8-character margin and the page fill gone,
+// LF line ends, UTF-8.
+std::string withoutPrinter(std::string job) {
+  for (const std::string& control : {std::string("\x1bW\x01"), std::string("\x1bW\0", 3), std::string("\x1b" "E"),
+                                    std::string("\x1b" "F")})
+    for (auto at = job.find(control); at != std::string::npos; at = job.find(control)) job.erase(at, control.size());
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at < job.size();) {
+    const auto end = job.find("\r\n", at);
+    std::string line = job.substr(at, end - at);
+    if (!line.empty()) {
+      EXPECT_EQ(line.substr(0, 8), std::string(8, ' ')) << line;
+      line.erase(0, 8);
+    }
+    lines.push_back(line);
+    at = end + 2;
+  }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
+  std::string text;
+  for (const auto& line : lines) text += line + "\n";
+  return cp437ToUtf8ByIconv(text);
+}
+
+TEST(BatchReports, EachReportIsItsPrintJobWithoutThePrinter) {
+  const DataDir data;
+  for (auto [report, job] : {std::pair{"box", "B"}, {"month", "K"}, {"day", "P"}, {"all", "A"}, {"graph", "G"}}) {
+    SCOPED_TRACE(report);
+    const Result r = data.run({"--report", report});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.out, withoutPrinter(readWholeFile(kFixture + "/expected/print_" + job + ".bin")));
+  }
+}
+
+TEST(BatchReports, PlainAsciiInALocaleThatIsNotUtf8) {
+  const DataDir data;
+  const Result r = data.run({"--report", "all"}, "C");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("\nKaikki yhteensa:    1503 kpl"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\nPAIVA - RAPORTTI"), std::string::npos) << r.out;
+  for (char c : r.out) ASSERT_LT(static_cast<unsigned char>(c), 0x80) << r.out;
+}
+
+// Python reads the tables: its csv and json modules, and the sums of the cost
+// column per box and over all, in thousandths.
+const char* const kTableCheck = R"(
+import csv, io, json, sys
+def read(name):
+    text = open(name, encoding='utf-8', newline='').read()
+    return json.loads(text) if name.endswith('.json') else list(csv.DictReader(io.StringIO(text, newline='')))
+calls, boxes, months = (read(n) for n in sys.argv[1:4])
+mills = lambda v: round(float(v) * 1000)
+per_box = {}
+for c in calls:
+    b = per_box.setdefault(c['box'], [0, 0, 0])
+    b[0] += 1; b[1] += int(c['seconds']); b[2] += mills(c['cost'])
+for b in boxes:
+    assert per_box.get(b['box'], [0, 0, 0]) == [int(b['calls']), int(b['seconds']), mills(b['cost'])], b
+total = months[-1]
+assert total['month'] in ('', None), total
+assert sum(mills(m['cost']) for m in months[:-1]) == mills(total['cost'])
+print(len(calls), sum(mills(c['cost']) for c in calls), mills(total['cost']), int(total['calls']))
+)";
+
+std::string runPython(const test::TempDir& dir, const std::vector<std::string>& files) {
+  dir.write("check.py", kTableCheck);
+  std::string command = "python3 " + dir.file("check.py");
+  for (const auto& f : files) command += " " + dir.file(f);
+  std::string output;
+  if (FILE* p = ::popen((command + " 2>&1").c_str(), "r")) {
+    std::array<char, 4096> buf{};
+    while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) output.append(buf.data(), n);
+    EXPECT_EQ(::pclose(p), 0) << output;
+  }
+  return output;
+}
+
+TEST(BatchExports, CsvAndJsonReadBackWithTheSameTotalsAsTheScreens) {
+  const DataDir data;
+  test::TempDir tables;
+  for (const char* suffix : {"csv", "json"}) {
+    SCOPED_TRACE(suffix);
+    std::vector<std::string> names;
+    for (const char* table : {"calls", "boxes", "months"}) {
+      std::vector<std::string> args = {"--export", table};
+      if (std::string(suffix) == "json") args.push_back("--json");
+      const Result r = data.run(args);
+      EXPECT_EQ(r.status, 0) << r.err;
+      names.push_back(std::string(table) + "." + suffix);
+      tables.write(names.back(), r.out);
+    }
+    // 1503 calls in the log; 2885.66 mk as the reports' totals line says.
+    EXPECT_EQ(runPython(tables, names), "1503 2885660 2885660 1503\n");
+  }
+}
+
+const char* const kSvgCheck = R"(
+import sys, xml.etree.ElementTree as ET
+ns = '{http://www.w3.org/2000/svg}'
+root = ET.parse(sys.argv[1]).getroot()
+assert root.tag == ns + 'svg', root.tag
+texts = [t.text for t in root.iter(ns + 'text')]
+print(root.get('width'), root.get('height'), len(list(root.iter(ns + 'rect'))))
+print('|'.join(texts))
+)";
+
+TEST(BatchCharts, SvgParsesAsXmlWithRealTextAndRendersToPng) {
+  const DataDir data;
+  test::TempDir out;
+  out.write("svg.py", kSvgCheck);
+  struct {
+    const char* report;
+    const char* text;  // among the image's texts
+  } cases[] = {{"graph", "|tammikuu - helmikuu|92|133|"}, {"month", "|318.24|Touko|"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.report);
+    const Result r = data.run({"--report", c.report, "--svg"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string svg = out.file(std::string(c.report) + ".svg"), png = out.file(std::string(c.report) + ".png");
+    out.write(std::string(c.report) + ".svg", r.out);
+    std::string parsed;
+    if (FILE* p = ::popen(("python3 " + out.file("svg.py") + " " + svg + " 2>&1").c_str(), "r")) {
+      std::array<char, 8192> buf{};
+      while (std::size_t n = std::fread(buf.data(), 1, buf.size(), p)) parsed.append(buf.data(), n);
+      EXPECT_EQ(::pclose(p), 0) << parsed;
+    }
+    EXPECT_TRUE(parsed.starts_with("720 420 ")) << parsed;
+    EXPECT_NE(parsed.find(c.text), std::string::npos) << parsed;
+    ASSERT_EQ(std::system(("rsvg-convert -o " + png + " " + svg).c_str()), 0) << "rsvg-convert (librsvg2-bin)";
+    const std::string image = readWholeFile(png);
+    ASSERT_GT(image.size(), 24u);
+    EXPECT_EQ(image.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(image.substr(16, 8), std::string("\0\0\x02\xd0\0\0\x01\xa4", 8));  // 720 x 420
+  }
+}
+
+TEST(BatchRules, RefusalsAndExitStatuses) {
+  const std::string unknownCall =
+      "93-02-03  00:01:00  Connected with : X BBS, 2400\r\n93-02-03  00:01:00  Number #  : 734 5555\r\n"
+      "93-02-03  00:05:00  Elapsed time 0:04:00\r\n";
+  struct {
+    std::vector<std::string> args;
+    const char* change;  // "": the data set as it is
+    int status;
+    bool output;
+    std::string err;  // the start of standard error
+  } cases[] = {
+      {{"--report", "box"}, "", 0, true, ""},
+      {{"--holidays", "2024"}, "", 0, true, ""},
+      {{"--report", "box", "/O"}, "", 2, false, "kuplo: /O ei k\xC3\xA4y"},
+      {{"/delbox", "--export", "boxes"}, "", 2, false, "kuplo: /DELBOX ei k\xC3\xA4y"},
+      {{"--report", "week"}, "", 2, false, "kuplo: --report week: "},
+      {{"--export", "calls", "--svg"}, "", 2, false, "kuplo: --svg "},
+      {{"--holidays", "2092"}, "", 2, false, "kuplo: --holidays 2092: "},
+      {{"--export", "calls"}, "unknown", 3, true, "TELIX.USE rivi 3: tuntematon numero 734 5555\n"},
+      {{"--report", "month"}, "group", 1, false, "Ilta BBS:  m\xC3\xA4\xC3\xA4rittelem\xC3\xA4t\xC3\xB6n tariffi!!!\n"},
+      {{"--report", "month", "/FILE", "none.use"}, "", 1, false, "Tiedostoa NONE.USE ei l\xC3\xB6ydy\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + " " + c.args[1] + " " + c.change);
+    const DataDir data;
+    if (std::string(c.change) == "unknown") {
+      std::string log = readWholeFile(data.dir.file("TELIX.USE"));
+      log.insert(log.find('\n') + 1, unknownCall);
+      data.dir.write("TELIX.USE", log);
+    }
+    if (std::string(c.change) == "group") {
+      std::string boxes = readWholeFile(data.dir.file("kuplo.box"));
+      boxes.replace(boxes.find("Paikallispuhelu"), 15, "Kaukopuhelu 9");
+      data.dir.write("kuplo.box", boxes);
+    }
+    const Result r = data.run(c.args);
+    EXPECT_EQ(r.status, c.status) << r.err;
+    EXPECT_EQ(!r.out.empty(), c.output) << r.out;
+    EXPECT_TRUE(r.err.starts_with(c.err)) << r.err;
+    EXPECT_EQ(r.err.empty(), c.err.empty()) << r.err;
+  }
+}
+
+TEST(BatchRules, HolidaysAreTheYearsLinesOfTheHolidayFile) {
+  const Result r = runIn(test::TempDir().path(), {"--holidays", "2024"});
+  ASSERT_EQ(r.status, 0);
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 15);
+  for (const char* line : {"24-03-29 Pitk\x84perjantai\r\n", "24-05-09 Helatorstai\r\n", "24-06-21 Juhannusaatto\r\n",
+                           "24-11-02 Pyh\x84inp\x84iv\x84\r\n"})
+    EXPECT_NE(r.out.find(line), std::string::npos) << line;
+}
+
+std::map<std::string, std::pair<std::string, fs::file_time_type>> snapshot(const std::string& directory) {
+  std::map<std::string, std::pair<std::string, fs::file_time_type>> files;
+  for (const auto& e : fs::directory_iterator(directory))
+    files[e.path().filename().string()] = {readWholeFile(e.path().string()), e.last_write_time()};
+  return files;
+}
+
+// As root a read-only directory does not stop a write, so the directory is
+// compared whole, times included.
+TEST(BatchRules, ARunInAReadOnlyDirectoryLeavesEveryFileAsItWas) {
+  const DataDir data;
+  fs::remove(data.dir.file("kuplo.his"));  // a run would create it
+  const auto before = snapshot(data.dir.path());
+  fs::permissions(data.dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  for (std::vector<std::string> args : {std::vector<std::string>{"--report", "all"}, {"--report", "graph", "--svg"},
+                                        {"--export", "calls"}, {"--export", "months", "--json"}}) {
+    EXPECT_EQ(data.run(args).status, 0) << args[1];
+    EXPECT_EQ(snapshot(data.dir.path()), before) << args[1];
+  }
+  fs::permissions(data.dir.path(), fs::perms::owner_all);
+}
+
+TEST(BatchRules, OnATerminalTheModesAndTheScreenAreLeftAlone) {
+  SessionOptions o;
+  o.args = {"--report", "box"};
+  o.files = realisticFiles();
+  Session session(o);
+  EXPECT_EQ(session.waitForExit(), 0);
+  EXPECT_TRUE(sameModes(session.modesNow(), session.modesBefore()));
+  EXPECT_NE(session.output().find("Kaikki yhteens\xC3\xA4:    1503 kpl"), std::string::npos) << session.output();
+  EXPECT_EQ(session.output().find('\x1b'), std::string::npos) << "a terminal control sequence was written";
+}
+
+}  // namespace
+}  // namespace kuplo::e2e
