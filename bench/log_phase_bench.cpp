@@ -16,13 +16,16 @@
 #include <vector>
 
 #include "calllog/usage_log.h"
-#include "log_generator.h"
+#include "support/log_generator.h"
 #include "platform/memory_platform.h"
 
 extern char** environ;
 
 namespace kuplo::bench {
 namespace {
+
+using test::fillTables;
+using test::generateLog;
 
 constexpr std::int64_t kFullCalls = 1'000'000;
 constexpr std::int64_t kSmallCalls = kFullCalls / 10;

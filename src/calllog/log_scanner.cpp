@@ -15,12 +15,12 @@ std::size_t minus(std::size_t offset, std::size_t shift) { return offset >= shif
 
 }  // namespace
 
-LogScanner::LogScanner(ByteReader& file, std::function<void()> afterBlock, std::size_t blockSize)
+LogScanner::LogScanner(ByteReader& file, std::function<void()> afterBlock, std::size_t blockSize, bool readAhead)
     : afterBlock_(std::move(afterBlock)),
       blockSize_(blockSize),
       buffer_(kBlockAt + blockSize + kPadding),
       spare_(buffer_.size()),
-      ahead_(file) {
+      ahead_(file, readAhead) {
   startReading();
 }
 
@@ -43,6 +43,7 @@ std::size_t LogScanner::fill(std::size_t keepFrom) {
     std::memcpy(bytes() + kept, spare_.data() + kBlockAt, n);
   }
   size_ = kept + n;
+  dropped_ += static_cast<std::int64_t>(keepFrom);
   begin_ = minus(begin_, keepFrom);
   contentEnd_ = minus(contentEnd_, keepFrom);
   previousBegin_ = minus(previousBegin_, keepFrom);

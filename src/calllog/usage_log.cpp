@@ -9,9 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "calllog/call_totals.h"
 #include "calllog/log_fields.h"
 #include "calllog/log_scanner.h"
 #include "calllog/number_index.h"
+#include "calllog/parallel_log.h"
 #include "calllog/pricing.h"
 #include "calllog/unknown_number.h"
 #include "files/history_file.h"
@@ -104,23 +106,7 @@ class LogReading {
     if (trimmed_) trimmed_->add(line);
   }
 
-  // What a call needs of its connect line, read before the line leaves the buffer.
-  struct CallStart {
-    std::int64_t seconds, month;
-    std::array<char, 8> date;
-    std::size_t dateLength;
-    bool today;
-    std::string_view dateText() const { return {date.data(), dateLength}; }
-  };
-
-  CallStart callStart(std::string_view connect) const {
-    CallStart call{lineSeconds(connect), twoDigitField(connect, 4), {}, std::min<std::size_t>(connect.size(), 8), false};
-    if (call.dateLength == 8) std::memcpy(call.date.data(), connect.data(), 8);
-    else std::memcpy(call.date.data(), connect.data(), call.dateLength);
-    call.today = call.dateLength == 8 && st_.today.size() == 8 ? std::memcmp(call.date.data(), st_.today.data(), 8) == 0
-                                                               : call.dateText() == st_.today;
-    return call;
-  }
+  CallStart callStart(std::string_view connect) const { return kuplo::callStart(connect, st_.today); }
 
   int boxOf(std::string_view connectLine, std::string_view numberLine) {
     if (int box = index_.findWithSlack(st_, dialledNumberWithSlack(numberLine))) return box;
@@ -146,33 +132,8 @@ class LogReading {
     pending_.box = 0;
   }
 
-  void count(int boxIndex, const CallStart& call, std::int64_t end) {
-    const std::int64_t start = call.seconds;
-    const std::int64_t duration = start > end ? end - start + 86400 : end - start;
-    BoxRecord& box = st_.boxes[boxIndex];
-    const std::int64_t cost = tariffs_.priceCall(st_, call.dateText(), start, duration, box.firstTariff, box.lastTariff);
-
-    st_.logSeconds += duration;
-    st_.logCost += cost;
-    box.callCount += 1;
-    box.totalSeconds += duration;
-    box.totalCost += cost;
-    if (call.today) {
-      st_.todayTotalSeconds += duration;
-      st_.todayTotalCost += cost;
-      box.todaySeconds += duration;
-      box.todayCost += cost;
-    }
-    // A damaged month field outside 0..12 keeps the call out of the month table only.
-    if (call.month >= 0 && call.month <= 12) {
-      MonthRecord& m = st_.months[call.month];
-      m.callCount += 1;
-      m.totalSeconds += duration;
-      m.totalCost += cost;
-    }
-    st_.lastBox = boxIndex;
-    st_.lastSeconds = duration;
-    st_.lastCost = cost;
+  void count(int box, const CallStart& call, std::int64_t end) {
+    countCall(st_, priceOf(st_, st_.dayTypeMemory, tariffs_, box, call, end));
   }
 
   State& st_;
@@ -213,6 +174,16 @@ void replaceLog(State& st, LogReading* reading, bool logReadWhole) {
   }
 }
 
+// The reader stays for "/O", whose trimmed log it holds.
+std::unique_ptr<LogReading> readInOneGo(State& st, bool& readWhole) {
+  std::unique_ptr<ByteReader> log = st.platform.openBytes(st.logFileOnDisk);
+  if (!log) return nullptr;
+  auto reading = std::make_unique<LogReading>(st, *log);
+  reading->run();
+  readWhole = log->ok();
+  return reading;
+}
+
 }  // namespace
 
 std::int64_t billingPeriodForecast(const State& st) {
@@ -228,16 +199,10 @@ void readUsageLog(State& st) {
   st.screen.printCentred(22, "   Luen logia.               ");
   resetResults(st);
 
-  std::unique_ptr<ByteReader> log = st.platform.openBytes(st.logFileOnDisk);
   bool readWhole = false;
   std::unique_ptr<LogReading> reading;
-  if (log) {
-    reading = std::make_unique<LogReading>(st, *log);
-    reading->run();
-    readWhole = log->ok();
-  }
+  if (!readUsageLogInRanges(st, readWhole)) reading = readInOneGo(st, readWhole);
   if (!readWhole) tellFailure(st, "Tiedostoa " + st.logFileName + " ei voitu lukea loppuun");
-  log.reset();
   if (st.optionO) replaceLog(st, reading.get(), readWhole);
 
   const std::int64_t forecast = billingPeriodForecast(st);

@@ -1,4 +1,4 @@
-// The benchmark's log generator and its tables.
+// The generated log and its tables.
 #include "log_generator.h"
 
 #include <array>
@@ -11,7 +11,7 @@
 
 #include "calendar/clock.h"
 
-namespace kuplo::bench {
+namespace kuplo::test {
 namespace {
 
 struct Row {
@@ -109,20 +109,21 @@ class Writer {
   std::string buffer_;
 };
 
-bool alreadyThere(const std::string& marker, std::int64_t calls) {
+bool alreadyThere(const std::string& marker, std::int64_t calls, std::uint64_t seed) {
   std::ifstream in(marker);
   std::int64_t n = -1;
-  return (in >> n) && n == calls;
+  std::uint64_t s = 0;
+  return (in >> n >> s) && n == calls && s == seed;
 }
 
 }  // namespace
 
-void generateLog(const std::string& directory, std::int64_t calls) {
+void generateLog(const std::string& directory, std::int64_t calls, std::uint64_t seed) {
   std::filesystem::create_directories(directory);
   const std::string marker = directory + "/calls.txt";
-  if (alreadyThere(marker, calls)) return;
+  if (alreadyThere(marker, calls, seed)) return;
   Writer out(directory + "/TELIX.USE");
-  std::mt19937_64 random(1994);
+  std::mt19937_64 random(seed);
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<std::uint64_t>(n)); };
   Calendar date;
   std::int64_t now = 1;
@@ -154,7 +155,7 @@ void generateLog(const std::string& directory, std::int64_t calls) {
     out.line(date.text(), now, pick(10) ? "Elapsed time " + std::to_string(length / 3600) + ":" + two(static_cast<int>(length / 60 % 60)) + ":" + two(static_cast<int>(length % 60)) : "Exit (hang up)");
   }
   out.flush();
-  std::ofstream(marker) << calls << "\n";
+  std::ofstream(marker) << calls << " " << seed << "\n";
 }
 
 void fillTables(State& st) {
@@ -184,4 +185,4 @@ void fillTables(State& st) {
   st.boxCount = kBenchBoxes;
 }
 
-}  // namespace kuplo::bench
+}  // namespace kuplo::test
