@@ -69,6 +69,7 @@ struct SessionOptions {
   bool stdoutTerminal = true;
   bool captureStderr = false;  // else standard error goes to the terminal
   bool slowReads = false;      // large reads wait 10 ms each, so the log's reading lasts
+  std::vector<std::string> environment;  // more "NAME=value" entries
 };
 
 class Session {

@@ -16,5 +16,7 @@ constexpr int kBenchBoxes = 220;
 void generateLog(const std::string& directory, std::int64_t calls, std::uint64_t seed = 1994);
 // The tariff and box tables the generated log is meant for.
 void fillTables(State& st);
+// The same tables as kuplo.tar, kuplo.box and kuplo.ap in `directory`, for a whole run.
+void writeDataFiles(const std::string& directory);
 
 }  // namespace kuplo::test
