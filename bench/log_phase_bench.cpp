@@ -60,7 +60,15 @@ double secondsSince(std::chrono::steady_clock::time_point t0) {
 struct Phase {
   std::int64_t calls = 0, cost = 0;
   double seconds = 0;
+  double cpuSeconds = 0;  // of every thread: less moved by a busy machine than the wall clock
 };
+
+double cpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return s(u.ru_utime) + s(u.ru_stime);
+}
 
 // threads 1: the reading in one go.
 Phase runLogPhase(const std::string& directory, int threads) {
@@ -73,10 +81,12 @@ Phase runLogPhase(const std::string& directory, int threads) {
   st.logFileName = st.logFileOnDisk = "TELIX.USE";
   st.console.f10Armed = true;
   fillTables(st);
+  const double cpu0 = cpuSeconds();
   const auto t0 = std::chrono::steady_clock::now();
   readUsageLog(st);
   Phase phase;
   phase.seconds = secondsSince(t0);
+  phase.cpuSeconds = cpuSeconds() - cpu0;
   for (int i = 1; i <= st.boxCount; ++i) phase.calls += st.boxes[i].callCount;
   phase.cost = st.logCost;
   return phase;
@@ -84,18 +94,25 @@ Phase runLogPhase(const std::string& directory, int threads) {
 
 struct Child {
   double seconds = 0;
-  long maxRssKiB = 0;
   bool ok = false;
+  std::string output;  // when asked for
 };
 
 // Runs argv to its end with its output thrown away.
-Child runChild(const std::vector<std::string>& args, bool searchPath, const char* input = nullptr) {
+Child runChild(const std::vector<std::string>& args, bool searchPath, const char* input = nullptr,
+               bool captured = false) {
   std::vector<char*> argv;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  int pipeEnds[2] = {-1, -1};
+  if (captured && pipe(pipeEnds) == 0) {
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  }
   if (input) posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input, O_RDONLY, 0);
   const auto t0 = std::chrono::steady_clock::now();
   pid_t pid = 0;
@@ -103,12 +120,15 @@ Child runChild(const std::vector<std::string>& args, bool searchPath, const char
                                  : posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   Child child;
+  if (pipeEnds[1] >= 0) close(pipeEnds[1]);
   if (started != 0) return child;
+  char buf[4096];
+  for (ssize_t n; pipeEnds[0] >= 0 && (n = read(pipeEnds[0], buf, sizeof buf)) > 0;)
+    child.output.append(buf, static_cast<std::size_t>(n));
+  if (pipeEnds[0] >= 0) close(pipeEnds[0]);
   int status = 0;
-  rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid) return child;
+  if (waitpid(pid, &status, 0) != pid) return child;
   child.seconds = secondsSince(t0);
-  child.maxRssKiB = usage.ru_maxrss;
   child.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return child;
 }
@@ -218,9 +238,14 @@ void LogPhase(benchmark::State& state) {
   for (std::int64_t calls : {kFullCalls / 10, kFullCalls, kFullCalls * 10}) {
     generateLog(directoryFor(calls), calls);
     long once = 0, ranged = 0;
+    auto peak = [&](int threads) {
+      const Child c = runChild({self, "--log-phase", directoryFor(calls), std::to_string(threads)}, false, nullptr, true);
+      const std::size_t at = c.output.find("peak ");
+      return at == std::string::npos ? 0L : std::atol(c.output.c_str() + at + 5);
+    };
     for (int i = 0; i < 3; ++i) {  // the largest of three runs of each
-      once = std::max(once, runChild({self, "--log-phase", directoryFor(calls), "1"}, false).maxRssKiB);
-      ranged = std::max(ranged, runChild({self, "--log-phase", directoryFor(calls), std::to_string(processors)}, false).maxRssKiB);
+      once = std::max(once, peak(1));
+      ranged = std::max(ranged, peak(processors));
     }
     std::printf("peak memory at %lld calls: %ld KiB in one go, %ld KiB in ranges on %d threads\n",
                 static_cast<long long>(calls), once, ranged, processors);
@@ -235,7 +260,16 @@ BENCHMARK(LogPhase)->Iterations(1)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   if (argc == 4 && std::strcmp(argv[1], "--log-phase") == 0) {
     const auto phase = kuplo::bench::runLogPhase(argv[2], std::atoi(argv[3]));
-    std::printf("%lld calls in %.1f ms\n", static_cast<long long>(phase.calls), phase.seconds * 1000);
+    // The peak of this program's own memory since it started (not of the one that started it).
+    long peakKiB = 0;
+    if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+      char line[256];
+      while (std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, "VmHWM:", 6) == 0) peakKiB = std::atol(line + 6);
+      std::fclose(status);
+    }
+    std::printf("%lld calls in %.1f ms, CPU %.1f ms, peak %ld KiB\n", static_cast<long long>(phase.calls),
+                phase.seconds * 1000, phase.cpuSeconds * 1000, peakKiB);
     return phase.calls > 0 ? 0 : 1;
   }
   benchmark::Initialize(&argc, argv);
