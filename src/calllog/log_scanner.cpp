@@ -4,6 +4,7 @@
 #include "calllog/log_scanner.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "calllog/byte_search.h"
@@ -66,7 +67,7 @@ const char* LogScanner::firstLineFeed(std::size_t from) const {
   const std::size_t held = size_ - from;
   std::uint64_t m = byteMask64(data() + from, '\n');  // the padding holds the bytes past the end
   if (held < 64) m &= (std::uint64_t{1} << held) - 1;
-  if (m != 0) return data() + from + __builtin_ctzll(m);
+  if (m != 0) return data() + from + std::countr_zero(m);
   return held > 64 ? findByte(data() + from + 64, data() + size_, '\n') : data() + size_;
 }
 

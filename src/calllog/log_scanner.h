@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <functional>
 #include <string_view>
@@ -60,7 +61,7 @@ class LogScanner {
         if (pairs == 0) continue;
         if (limit - place.scan < 64) pairs &= (std::uint64_t{1} << (limit - place.scan)) - 1;
         for (; pairs != 0; pairs &= pairs - 1) {
-          const std::size_t at = place.scan + static_cast<unsigned>(__builtin_ctzll(pairs));
+          const std::size_t at = place.scan + static_cast<unsigned>(std::countr_zero(pairs));
           if (!matchesAt(at, a) && !matchesAt(at, b)) continue;
           const char* nl = findLastByte(data() + place.known, data() + at, '\n');
           const std::size_t start = nl ? static_cast<std::size_t>(nl - data()) + 1 : place.lineStart;
@@ -100,7 +101,7 @@ class LogScanner {
     // Most lines end within 64 bytes of where the search starts.
     if (size_ - scan >= 64) {
       if (const std::uint64_t m = byteMask64(data() + scan, '\n')) {
-        setLine(start, scan + static_cast<unsigned>(__builtin_ctzll(m)));
+        setLine(start, scan + static_cast<unsigned>(std::countr_zero(m)));
         return;
       }
     }

@@ -3,11 +3,13 @@
 #include "calllog/pricing.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !KUPLO_PLAIN
+#define KUPLO_SSE2_PRICING 1
 #include <emmintrin.h>
 #endif
 
@@ -64,7 +66,7 @@ QuickTariffs::QuickTariffs(const TariffTable& tariffs) {
 
 std::int64_t QuickTariffs::priceCall(const State& st, DayTypeMemory& memory, std::string_view connectLine,
                                      std::int64_t start, std::int64_t duration, int firstRow, int lastRow) const {
-#if defined(__SSE2__)
+#if KUPLO_SSE2_PRICING
   const int first = std::max(firstRow, 0);
   const int span = std::min(lastRow, kMaxTariffs) - first;
   if (span < kRows && first <= kMaxTariffs && start > -kQuickLimit && start < kQuickLimit) {
@@ -79,7 +81,7 @@ std::int64_t QuickTariffs::priceCall(const State& st, DayTypeMemory& memory, std
     };
     const unsigned rows = (applying(0) | applying(4) << 4) & (span < 0 ? 0u : (2u << span) - 1);
     if (rows == 0) return 0;
-    return costOf(st.tariffs[first + 31 - __builtin_clz(rows)], duration);  // the last row wins
+    return costOf(st.tariffs[first + 31 - std::countl_zero(rows)], duration);  // the last row wins
   }
 #endif
   return kuplo::priceCall(st, memory, connectLine, start, duration, firstRow, lastRow);

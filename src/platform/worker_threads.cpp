@@ -10,6 +10,10 @@
 namespace kuplo {
 
 WorkerThreads::WorkerThreads(int count, const std::function<void(int)>& job) {
+#if KUPLO_PLAIN
+  for (int i = 0; i < count; ++i) job(i);  // no thread of its own: one job after the other
+  return;
+#endif
   sigset_t all, before;
   sigfillset(&all);
   pthread_sigmask(SIG_SETMASK, &all, &before);  // a new thread starts with this mask

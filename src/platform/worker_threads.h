@@ -1,5 +1,6 @@
 // Threads that each run one job to its end while the starting thread goes on
-// (it keeps the screen and the keyboard). They take no signal.
+// (it keeps the screen and the keyboard). They take no signal. A build with
+// KUPLO_PLAIN has no such threads: the jobs run in turn before the constructor returns.
 #pragma once
 
 #include <condition_variable>
