@@ -1,8 +1,14 @@
-// The log phase on a generated log of a million calls: calls per second, the
-// same file's `wc -l` time and their ratio, and the peak memory of the log
-// phase for a ten times smaller and the full log (each in a process of its own).
+// The log phase on generated logs, in one run: the reading in one go and in
+// ranges with the process held to 1, 2, 4, 8 and all processors, beside
+// `wc -l` and `cat > /dev/null` of the same file; the whole program from its
+// start to the summary screen; and the peak memory of the log phase at
+// 100 000, 1 000 000 and 10 000 000 calls (each in a process of its own).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <sched.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -11,21 +17,25 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "calllog/usage_log.h"
-#include "log_generator.h"
 #include "platform/memory_platform.h"
+#include "support/log_generator.h"
 
 extern char** environ;
 
 namespace kuplo::bench {
 namespace {
 
+using test::fillTables;
+using test::generateLog;
+
 constexpr std::int64_t kFullCalls = 1'000'000;
-constexpr std::int64_t kSmallCalls = kFullCalls / 10;
+constexpr int kRuns = 7;  // the best of these
 
 const std::string kDataDirectory = KUPLO_BENCH_DATA;
 std::string directoryFor(std::int64_t calls) { return kDataDirectory + "/log-" + std::to_string(calls); }
@@ -40,6 +50,7 @@ class BenchPlatform : public MemoryPlatform {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
   }
   void present(const CellGrid&, CursorState) override { ++presents; }
+  std::int64_t bytesPerThread() override { return Platform::bytesPerThread(); }
 };
 
 double secondsSince(std::chrono::steady_clock::time_point t0) {
@@ -47,15 +58,22 @@ double secondsSince(std::chrono::steady_clock::time_point t0) {
 }
 
 struct Phase {
-  std::int64_t calls = 0;
+  std::int64_t calls = 0, cost = 0;
   double seconds = 0;
-  double userSeconds = 0, systemSeconds = 0;  // CPU time: less moved by a busy machine than the wall clock
+  double cpuSeconds = 0;  // of every thread: less moved by a busy machine than the wall clock
 };
 
-double seconds(const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; }
+double cpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  auto s = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+  return s(u.ru_utime) + s(u.ru_stime);
+}
 
-Phase runLogPhase(const std::string& directory) {
+// threads 1: the reading in one go.
+Phase runLogPhase(const std::string& directory, int threads) {
   BenchPlatform pf(directory);
+  pf.processors = threads;
   State st(pf);
   st.today = "94-01-14";
   st.currentMonth = 1;
@@ -63,49 +81,92 @@ Phase runLogPhase(const std::string& directory) {
   st.logFileName = st.logFileOnDisk = "TELIX.USE";
   st.console.f10Armed = true;
   fillTables(st);
-  rusage before{}, after{};
-  getrusage(RUSAGE_SELF, &before);
+  const double cpu0 = cpuSeconds();
   const auto t0 = std::chrono::steady_clock::now();
   readUsageLog(st);
   Phase phase;
   phase.seconds = secondsSince(t0);
-  getrusage(RUSAGE_SELF, &after);
-  phase.userSeconds = seconds(after.ru_utime) - seconds(before.ru_utime);
-  phase.systemSeconds = seconds(after.ru_stime) - seconds(before.ru_stime);
+  phase.cpuSeconds = cpuSeconds() - cpu0;
   for (int i = 1; i <= st.boxCount; ++i) phase.calls += st.boxes[i].callCount;
+  phase.cost = st.logCost;
   return phase;
 }
 
 struct Child {
   double seconds = 0;
-  double cpuSeconds = 0;
-  long maxRssKiB = 0;
   bool ok = false;
+  std::string output;  // when asked for
 };
 
 // Runs argv to its end with its output thrown away.
-Child runChild(const std::vector<std::string>& args, bool searchPath) {
+Child runChild(const std::vector<std::string>& args, bool searchPath, const char* input = nullptr,
+               bool captured = false) {
   std::vector<char*> argv;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  int pipeEnds[2] = {-1, -1};
+  if (captured && pipe(pipeEnds) == 0) {
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  }
+  if (input) posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input, O_RDONLY, 0);
   const auto t0 = std::chrono::steady_clock::now();
   pid_t pid = 0;
   const int started = searchPath ? posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ)
                                  : posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   Child child;
+  if (pipeEnds[1] >= 0) close(pipeEnds[1]);
   if (started != 0) return child;
+  char buf[4096];
+  for (ssize_t n; pipeEnds[0] >= 0 && (n = read(pipeEnds[0], buf, sizeof buf)) > 0;)
+    child.output.append(buf, static_cast<std::size_t>(n));
+  if (pipeEnds[0] >= 0) close(pipeEnds[0]);
   int status = 0;
-  rusage usage{};
-  if (wait4(pid, &status, 0, &usage) != pid) return child;
+  if (waitpid(pid, &status, 0) != pid) return child;
   child.seconds = secondsSince(t0);
-  child.maxRssKiB = usage.ru_maxrss;
-  child.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
   child.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return child;
+}
+
+// The whole program in a terminal of its own, from its start to the summary
+// screen's first text; then it is ended as by F10. 0 when it did not get there.
+double wholeProgram(const std::string& directory) {
+  int master = -1;
+  winsize size{25, 80, 0, 0};
+  const auto t0 = std::chrono::steady_clock::now();
+  const pid_t pid = forkpty(&master, nullptr, nullptr, &size);
+  if (pid < 0) return 0;
+  if (pid == 0) {
+    if (chdir(directory.c_str()) != 0) _exit(127);
+    setenv("TERM", "xterm-256color", 1);
+    execl(KUPLO_BINARY, "kuplo", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  std::string seen;
+  double at = 0;
+  char buf[65536];
+  while (at == 0 && secondsSince(t0) < 30) {
+    pollfd p{master, POLLIN, 0};
+    if (poll(&p, 1, 100) <= 0) continue;
+    const ssize_t n = read(master, buf, sizeof buf);
+    if (n <= 0) break;
+    seen.append(buf, static_cast<std::size_t>(n));
+    if (seen.find("Log ajalta") != std::string::npos) at = secondsSince(t0);
+    if (seen.size() > (1 << 20)) seen.erase(0, seen.size() - 64);
+  }
+  kill(pid, SIGTERM);
+  while (waitpid(pid, nullptr, WNOHANG) == 0) {  // the terminal is read until the program has gone
+    pollfd p{master, POLLIN, 0};
+    if (poll(&p, 1, 10) > 0 && read(master, buf, sizeof buf) <= 0) break;
+  }
+  waitpid(pid, nullptr, 0);
+  close(master);
+  return at;
 }
 
 std::string selfPath() {
@@ -114,60 +175,101 @@ std::string selfPath() {
   return n > 0 ? std::string(buf.data(), static_cast<std::size_t>(n)) : std::string();
 }
 
+// The process (and what it starts from now on) held to its first `n` processors.
+void holdTo(int n, const cpu_set_t& all) {
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < n; ++cpu)
+    if (CPU_ISSET(cpu, &all)) {
+      CPU_SET(cpu, &set);
+      ++taken;
+    }
+  sched_setaffinity(0, sizeof set, &set);
+}
+
+template <typename F>
+double best(F f) {
+  double b = 1e9;
+  for (int i = 0; i < kRuns; ++i) b = std::min(b, f());
+  return b;
+}
+
 void LogPhase(benchmark::State& state) {
   const std::string full = directoryFor(kFullCalls);
-  const std::string small = directoryFor(kSmallCalls);
   generateLog(full, kFullCalls);
-  generateLog(small, kSmallCalls);
-  runLogPhase(full);  // the file into the page cache, as for wc
+  test::writeDataFiles(full);
+  const std::string log = full + "/TELIX.USE";
+  const Phase reference = runLogPhase(full, 1);  // the file into the page cache, as for wc
+  if (reference.calls != kFullCalls) state.SkipWithError("not every call was found and priced");
 
-  double best = 1e9, wcBest = 1e9, cpuBest = 1e9, wcCpuBest = 1e9;
-  std::int64_t calls = 0;
+  cpu_set_t all;
+  sched_getaffinity(0, sizeof all, &all);
+  const int processors = CPU_COUNT(&all);
+  std::vector<int> counts{1, 2, 4, 8};
+  if (processors > 8) counts.push_back(processors);
+  counts.erase(std::remove_if(counts.begin(), counts.end(), [&](int n) { return n > processors; }), counts.end());
+
+  std::printf("%lld calls, %s\n", static_cast<long long>(kFullCalls), log.c_str());
+  std::printf("%4s %9s %9s %9s %9s %9s %9s %8s %8s\n", "cpus", "one go", "ranges", "wc -l", "cat", "whole", "ranges/wc",
+              "whole/wc", "one/wc");
   for (auto _ : state) {
-    const Phase phase = runLogPhase(full);
-    state.SetIterationTime(phase.seconds);
-    best = std::min(best, phase.seconds);
-    cpuBest = std::min(cpuBest, phase.userSeconds + phase.systemSeconds);
-    calls = phase.calls;
-    const Child wc = runChild({"wc", "-l", full + "/TELIX.USE"}, true);
-    if (!wc.ok) state.SkipWithError("wc -l could not be run");
-    wcBest = std::min(wcBest, wc.seconds);
-    wcCpuBest = std::min(wcCpuBest, wc.cpuSeconds);
+    for (int n : counts) {
+      holdTo(n, all);
+      bool same = true;
+      const double once = best([&] { return runLogPhase(full, 1).seconds; });
+      const double ranged = best([&] {
+        const Phase p = runLogPhase(full, n);
+        same = same && p.calls == reference.calls && p.cost == reference.cost;
+        return p.seconds;
+      });
+      const double wc = best([&] { return runChild({"wc", "-l", log}, true).seconds; });
+      const double cat = best([&] { return runChild({"cat"}, true, log.c_str()).seconds; });
+      const double whole = best([&] { return wholeProgram(full); });
+      std::printf("%4d %7.1fms %7.1fms %7.1fms %7.1fms %7.1fms %9.2f %8.2f %8.2f%s\n", n, once * 1000, ranged * 1000,
+                  wc * 1000, cat * 1000, whole * 1000, ranged / wc, whole / wc, once / wc,
+                  same ? "" : "  TOTALS DIFFER");
+      state.counters["ranges_ms_" + std::to_string(n)] = ranged * 1000;
+      state.counters["whole_per_wc_" + std::to_string(n)] = whole / wc;
+    }
+    holdTo(processors, all);
   }
-  if (calls != kFullCalls) state.SkipWithError("not every call was found and priced");
 
   const std::string self = selfPath();
-  long smallKiB = 0, fullKiB = 0;
-  for (int i = 0; i < 3; ++i) {  // the largest of three runs of each
-    smallKiB = std::max(smallKiB, runChild({self, "--log-phase", small}, false).maxRssKiB);
-    fullKiB = std::max(fullKiB, runChild({self, "--log-phase", full}, false).maxRssKiB);
+  for (std::int64_t calls : {kFullCalls / 10, kFullCalls, kFullCalls * 10}) {
+    generateLog(directoryFor(calls), calls);
+    long once = 0, ranged = 0;
+    auto peak = [&](int threads) {
+      const Child c = runChild({self, "--log-phase", directoryFor(calls), std::to_string(threads)}, false, nullptr, true);
+      const std::size_t at = c.output.find("peak ");
+      return at == std::string::npos ? 0L : std::atol(c.output.c_str() + at + 5);
+    };
+    for (int i = 0; i < 3; ++i) {  // the largest of three runs of each
+      once = std::max(once, peak(1));
+      ranged = std::max(ranged, peak(processors));
+    }
+    std::printf("peak memory at %lld calls: %ld KiB in one go, %ld KiB in ranges on %d threads\n",
+                static_cast<long long>(calls), once, ranged, processors);
+    state.counters["peak_KiB_" + std::to_string(calls)] = static_cast<double>(ranged);
   }
-
-  state.counters["calls_per_s"] = static_cast<double>(calls) / best;
-  state.counters["log_ms"] = best * 1000;
-  state.counters["wc_l_ms"] = wcBest * 1000;
-  state.counters["log_per_wc"] = best / wcBest;
-  state.counters["peak_KiB_100k"] = static_cast<double>(smallKiB);
-  state.counters["peak_KiB_1M"] = static_cast<double>(fullKiB);
-  state.counters["peak_diff_KiB"] = static_cast<double>(fullKiB - smallKiB);
-  std::printf("log phase %.1f ms for %lld calls (%.0f calls/s); wc -l %.1f ms; ratio %.2f (target <= 4)\n",
-              best * 1000, static_cast<long long>(calls), static_cast<double>(calls) / best, wcBest * 1000,
-              best / wcBest);
-  std::printf("CPU time: log phase %.1f ms, wc -l %.1f ms; ratio %.2f\n", cpuBest * 1000, wcCpuBest * 1000,
-              cpuBest / wcCpuBest);
-  std::printf("peak memory %ld KiB (100 000 calls), %ld KiB (1 000 000 calls): difference %ld KiB (target < 1024)\n",
-              smallKiB, fullKiB, fullKiB - smallKiB);
 }
-BENCHMARK(LogPhase)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(LogPhase)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kuplo::bench
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "--log-phase") == 0) {
-    const auto phase = kuplo::bench::runLogPhase(argv[2]);
-    std::printf("%lld calls in %.1f ms (CPU: user %.1f ms, system %.1f ms)\n", static_cast<long long>(phase.calls),
-                phase.seconds * 1000, phase.userSeconds * 1000, phase.systemSeconds * 1000);
+  if (argc == 4 && std::strcmp(argv[1], "--log-phase") == 0) {
+    const auto phase = kuplo::bench::runLogPhase(argv[2], std::atoi(argv[3]));
+    // The peak of this program's own memory since it started (not of the one that started it).
+    long peakKiB = 0;
+    if (std::FILE* status = std::fopen("/proc/self/status", "r")) {
+      char line[256];
+      while (std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, "VmHWM:", 6) == 0) peakKiB = std::atol(line + 6);
+      std::fclose(status);
+    }
+    std::printf("%lld calls in %.1f ms, CPU %.1f ms, peak %ld KiB\n", static_cast<long long>(phase.calls),
+                phase.seconds * 1000, phase.cpuSeconds * 1000, peakKiB);
     return phase.calls > 0 ? 0 : 1;
   }
   benchmark::Initialize(&argc, argv);

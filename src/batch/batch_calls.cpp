@@ -36,7 +36,7 @@ int BatchCalls::unknownNumber(std::string_view connectLine, std::string_view num
   return 0;
 }
 
-void BatchCalls::callCounted(const CountedCall& call) {
+void BatchCalls::callCounted(const ObservedCall& call) {
   if (!keepCalls_) return;
   calls_.push_back({call.box, std::string(call.date), trimmedNumber(call.number), call.start, call.end, call.seconds,
                     call.cost, dayType(st_, call.date)});

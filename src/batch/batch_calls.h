@@ -29,7 +29,7 @@ class BatchCalls final : public CallObserver {
   BatchCalls(State& st, bool keepCalls) : st_(st), keepCalls_(keepCalls) {}
 
   int unknownNumber(std::string_view connectLine, std::string_view numberLine) override;
-  void callCounted(const CountedCall& call) override;
+  void callCounted(const ObservedCall& call) override;
 
   const std::vector<CallRow>& calls() const { return calls_; }
   const std::vector<UnknownCall>& unknown() const { return unknown_; }

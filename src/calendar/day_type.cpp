@@ -34,14 +34,15 @@ int weekdayOf(std::string_view key) {
 
 }  // namespace
 
-int dayType(State& st, std::string_view text) {
+int dayType(State& st, std::string_view text) { return dayType(st.holidays, st.dayTypeMemory, text); }
+
+int dayType(const HolidayTable& holidays, DayTypeMemory& memory, std::string_view text) {
   std::string key(text.substr(0, 8));
-  DayTypeMemory& memory = st.dayTypeMemory;
   if (!memory.date.empty() && key == memory.date) return memory.dayType;
   memory.date = key;
   int result = 0;
   for (int i = 1; i <= kMaxHolidays && result == 0; ++i) {
-    const FixedText<8>& h = st.holidays[i];
+    const FixedText<8>& h = holidays[i];
     if (h.isBlank()) break;
     if (h.raw() == key) result = kHoliday;
   }

@@ -2,10 +2,13 @@
 // time and inline: most of them end after a few dozen bytes.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
+// A build with KUPLO_PLAIN has only the plain versions.
+#if defined(__SSE2__) && !KUPLO_PLAIN
+#define KUPLO_SSE2_SEARCH 1
 #include <emmintrin.h>
 #endif
 
@@ -30,23 +33,23 @@ inline const char* findLastByte(const char* begin, const char* end, char c) {
 }  // namespace plain
 
 inline const char* findByte(const char* p, const char* end, char c) {
-#if defined(__SSE2__)
+#if KUPLO_SSE2_SEARCH
   const __m128i want = _mm_set1_epi8(c);
   for (; end - p >= 16; p += 16) {
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    if (const int m = _mm_movemask_epi8(_mm_cmpeq_epi8(x, want))) return p + __builtin_ctz(static_cast<unsigned>(m));
+    if (const int m = _mm_movemask_epi8(_mm_cmpeq_epi8(x, want))) return p + std::countr_zero(static_cast<unsigned>(m));
   }
 #endif
   return plain::findByte(p, end, c);
 }
 
 inline const char* findLastByte(const char* begin, const char* end, char c) {
-#if defined(__SSE2__)
+#if KUPLO_SSE2_SEARCH
   const __m128i want = _mm_set1_epi8(c);
   for (; end - begin >= 16; end -= 16) {
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(end - 16));
     if (const int m = _mm_movemask_epi8(_mm_cmpeq_epi8(x, want)))
-      return end - 16 + (31 - __builtin_clz(static_cast<unsigned>(m)));
+      return end - 16 + (31 - std::countl_zero(static_cast<unsigned>(m)));
   }
 #endif
   return plain::findLastByte(begin, end, c);
@@ -55,7 +58,7 @@ inline const char* findLastByte(const char* begin, const char* end, char c) {
 // Bit k set when p[k] is c, for the 64 bytes from p: a line's end is most
 // often found in one step, without a loop whose end the processor must guess.
 inline std::uint64_t byteMask64(const char* p, char c) {
-#if defined(__SSE2__)
+#if KUPLO_SSE2_SEARCH
   const __m128i want = _mm_set1_epi8(c);
   auto mask = [&](int at) {
     const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
@@ -75,7 +78,7 @@ inline std::uint64_t byteMask64(const char* p, char c) {
 class PairFinder {
  public:
   PairFinder(char a, char b1, char b2)
-#if defined(__SSE2__)
+#if KUPLO_SSE2_SEARCH
       : a_(_mm_set1_epi8(a)), b1_(_mm_set1_epi8(b1)), b2_(_mm_set1_epi8(b2))
 #else
       : a_(a), b1_(b1), b2_(b2)
@@ -84,7 +87,7 @@ class PairFinder {
   }
 
   std::uint64_t pairs(const char* p) const {
-#if defined(__SSE2__)
+#if KUPLO_SSE2_SEARCH
     // Most windows do not even hold the first character: they are told apart with one compare a chunk.
     const __m128i f0 = first(p), f1 = first(p + 16), f2 = first(p + 32), f3 = first(p + 48);
     if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(f0, f1), _mm_or_si128(f2, f3))) == 0) return 0;
@@ -99,7 +102,7 @@ class PairFinder {
   }
 
  private:
-#if defined(__SSE2__)
+#if KUPLO_SSE2_SEARCH
   __m128i first(const char* p) const {
     return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p)), a_);
   }

@@ -7,7 +7,7 @@
 
 namespace kuplo {
 
-struct CountedCall {
+struct ObservedCall {
   int box = 0;
   std::string_view date;    // YY-MM-DD, as the connect line begins
   std::string_view number;  // as dialled
@@ -22,7 +22,7 @@ class CallObserver {
   // Instead of the unknown-number dialog: the box the call goes to, 0 to
   // leave it out of every total.
   virtual int unknownNumber(std::string_view connectLine, std::string_view numberLine) = 0;
-  virtual void callCounted(const CountedCall& call) = 0;
+  virtual void callCounted(const ObservedCall& call) = 0;
 };
 
 }  // namespace kuplo

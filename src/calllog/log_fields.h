@@ -1,6 +1,7 @@
 // The fields of usage-log lines that the log reader and the dialog read.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -56,7 +57,7 @@ inline std::string_view dialledNumber(std::string_view numberLine) { return text
 inline std::string_view dialledNumberWithSlack(std::string_view numberLine) {
   if (numberLine.size() >= 64) return dialledNumber(numberLine);
   const std::uint64_t marks = byteMask64(numberLine.data(), '#') & ((std::uint64_t{1} << numberLine.size()) - 1);
-  const std::size_t start = marks ? static_cast<std::size_t>(__builtin_ctzll(marks)) + 5 : 4;
+  const std::size_t start = marks ? static_cast<std::size_t>(std::countr_zero(marks)) + 5 : 4;
   return start >= numberLine.size() ? std::string_view{} : numberLine.substr(start);
 }
 // The number as the unknown-number dialog stores it: 5 characters after the first "#  :".

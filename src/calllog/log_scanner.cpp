@@ -4,6 +4,7 @@
 #include "calllog/log_scanner.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "calllog/byte_search.h"
@@ -15,12 +16,12 @@ std::size_t minus(std::size_t offset, std::size_t shift) { return offset >= shif
 
 }  // namespace
 
-LogScanner::LogScanner(ByteReader& file, std::function<void()> afterBlock, std::size_t blockSize)
+LogScanner::LogScanner(ByteReader& file, std::function<void()> afterBlock, std::size_t blockSize, bool readAhead)
     : afterBlock_(std::move(afterBlock)),
       blockSize_(blockSize),
       buffer_(kBlockAt + blockSize + kPadding),
       spare_(buffer_.size()),
-      ahead_(file) {
+      ahead_(file, readAhead) {
   startReading();
 }
 
@@ -43,6 +44,7 @@ std::size_t LogScanner::fill(std::size_t keepFrom) {
     std::memcpy(bytes() + kept, spare_.data() + kBlockAt, n);
   }
   size_ = kept + n;
+  dropped_ += static_cast<std::int64_t>(keepFrom);
   begin_ = minus(begin_, keepFrom);
   contentEnd_ = minus(contentEnd_, keepFrom);
   previousBegin_ = minus(previousBegin_, keepFrom);
@@ -65,7 +67,7 @@ const char* LogScanner::firstLineFeed(std::size_t from) const {
   const std::size_t held = size_ - from;
   std::uint64_t m = byteMask64(data() + from, '\n');  // the padding holds the bytes past the end
   if (held < 64) m &= (std::uint64_t{1} << held) - 1;
-  if (m != 0) return data() + from + __builtin_ctzll(m);
+  if (m != 0) return data() + from + std::countr_zero(m);
   return held > 64 ? findByte(data() + from + 64, data() + size_, '\n') : data() + size_;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <functional>
 #include <string_view>
@@ -21,7 +22,9 @@ class LogScanner {
   // hand-over, and a few hundred KiB make them rare.
   static constexpr std::size_t kBlock = 1 << 19;
   // `afterBlock` runs after every block read (the busy poll).
-  LogScanner(ByteReader& file, std::function<void()> afterBlock, std::size_t blockSize = kBlock);
+  // `readAhead` false: the blocks are read when needed, on this thread.
+  LogScanner(ByteReader& file, std::function<void()> afterBlock, std::size_t blockSize = kBlock,
+             bool readAhead = true);
 
   // No line after the current one (before the first line: the file is empty).
   bool atEnd() { return next_ < size_ ? false : atEndAfterReading(); }
@@ -33,6 +36,9 @@ class LogScanner {
   }
   // Bytes after any line's view that may be read (they belong to the buffer).
   static constexpr std::size_t kSlack = 64;
+  // Where the current line and the next one begin, counted from the first byte read.
+  std::int64_t currentOffset() const { return dropped_ + static_cast<std::int64_t>(begin_); }
+  std::int64_t nextOffset() const { return dropped_ + static_cast<std::int64_t>(next_); }
   // The current line without its line end; valid until the next move.
   std::string_view current() const { return {data() + begin_, contentEnd_ - begin_}; }
   // After nextLine: the line that was current before it, kept in the buffer
@@ -55,7 +61,7 @@ class LogScanner {
         if (pairs == 0) continue;
         if (limit - place.scan < 64) pairs &= (std::uint64_t{1} << (limit - place.scan)) - 1;
         for (; pairs != 0; pairs &= pairs - 1) {
-          const std::size_t at = place.scan + static_cast<unsigned>(__builtin_ctzll(pairs));
+          const std::size_t at = place.scan + static_cast<unsigned>(std::countr_zero(pairs));
           if (!matchesAt(at, a) && !matchesAt(at, b)) continue;
           const char* nl = findLastByte(data() + place.known, data() + at, '\n');
           const std::size_t start = nl ? static_cast<std::size_t>(nl - data()) + 1 : place.lineStart;
@@ -95,7 +101,7 @@ class LogScanner {
     // Most lines end within 64 bytes of where the search starts.
     if (size_ - scan >= 64) {
       if (const std::uint64_t m = byteMask64(data() + scan, '\n')) {
-        setLine(start, scan + static_cast<unsigned>(__builtin_ctzll(m)));
+        setLine(start, scan + static_cast<unsigned>(std::countr_zero(m)));
         return;
       }
     }
@@ -133,6 +139,7 @@ class LogScanner {
   bool eof_ = false;
   std::size_t begin_ = 0, contentEnd_ = 0, next_ = 0;  // the current line, and where the next one starts
   std::size_t previousBegin_ = 0, previousEnd_ = 0;    // never after begin_
+  std::int64_t dropped_ = 0;  // bytes read before the ones held
   ReadAhead ahead_;  // last: gone before the buffers it reads into
 };
 

@@ -3,11 +3,13 @@
 #include "calllog/pricing.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && !KUPLO_PLAIN
+#define KUPLO_SSE2_PRICING 1
 #include <emmintrin.h>
 #endif
 
@@ -38,11 +40,10 @@ std::int64_t costOf(const TariffRecord& row, std::int64_t duration) {
 
 // Calls come day by day, so the remembered day almost always answers; asked
 // here with a fixed-length compare before the general lookup.
-int dayTypeOf(State& st, std::string_view connectLine) {
-  const DayTypeMemory& memory = st.dayTypeMemory;
+int dayTypeOf(const State& st, DayTypeMemory& memory, std::string_view connectLine) {
   if (connectLine.size() >= 8 && memory.date.size() == 8 && std::memcmp(connectLine.data(), memory.date.data(), 8) == 0)
     return memory.dayType;
-  return dayType(st, connectLine);
+  return dayType(st.holidays, memory, connectLine);
 }
 
 constexpr std::int64_t kQuickLimit = std::int64_t{1} << 30;
@@ -63,13 +64,13 @@ QuickTariffs::QuickTariffs(const TariffTable& tariffs) {
   }
 }
 
-std::int64_t QuickTariffs::priceCall(State& st, std::string_view connectLine, std::int64_t start,
-                                     std::int64_t duration, int firstRow, int lastRow) const {
-#if defined(__SSE2__)
+std::int64_t QuickTariffs::priceCall(const State& st, DayTypeMemory& memory, std::string_view connectLine,
+                                     std::int64_t start, std::int64_t duration, int firstRow, int lastRow) const {
+#if KUPLO_SSE2_PRICING
   const int first = std::max(firstRow, 0);
   const int span = std::min(lastRow, kMaxTariffs) - first;
   if (span < kRows && first <= kMaxTariffs && start > -kQuickLimit && start < kQuickLimit) {
-    const __m128i bit = _mm_set1_epi32(1 << (dayTypeOf(st, connectLine) - 1));
+    const __m128i bit = _mm_set1_epi32(1 << (dayTypeOf(st, memory, connectLine) - 1));
     const __m128i at = _mm_set1_epi32(static_cast<std::int32_t>(start));
     // Bit k: row first + k has the day and the start within its window.
     auto applying = [&](int k) {
@@ -80,15 +81,20 @@ std::int64_t QuickTariffs::priceCall(State& st, std::string_view connectLine, st
     };
     const unsigned rows = (applying(0) | applying(4) << 4) & (span < 0 ? 0u : (2u << span) - 1);
     if (rows == 0) return 0;
-    return costOf(st.tariffs[first + 31 - __builtin_clz(rows)], duration);  // the last row wins
+    return costOf(st.tariffs[first + 31 - std::countl_zero(rows)], duration);  // the last row wins
   }
 #endif
-  return kuplo::priceCall(st, connectLine, start, duration, firstRow, lastRow);
+  return kuplo::priceCall(st, memory, connectLine, start, duration, firstRow, lastRow);
 }
 
 std::int64_t priceCall(State& st, std::string_view connectLine, std::int64_t start, std::int64_t duration,
                        int firstRow, int lastRow) {
-  const int bit = 1 << (dayTypeOf(st, connectLine) - 1);
+  return priceCall(st, st.dayTypeMemory, connectLine, start, duration, firstRow, lastRow);
+}
+
+std::int64_t priceCall(const State& st, DayTypeMemory& memory, std::string_view connectLine, std::int64_t start,
+                       std::int64_t duration, int firstRow, int lastRow) {
+  const int bit = 1 << (dayTypeOf(st, memory, connectLine) - 1);
   // A box's rows always lie in the table; clamping only keeps a damaged index from reading outside it.
   const int last = std::min(lastRow, kMaxTariffs);
   const int first = std::max(firstRow, 0);

@@ -14,6 +14,9 @@ namespace kuplo {
 // date (characters 1-8) of the connect line is used, for the day type.
 std::int64_t priceCall(State& st, std::string_view connectLine, std::int64_t start, std::int64_t duration,
                        int firstRow, int lastRow);
+// The same with a day-type memory of its own (a thread reading a part of the log).
+std::int64_t priceCall(const State& st, DayTypeMemory& memory, std::string_view connectLine, std::int64_t start,
+                       std::int64_t duration, int firstRow, int lastRow);
 
 // The tariff table's times and day masks laid out so that the row in force in
 // a group of up to eight rows is found without a branch: which row applies
@@ -24,7 +27,11 @@ class QuickTariffs {
  public:
   explicit QuickTariffs(const TariffTable& tariffs);
   std::int64_t priceCall(State& st, std::string_view connectLine, std::int64_t start, std::int64_t duration,
-                         int firstRow, int lastRow) const;
+                         int firstRow, int lastRow) const {
+    return priceCall(st, st.dayTypeMemory, connectLine, start, duration, firstRow, lastRow);
+  }
+  std::int64_t priceCall(const State& st, DayTypeMemory& memory, std::string_view connectLine, std::int64_t start,
+                         std::int64_t duration, int firstRow, int lastRow) const;
 
  private:
   static constexpr int kRows = 8;

@@ -9,9 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "calllog/call_totals.h"
 #include "calllog/log_fields.h"
 #include "calllog/log_scanner.h"
 #include "calllog/number_index.h"
+#include "calllog/parallel_log.h"
 #include "calllog/pricing.h"
 #include "calllog/trimmed_log.h"
 #include "calllog/unknown_number.h"
@@ -81,23 +83,7 @@ class LogReading {
     if (trimmed_) trimmed_->add(line);
   }
 
-  // What a call needs of its connect line, read before the line leaves the buffer.
-  struct CallStart {
-    std::int64_t seconds, month;
-    std::array<char, 8> date;
-    std::size_t dateLength;
-    bool today;
-    std::string_view dateText() const { return {date.data(), dateLength}; }
-  };
-
-  CallStart callStart(std::string_view connect) const {
-    CallStart call{lineSeconds(connect), twoDigitField(connect, 4), {}, std::min<std::size_t>(connect.size(), 8), false};
-    if (call.dateLength == 8) std::memcpy(call.date.data(), connect.data(), 8);
-    else std::memcpy(call.date.data(), connect.data(), call.dateLength);
-    call.today = call.dateLength == 8 && st_.today.size() == 8 ? std::memcmp(call.date.data(), st_.today.data(), 8) == 0
-                                                               : call.dateText() == st_.today;
-    return call;
-  }
+  CallStart callStart(std::string_view connect) const { return kuplo::callStart(connect, st_.today); }
 
   int boxOf(std::string_view connectLine, std::string_view numberLine) {
     if (int box = index_.findWithSlack(st_, dialledNumberWithSlack(numberLine))) return box;
@@ -125,35 +111,11 @@ class LogReading {
     pending_.box = 0;
   }
 
-  void count(int boxIndex, const CallStart& call, std::int64_t end, std::string_view number) {
-    const std::int64_t start = call.seconds;
-    const std::int64_t duration = start > end ? end - start + 86400 : end - start;
-    BoxRecord& box = st_.boxes[boxIndex];
-    const std::int64_t cost = tariffs_.priceCall(st_, call.dateText(), start, duration, box.firstTariff, box.lastTariff);
-
-    // Absurd prices must not wrap a total: every sum saturates.
-    st_.logSeconds = saturatingAdd(st_.logSeconds, duration);
-    st_.logCost = saturatingAdd(st_.logCost, cost);
-    box.callCount = saturatingAdd(box.callCount, 1);
-    box.totalSeconds = saturatingAdd(box.totalSeconds, duration);
-    box.totalCost = saturatingAdd(box.totalCost, cost);
-    if (call.today) {
-      st_.todayTotalSeconds = saturatingAdd(st_.todayTotalSeconds, duration);
-      st_.todayTotalCost = saturatingAdd(st_.todayTotalCost, cost);
-      box.todaySeconds = saturatingAdd(box.todaySeconds, duration);
-      box.todayCost = saturatingAdd(box.todayCost, cost);
-    }
-    // A damaged month field outside 0..12 keeps the call out of the month table only.
-    if (call.month >= 0 && call.month <= 12) {
-      MonthRecord& m = st_.months[call.month];
-      m.callCount = saturatingAdd(m.callCount, 1);
-      m.totalSeconds = saturatingAdd(m.totalSeconds, duration);
-      m.totalCost = saturatingAdd(m.totalCost, cost);
-    }
-    st_.lastBox = boxIndex;
-    st_.lastSeconds = duration;
-    st_.lastCost = cost;
-    if (st_.callObserver) st_.callObserver->callCounted({boxIndex, call.dateText(), number, start, end, duration, cost});
+  void count(int box, const CallStart& call, std::int64_t end, std::string_view number) {
+    const CountedCall counted = priceOf(st_, st_.dayTypeMemory, tariffs_, box, call, end);
+    countCall(st_, counted);
+    if (st_.callObserver)
+      st_.callObserver->callCounted({box, call.dateText(), number, call.seconds, end, counted.duration, counted.cost});
   }
 
   State& st_;
@@ -198,13 +160,16 @@ void readUsageLog(State& st) {
   showScreen(st.console);  // seen while a slow disk opens the file
   resetResults(st);
 
-  std::unique_ptr<ByteReader> log = st.platform.openBytes(st.logFileOnDisk);
+  std::unique_ptr<ByteReader> log;
   bool readWhole = false;
   std::unique_ptr<LogReading> reading;
-  if (log) {
-    reading = std::make_unique<LogReading>(st, *log);
-    reading->run();
-    readWhole = log->ok();
+  if (!readUsageLogInRanges(st, readWhole)) {
+    log = st.platform.openBytes(st.logFileOnDisk);
+    if (log) {
+      reading = std::make_unique<LogReading>(st, *log);
+      reading->run();
+      readWhole = log->ok();
+    }
   }
   if (!readWhole) tellFailure(st, "Tiedostoa " + st.logFileName + " ei voitu lukea loppuun");
   std::unique_ptr<TrimmedLog> trimmed = reading ? reading->takeTrimmed() : nullptr;

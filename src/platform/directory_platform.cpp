@@ -4,11 +4,13 @@
 #include "platform/directory_platform.h"
 
 #include <dirent.h>
+#include <sched.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <climits>
@@ -186,6 +188,28 @@ class FileByteReader final : public ByteReader {
   bool failed_ = false;
 };
 
+class FilePositionalReader final : public PositionalReader {
+ public:
+  FilePositionalReader(int fd, std::int64_t size) : fd_(fd), size_(size) {}
+  ~FilePositionalReader() override { ::close(fd_); }
+  std::int64_t size() const override { return size_; }
+  std::size_t readAt(std::int64_t offset, char* into, std::size_t max) override {
+    for (;;) {
+      const ssize_t n = ::pread(fd_, into, max, static_cast<off_t>(offset));
+      if (n >= 0) return static_cast<std::size_t>(n);
+      if (errno == EINTR) continue;
+      failed_.store(true);
+      return 0;
+    }
+  }
+  bool ok() const override { return !failed_.load(); }
+
+ private:
+  int fd_;
+  std::int64_t size_;
+  std::atomic<bool> failed_{false};
+};
+
 class ReplacingWriter final : public FileWriter {
  public:
   ReplacingWriter(std::string target, std::string temp, int fd)
@@ -343,6 +367,35 @@ std::unique_ptr<ByteReader> DirectoryPlatform::openBytes(const std::string& path
   int fd = ::open(resolve(path).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return nullptr;
   return std::make_unique<FileByteReader>(fd);
+}
+
+std::unique_ptr<PositionalReader> DirectoryPlatform::openPositional(const std::string& path) {
+  const int fd = ::open(resolve(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  return std::make_unique<FilePositionalReader>(fd, static_cast<std::int64_t>(st.st_size));
+}
+
+int DirectoryPlatform::processorCount() {
+#if KUPLO_PLAIN
+  return 1;
+#else
+  cpu_set_t set;
+  return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
+#endif
+}
+
+std::int64_t DirectoryPlatform::bytesPerThread() {
+  if (const char* text = std::getenv("KUPLO_BYTES_PER_THREAD")) {
+    char* end = nullptr;
+    const long long n = std::strtoll(text, &end, 10);
+    if (end != text && *end == '\0' && n > 0) return n;
+  }
+  return Platform::bytesPerThread();
 }
 
 namespace {

@@ -43,6 +43,8 @@ class MemoryPlatform : public DirectoryPlatform {
   CursorState lastCursor{};
   std::int64_t clockMs = 0;
   std::vector<int> timeouts;  // every timed wait, in milliseconds
+  int processors = 1;  // more: the log is read in ranges, one thread each
+  std::int64_t rangeBytes = 1;  // the least bytes worth a thread
 
   // Platform.
   bool startScreen() override;
@@ -54,6 +56,8 @@ class MemoryPlatform : public DirectoryPlatform {
   LocalDate today() override { return date; }
   std::int64_t monotonicMs() override { return clockMs; }
   bool print(std::string_view job) override;
+  int processorCount() override { return processors; }
+  std::int64_t bytesPerThread() override { return rangeBytes; }
   void writeStdout(std::string_view cp437) override { out += cp437; }
   void writeStderr(std::string_view cp437) override { err += cp437; }
   void writeStdoutBytes(std::string_view bytes) override { outBytes += bytes; }

@@ -64,6 +64,18 @@ class ByteReader {
   virtual bool ok() const = 0;
 };
 
+// A file read at given offsets, by several threads at once.
+class PositionalReader {
+ public:
+  virtual ~PositionalReader() = default;
+  // The file's size when it was opened.
+  virtual std::int64_t size() const = 0;
+  // Up to `max` bytes from `offset` into `into`; 0 at the end of the file (or on an error).
+  virtual std::size_t readAt(std::int64_t offset, char* into, std::size_t max) = 0;
+  // False when some read failed (an I/O error).
+  virtual bool ok() const = 0;
+};
+
 class FileWriter {
  public:
   virtual ~FileWriter() = default;
@@ -121,6 +133,12 @@ class Platform {
   virtual bool writeProtected(const std::string& path) = 0;
   virtual std::unique_ptr<LineReader> openForReading(const std::string& path) = 0;
   virtual std::unique_ptr<ByteReader> openBytes(const std::string& path) = 0;
+  // nullptr where the platform has no such reads.
+  virtual std::unique_ptr<PositionalReader> openPositional(const std::string&) { return nullptr; }
+  // How many threads may work at once, and the least bytes worth a thread of
+  // its own: a smaller job is done on one.
+  virtual int processorCount() { return 1; }
+  virtual std::int64_t bytesPerThread() { return std::int64_t{1} << 21; }
   // Written to a temporary file beside `path`, renamed over it on commit. A
   // link is left a link: its target is the file replaced. The new file keeps
   // the old one's mode, and its owner where the process may set it.

@@ -20,8 +20,11 @@ bool oneProcessor() {
 
 }  // namespace
 
-ReadAhead::ReadAhead(ByteReader& file) : file_(file) {
-  if (oneProcessor()) return;
+ReadAhead::ReadAhead(ByteReader& file, bool threaded) : file_(file) {
+#if KUPLO_PLAIN
+  threaded = false;
+#endif
+  if (!threaded || oneProcessor()) return;
   sigset_t all, before;
   sigfillset(&all);
   pthread_sigmask(SIG_SETMASK, &all, &before);  // the new thread starts with this mask

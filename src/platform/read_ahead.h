@@ -15,7 +15,8 @@ namespace kuplo {
 
 class ReadAhead {
  public:
-  explicit ReadAhead(ByteReader& file);
+  // `threaded` false: no thread, start() reads at once (as in a build without threads).
+  explicit ReadAhead(ByteReader& file, bool threaded = true);
   ~ReadAhead();  // waits for a read under way
   ReadAhead(const ReadAhead&) = delete;
   ReadAhead& operator=(const ReadAhead&) = delete;

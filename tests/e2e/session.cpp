@@ -186,6 +186,7 @@ void Session::start(const SessionOptions& options) {
       // exit trips over its timed waits (the unit tests check for leaks).
       "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0",
   };
+  env.insert(env.end(), options.environment.begin(), options.environment.end());
   if (fakeTimeLibrary().empty())
     ADD_FAILURE() << "libfaketime.so.1 not found (dpkg -L libfaketime): the date is not fixed";
   std::string preload = fakeTimeLibrary();

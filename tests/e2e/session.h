@@ -74,6 +74,7 @@ struct SessionOptions {
   // False: the pty is not the program's controlling terminal, so that its
   // closing sends no SIGHUP.
   bool controllingTerminal = true;
+  std::vector<std::string> environment;  // more "NAME=value" entries
 };
 
 class Session {

@@ -57,8 +57,12 @@ TEST(ReadAhead, GivesTheBytesInOrderFromAThreadWithoutSignals) {
     got.append(block.data(), n);
   }
   EXPECT_EQ(got, text);
+#if KUPLO_PLAIN
+  EXPECT_FALSE(file.readOnAnotherThread);  // a build without threads reads in the caller's
+#else
   EXPECT_TRUE(file.readOnAnotherThread);
   EXPECT_TRUE(file.signalsBlocked);
+#endif
   sigset_t mask;
   pthread_sigmask(SIG_BLOCK, nullptr, &mask);
   EXPECT_FALSE(sigismember(&mask, SIGINT)) << "the caller's own signals were left blocked";

@@ -1,4 +1,4 @@
-// The benchmark's log generator and its tables.
+// The generated log and its tables.
 #include "log_generator.h"
 
 #include <array>
@@ -11,7 +11,7 @@
 
 #include "calendar/clock.h"
 
-namespace kuplo::bench {
+namespace kuplo::test {
 namespace {
 
 struct Row {
@@ -109,20 +109,21 @@ class Writer {
   std::string buffer_;
 };
 
-bool alreadyThere(const std::string& marker, std::int64_t calls) {
+bool alreadyThere(const std::string& marker, std::int64_t calls, std::uint64_t seed) {
   std::ifstream in(marker);
   std::int64_t n = -1;
-  return (in >> n) && n == calls;
+  std::uint64_t s = 0;
+  return (in >> n >> s) && n == calls && s == seed;
 }
 
 }  // namespace
 
-void generateLog(const std::string& directory, std::int64_t calls) {
+void generateLog(const std::string& directory, std::int64_t calls, std::uint64_t seed) {
   std::filesystem::create_directories(directory);
   const std::string marker = directory + "/calls.txt";
-  if (alreadyThere(marker, calls)) return;
+  if (alreadyThere(marker, calls, seed)) return;
   Writer out(directory + "/TELIX.USE");
-  std::mt19937_64 random(1994);
+  std::mt19937_64 random(seed);
   auto pick = [&](int n) { return static_cast<int>(random() % static_cast<std::uint64_t>(n)); };
   Calendar date;
   std::int64_t now = 1;
@@ -154,7 +155,7 @@ void generateLog(const std::string& directory, std::int64_t calls) {
     out.line(date.text(), now, pick(10) ? "Elapsed time " + std::to_string(length / 3600) + ":" + two(static_cast<int>(length / 60 % 60)) + ":" + two(static_cast<int>(length % 60)) : "Exit (hang up)");
   }
   out.flush();
-  std::ofstream(marker) << calls << "\n";
+  std::ofstream(marker) << calls << " " << seed << "\n";
 }
 
 void fillTables(State& st) {
@@ -184,4 +185,49 @@ void fillTables(State& st) {
   st.boxCount = kBenchBoxes;
 }
 
-}  // namespace kuplo::bench
+namespace {
+
+std::string days(int mask) {
+  std::string out;
+  for (int d = 1; d <= 8; ++d)
+    if (mask & (1 << (d - 1))) out += static_cast<char>('0' + d);
+  return out;
+}
+
+std::string marks(int thousandths) {
+  const std::string hundredths = std::to_string(thousandths / 10 + 1000);  // the prices are whole pennies
+  return std::to_string(thousandths / 1000) + "." + hundredths.substr(hundredths.size() - 2);
+}
+
+void writeFile(const std::string& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << bytes;
+  if (!out) throw std::runtime_error("could not write " + path);
+}
+
+}  // namespace
+
+void writeDataFiles(const std::string& directory) {
+  const std::string tariffDash(40, '-'), boxDash(43, '-');
+  std::string tariffs = tariffDash + "\r\n";
+  for (std::size_t i = 0; i < kTariffs.size(); ++i) {
+    const Row& r = kTariffs[i];
+    if (i == 0 || std::string(r.group) != kTariffs[i - 1].group) {
+      if (i > 0) tariffs += tariffDash + "\r\n";
+      tariffs += std::string(r.group) + "\r\n";
+    }
+    tariffs += days(r.mask) + " " + r.from + " " + r.to + " " + marks(r.fee) + "+" + marks(r.perMinute) + "\r\n";
+  }
+  tariffs += tariffDash + "\r\n";
+  std::string boxes = boxDash + "\r\n";
+  for (int b = 1; b <= kBenchBoxes; ++b) {
+    boxes += boxName(b) + "\r\n" + kTariffs[static_cast<std::size_t>(kGroups[b % kGroups.size()].first - 1)].group + "\r\n";
+    for (int k = 0; k < numbersOf(b); ++k) boxes += number(b, k) + "\r\n";
+    boxes += boxDash + "\r\n";
+  }
+  writeFile(directory + "/kuplo.tar", tariffs);
+  writeFile(directory + "/kuplo.box", boxes);
+  writeFile(directory + "/kuplo.ap", "94-01-06\r\n94-12-06\r\n");
+}
+
+}  // namespace kuplo::test

@@ -1,0 +1,61 @@
+// A call as the totals take it, and the totals of a stretch of the log: the
+// one place where the log's sums are added, for the whole log or a part.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "frame/numbers.h"
+#include "frame/state.h"
+
+namespace kuplo {
+
+class QuickTariffs;
+
+// What a call needs of its connect line, read before the line leaves the buffer.
+struct CallStart {
+  std::int64_t seconds = 0, month = 0;
+  std::array<char, 8> date{};
+  std::size_t dateLength = 0;
+  bool today = false;
+  std::string_view dateText() const { return {date.data(), dateLength}; }
+};
+CallStart callStart(std::string_view connectLine, std::string_view today);
+
+// A priced call of a known box.
+struct CountedCall {
+  int box = 0;
+  std::int64_t duration = 0, cost = 0, month = 0;
+  bool today = false;
+};
+CountedCall priceOf(const State& st, DayTypeMemory& memory, const QuickTariffs& tariffs, int box,
+                    const CallStart& call, std::int64_t endSeconds);
+
+// Every sum of the log goes through here: absurd prices saturate a total
+// instead of wrapping it.
+inline void addToSum(std::int64_t& sum, std::int64_t value) { sum = saturatingAdd(sum, value); }
+
+// Adds the call to the state's records; it becomes the last call.
+void countCall(State& st, const CountedCall& call);
+
+// The calls of a part of the log, added to the state's records in one step.
+class LogTotals {
+ public:
+  void add(const CountedCall& call);
+  void addTo(State& st) const;
+  bool empty() const { return !any_; }
+  std::int64_t cost() const { return logCost_; }
+
+ private:
+  struct BoxSums {
+    std::int64_t calls = 0, seconds = 0, cost = 0, todaySeconds = 0, todayCost = 0;
+  };
+  std::array<BoxSums, kMaxBoxes + 1> boxes_{};
+  MonthTable months_{};
+  std::int64_t logSeconds_ = 0, logCost_ = 0, todaySeconds_ = 0, todayCost_ = 0;
+  CountedCall last_{};
+  bool any_ = false;
+};
+
+}  // namespace kuplo

@@ -1,0 +1,166 @@
+// A range's reading: first its first end line, then the usual call search
+// from its first line, counting calls into totals of its own.
+#include "calllog/log_ranges.h"
+
+#include <algorithm>
+#include <array>
+
+#include "calllog/log_fields.h"
+#include "calllog/log_scanner.h"
+
+namespace kuplo {
+namespace {
+
+// A range of the file as a stream, read on the calling thread.
+class RangeReader final : public ByteReader {
+ public:
+  RangeReader(PositionalReader& file, std::int64_t from, std::int64_t to, const std::atomic<bool>& stop)
+      : file_(file), at_(from), to_(to), stop_(stop) {}
+  std::size_t read(char* into, std::size_t max) override {
+    if (stop_.load(std::memory_order_relaxed) || at_ >= to_) return 0;
+    const std::size_t n = file_.readAt(at_, into, std::min<std::size_t>(max, static_cast<std::size_t>(to_ - at_)));
+    at_ += static_cast<std::int64_t>(n);
+    return n;
+  }
+  bool ok() const override { return file_.ok(); }
+
+ private:
+  PositionalReader& file_;
+  std::int64_t at_, to_;
+  const std::atomic<bool>& stop_;
+};
+
+bool holds(std::string_view line, std::string_view word) { return line.find(word) != std::string_view::npos; }
+bool isEndLine(std::string_view line) { return holds(line, "Elap") || holds(line, "Exit"); }
+
+// Most ranges begin inside a call, whose end is a few lines on.
+constexpr std::size_t kEndSearchBlock = 1 << 16;
+// One block a thread: a range is read on the thread that scans it.
+constexpr std::size_t kRangeBlock = 1 << 18;
+
+void findFirstEnd(const RangeContext& ctx, std::int64_t from, std::int64_t to, RangeResult& out) {
+  RangeReader reader(ctx.file, from, to, ctx.stop);
+  LogScanner log(reader, ctx.afterBlock, kEndSearchBlock, false);
+  if (log.atEnd()) return;
+  log.nextLine();
+  out.firstLine.assign(log.current());
+  log.advanceToLineWith("Elap", "Exit");
+  if (!isEndLine(log.current())) return;
+  out.hasEnd = true;
+  out.endOffset = log.currentOffset();
+  out.endSeconds = lineSeconds(log.current());
+  out.endLine.assign(log.current());
+}
+
+UnknownCall unknownCall(std::int64_t from, const LogScanner& log, const CallStart& call) {
+  return {from + log.currentOffset(), call, std::string(log.previous()), std::string(log.current())};
+}
+
+}  // namespace
+
+void readRange(const RangeContext& ctx, std::int64_t from, std::int64_t to, RangeResult& out) {
+  out.from = from;
+  findFirstEnd(ctx, from, to, out);
+  RangeReader reader(ctx.file, from, to, ctx.stop);
+  LogScanner log(reader, ctx.afterBlock, kRangeBlock, false);
+  if (log.atEnd()) return;
+  log.nextLine();
+  DayTypeMemory memory;
+  bool first = true;
+  for (;;) {
+    log.advanceToLineWith("Connected");
+    if (!holds(log.current(), "Connected")) break;
+    const CallStart call = callStart(log.current(), ctx.st.today);
+    if (log.atEnd()) {
+      out.atEnd = {OpenCall::Kind::needsNumber, call, std::string(log.current()), 0};
+      break;
+    }
+    const bool head = first && out.hasEnd && log.currentOffset() < out.endOffset;
+    first = false;
+    log.nextLine();
+    const int box = ctx.index.findWithSlack(ctx.st, dialledNumberWithSlack(log.current()));
+    if (box == 0) {
+      if (!head) {
+        out.unknown = unknownCall(from, log, call);
+        return;
+      }
+      out.unknownHead = unknownCall(from, log, call);
+    }
+    log.advanceToLineWith("Elap", "Exit");
+    const std::string_view end = log.current();
+    if (!isEndLine(end)) {
+      out.atEnd = {OpenCall::Kind::open, call, {}, box};
+      break;
+    }
+    if (box == 0) continue;  // the head, for the dialog
+    const CountedCall counted = priceOf(ctx.st, memory, ctx.tariffs, box, call, lineSeconds(end));
+    if (head) {
+      out.head = counted;
+    } else {
+      out.totals.add(counted);
+      out.lastEndLine.assign(end);
+    }
+  }
+}
+
+bool readFirstLine(PositionalReader& file, std::string& line, std::int64_t& next) {
+  const std::atomic<bool> never{false};
+  RangeReader reader(file, 0, file.size(), never);
+  LogScanner log(reader, {}, kEndSearchBlock, false);
+  if (log.atEnd()) return false;
+  log.nextLine();
+  line.assign(log.current());
+  next = log.nextOffset();
+  return true;
+}
+
+std::string lastLineOf(PositionalReader& file) {
+  std::int64_t end = file.size();
+  std::array<char, 1> last{};
+  if (end > 0 && file.readAt(end - 1, last.data(), 1) == 1 && last[0] == '\n') --end;  // the last line's own end
+  const std::int64_t contentEnd = end;
+  std::array<char, 4096> window;
+  std::int64_t start = 0;
+  while (end > 0) {
+    const std::int64_t at = std::max<std::int64_t>(0, end - static_cast<std::int64_t>(window.size()));
+    const std::size_t got = file.readAt(at, window.data(), static_cast<std::size_t>(end - at));
+    if (got == 0) break;
+    const auto from = window.begin(), to = window.begin() + static_cast<std::ptrdiff_t>(got);
+    const auto nl = std::find(std::make_reverse_iterator(to), std::make_reverse_iterator(from), '\n');
+    if (nl != std::make_reverse_iterator(from)) {
+      start = at + (nl.base() - from);
+      break;
+    }
+    end = at;
+  }
+  std::string line(static_cast<std::size_t>(contentEnd - start), '\0');
+  line.resize(file.readAt(start, line.data(), line.size()));
+  if (contentEnd < file.size() && !line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+std::vector<std::int64_t> rangeStarts(PositionalReader& file, std::int64_t from, std::int64_t to, int n) {
+  std::vector<std::int64_t> starts{from};
+  std::array<char, 4096> window;
+  for (int k = 1; k < n; ++k) {
+    // The first line start at or after the k-th point: just past a line feed.
+    std::int64_t at = from + (to - from) * k / n - 1;
+    if (at < starts.back()) continue;
+    std::int64_t start = to;
+    while (at < to) {
+      const std::size_t got = file.readAt(at, window.data(), std::min<std::size_t>(window.size(), static_cast<std::size_t>(to - at)));
+      if (got == 0) break;
+      const auto nl = std::find(window.begin(), window.begin() + static_cast<std::ptrdiff_t>(got), '\n');
+      if (nl != window.begin() + static_cast<std::ptrdiff_t>(got)) {
+        start = at + (nl - window.begin()) + 1;
+        break;
+      }
+      at += static_cast<std::int64_t>(got);
+    }
+    if (start >= to) break;
+    if (start > starts.back()) starts.push_back(start);
+  }
+  return starts;
+}
+
+}  // namespace kuplo

@@ -1,0 +1,75 @@
+// One range of the usage log read on its own, as if it began outside a call,
+// with what settling it against the ranges before it needs.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calllog/call_totals.h"
+#include "calllog/number_index.h"
+#include "calllog/pricing.h"
+#include "platform/platform.h"
+
+namespace kuplo {
+
+// A call whose number no box knows, as the dialog needs it.
+struct UnknownCall {
+  std::int64_t numberOffset = 0;  // where reading goes on after the dialog
+  CallStart call;
+  std::string connectLine, numberLine;
+};
+
+// Where a range leaves the call search.
+struct OpenCall {
+  enum class Kind { none, needsNumber, open } kind = Kind::none;
+  CallStart call;
+  std::string connectLine;  // needsNumber: the number line starts the next range
+  int box = 0;              // open
+};
+
+struct RangeResult {
+  std::int64_t from = 0;
+  std::string firstLine;
+  // The first end line from the range's first line on: there a call open at
+  // the range's start ends, and the two ways of reading the range meet again.
+  bool hasEnd = false;
+  std::int64_t endOffset = 0, endSeconds = 0;
+  std::string endLine;
+  // The first call when it began before that end line (and so ends there):
+  // real only when the range begins outside a call.
+  std::optional<CountedCall> head;
+  std::optional<UnknownCall> unknownHead;
+  // The calls after it, the end line of the last of them, and the first
+  // unknown number after it, where the range's reading stopped.
+  LogTotals totals;
+  std::string lastEndLine;
+  std::optional<UnknownCall> unknown;
+  OpenCall atEnd;
+};
+
+// What every range's reading shares; read only while the ranges are read.
+struct RangeContext {
+  const State& st;
+  PositionalReader& file;
+  const NumberIndex& index;
+  const QuickTariffs& tariffs;
+  const std::atomic<bool>& stop;  // set: every read ends at once
+  std::function<void()> afterBlock;
+};
+
+void readRange(const RangeContext& ctx, std::int64_t from, std::int64_t to, RangeResult& out);
+
+// The file's first line, and where the next one starts; false for an empty file.
+bool readFirstLine(PositionalReader& file, std::string& line, std::int64_t& next);
+
+// The file's last line, as reading in one go takes it to end a call still open.
+std::string lastLineOf(PositionalReader& file);
+
+// Range starts: `from`, then line starts near every n-th of the bytes up to `to`.
+std::vector<std::int64_t> rangeStarts(PositionalReader& file, std::int64_t from, std::int64_t to, int n);
+
+}  // namespace kuplo

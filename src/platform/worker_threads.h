@@ -1,0 +1,32 @@
+// Threads that each run one job to its end while the starting thread goes on
+// (it keeps the screen and the keyboard). They take no signal. A build with
+// KUPLO_PLAIN has no such threads: the jobs run in turn before the constructor returns.
+#pragma once
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace kuplo {
+
+class WorkerThreads {
+ public:
+  // Runs job(0) ... job(count - 1), each on a thread of its own.
+  WorkerThreads(int count, const std::function<void(int)>& job);
+  ~WorkerThreads();  // waits for every job
+  WorkerThreads(const WorkerThreads&) = delete;
+  WorkerThreads& operator=(const WorkerThreads&) = delete;
+
+  // True when every job has ended; waits at most `timeoutMs` for that.
+  bool waitAll(int timeoutMs);
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable ended_;
+  int running_ = 0;
+  std::vector<std::thread> threads_;
+};
+
+}  // namespace kuplo

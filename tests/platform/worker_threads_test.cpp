@@ -1,0 +1,46 @@
+// Worker threads run every job once, off the caller's thread and with every
+// signal blocked, and leave the caller's own signal mask as it was.
+#include "platform/worker_threads.h"
+
+#include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+namespace kuplo {
+namespace {
+
+TEST(WorkerThreads, EveryJobOnceOnAThreadWithoutSignals) {
+  constexpr int kJobs = 7;
+  std::vector<int> runs(kJobs, 0);
+  std::vector<bool> elsewhere(kJobs, false), blocked(kJobs, false);
+  const std::thread::id caller = std::this_thread::get_id();
+  {
+    WorkerThreads workers(kJobs, [&](int k) {
+      sigset_t mask;
+      pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+      ++runs[static_cast<std::size_t>(k)];
+      elsewhere[static_cast<std::size_t>(k)] = std::this_thread::get_id() != caller;
+      blocked[static_cast<std::size_t>(k)] = sigismember(&mask, SIGINT) && sigismember(&mask, SIGTERM);
+    });
+    while (!workers.waitAll(10)) {
+    }
+    EXPECT_TRUE(workers.waitAll(0));
+  }
+  for (int k = 0; k < kJobs; ++k) {
+    EXPECT_EQ(runs[static_cast<std::size_t>(k)], 1) << k;
+#if !KUPLO_PLAIN
+    EXPECT_TRUE(elsewhere[static_cast<std::size_t>(k)]) << k;
+    EXPECT_TRUE(blocked[static_cast<std::size_t>(k)]) << k;
+#endif
+  }
+  sigset_t mask;
+  pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+  EXPECT_FALSE(sigismember(&mask, SIGINT)) << "the caller's own signals were left blocked";
+}
+
+}  // namespace
+}  // namespace kuplo
