@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "calllog/usage_log.h"
-#include "platform/memory_platform.h"
+#include "support/memory_platform.h"
 #include "support/log_generator.h"
 
 extern char** environ;

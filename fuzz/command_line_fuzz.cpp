@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/run_sequence.h"
+#include "run/run_sequence.h"
 #include "fuzz_world.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -8,7 +8,7 @@
 
 #include "frame/state.h"
 #include "fuzz_input.h"
-#include "platform/memory_platform.h"
+#include "support/memory_platform.h"
 
 namespace kuplo::fuzz {
 

@@ -1,5 +1,5 @@
 // KUPLO's entry point: the real platform and a fresh state, then the run.
-#include "frame/run_sequence.h"
+#include "run/run_sequence.h"
 #include "frame/state.h"
 #include "platform/file_names.h"
 #include "platform/terminal_platform.h"

@@ -15,7 +15,8 @@
 #include "files/holiday_file.h"
 #include "files/tariff_file.h"
 #include "frame/command_line.h"
-#include "frame/run_sequence.h"
+#include "frame/current_date.h"
+#include "frame/directory_lock.h"
 
 namespace kuplo {
 namespace {
@@ -73,10 +74,8 @@ int runBatch(Platform& platform, const std::vector<std::string>& args) {
     return 0;
   }
   // Readers share the directory with each other, never with a run that writes.
-  if (!platform.lockDirectory(false)) {
-    tellDirectoryBusy(platform);
-    return kBatchFailed;
-  }
+  const DirectoryLock held(platform, DirectoryLock::Kind::Shared);
+  if (!held.taken()) return kBatchFailed;
   BatchPlatform pf(platform);
   auto st = std::make_unique<State>(pf);
   pf.watch(st->screen);

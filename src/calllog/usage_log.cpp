@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "calllog/call_observer.h"
 #include "calllog/call_totals.h"
 #include "calllog/log_fields.h"
 #include "calllog/log_scanner.h"

@@ -3,6 +3,9 @@
 
 #include <cstdio>
 
+#include "frame/numbers.h"
+#include "frame/state.h"
+
 namespace kuplo {
 
 std::string currentDate(Platform& platform) {
@@ -13,5 +16,11 @@ std::string currentDate(Platform& platform) {
 }
 
 int fullYear(int twoDigitYear) { return twoDigitYear >= 92 ? 1900 + twoDigitYear : 2000 + twoDigitYear; }
+
+void takeToday(State& st) {
+  st.today = currentDate(st.platform);
+  st.currentMonth = static_cast<int>(readNumber(st.today.substr(3, 2)));
+  st.periodFirstMonth = st.currentMonth % 2 == 1 ? st.currentMonth : st.currentMonth - 1;
+}
 
 }  // namespace kuplo

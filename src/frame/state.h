@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "calllog/call_observer.h"
 #include "frame/tables.h"
 #include "platform/platform.h"
 #include "screen/console.h"
 
 namespace kuplo {
+
+class CallObserver;  // a run without the screen hears of each call through it
 
 struct DayTypeMemory {
   std::string date;  // empty until the first request

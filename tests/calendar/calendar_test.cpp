@@ -3,7 +3,7 @@
 
 #include "calendar/clock.h"
 #include "calendar/day_type.h"
-#include "platform/memory_platform.h"
+#include "support/memory_platform.h"
 #include "support/world.h"
 
 namespace kuplo {

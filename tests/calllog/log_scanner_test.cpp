@@ -6,7 +6,7 @@
 
 #include <random>
 
-#include "platform/memory_platform.h"
+#include "support/memory_platform.h"
 #include "support/temp_dir.h"
 
 namespace kuplo {

@@ -9,7 +9,7 @@
 
 #include "calendar/clock.h"
 #include "frame/state.h"
-#include "platform/memory_platform.h"
+#include "support/memory_platform.h"
 #include "support/temp_dir.h"
 
 namespace kuplo::test {

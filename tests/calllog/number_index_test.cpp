@@ -8,7 +8,7 @@
 #include "calllog/log_fields.h"
 #include "calendar/clock.h"
 #include "frame/numbers.h"
-#include "platform/memory_platform.h"
+#include "support/memory_platform.h"
 #include "support/temp_dir.h"
 
 namespace kuplo {

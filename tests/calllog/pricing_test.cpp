@@ -8,7 +8,7 @@
 #include <random>
 
 #include "calendar/clock.h"
-#include "platform/memory_platform.h"
+#include "support/memory_platform.h"
 #include "support/temp_dir.h"
 
 namespace kuplo {

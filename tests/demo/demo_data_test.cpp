@@ -9,7 +9,7 @@
 
 #include "calendar/finnish_holidays.h"
 #include "demo/demo_data.h"
-#include "frame/run_sequence.h"
+#include "run/run_sequence.h"
 #include "support/world.h"
 
 namespace kuplo {

@@ -12,7 +12,7 @@
 
 #include "files/box_file.h"
 #include "files/history_file.h"
-#include "platform/memory_platform.h"
+#include "support/memory_platform.h"
 #include "support/temp_dir.h"
 
 namespace kuplo {

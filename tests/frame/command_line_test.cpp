@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/run_sequence.h"
-#include "platform/memory_platform.h"
+#include "run/run_sequence.h"
+#include "support/memory_platform.h"
 #include "support/world.h"
 
 namespace kuplo {

@@ -3,7 +3,7 @@
 # folder of src/ may include only its own folder and the folders before it here.
 set -euo pipefail
 src=${1:?usage: check_layers.sh SRC_DIR}
-layers=(platform screen frame calendar files calllog reports batch run)
+layers=(platform screen frame calendar files calllog reports batch demo run)
 declare -A rank
 for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done
 rank[main]=${#layers[@]}

@@ -2,7 +2,7 @@
 // lines, and replacing files so that a failure leaves the old one whole
 // (through the test platform, which keeps these services as they are).
 #include "platform/directory_platform.h"
-#include "platform/memory_platform.h"
+#include "support/memory_platform.h"
 
 #include <signal.h>
 #include <sys/resource.h>

@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "platform/memory_platform.h"
+#include "support/memory_platform.h"
 #include "support/screen_rows.h"
 #include "support/world.h"
 

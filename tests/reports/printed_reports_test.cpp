@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "platform/memory_platform.h"
+#include "support/memory_platform.h"
 #include "reports/graph.h"
 #include "reports/report_lines.h"
 #include "support/screen_rows.h"

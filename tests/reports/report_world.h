@@ -6,7 +6,7 @@
 #include <string>
 
 #include "frame/state.h"
-#include "platform/memory_platform.h"
+#include "support/memory_platform.h"
 #include "support/world.h"
 
 namespace kuplo::test {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/memory_platform.h"
+#include "support/memory_platform.h"
 #include "support/world.h"
 
 namespace kuplo {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp437.h"
-#include "platform/memory_platform.h"
+#include "support/memory_platform.h"
 #include "support/world.h"
 
 namespace kuplo {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "frame/state.h"
-#include "platform/memory_platform.h"
+#include "support/memory_platform.h"
 #include "support/temp_dir.h"
 
 namespace kuplo::test {

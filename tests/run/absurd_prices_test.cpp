@@ -5,8 +5,8 @@
 #include <climits>
 #include <string>
 
-#include "frame/run_sequence.h"
-#include "platform/memory_platform.h"
+#include "run/run_sequence.h"
+#include "support/memory_platform.h"
 #include "support/screen_rows.h"
 #include "support/temp_dir.h"
 

@@ -1,5 +1,5 @@
 // The in-memory platform of the tests.
-#include "platform/memory_platform.h"
+#include "support/memory_platform.h"
 
 namespace kuplo {
 

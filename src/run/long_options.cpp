@@ -1,5 +1,5 @@
 // --help, --version and unknown "--" options.
-#include "frame/long_options.h"
+#include "run/long_options.h"
 
 namespace kuplo {
 

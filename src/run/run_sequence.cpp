@@ -1,5 +1,5 @@
 // The run sequence.
-#include "frame/run_sequence.h"
+#include "run/run_sequence.h"
 
 #include <optional>
 
@@ -7,7 +7,8 @@
 #include "batch/batch_run.h"
 #include "frame/command_line.h"
 #include "frame/current_date.h"
-#include "frame/long_options.h"
+#include "frame/directory_lock.h"
+#include "run/long_options.h"
 #include "calllog/trimmed_log.h"
 #include "calllog/usage_log.h"
 #include "files/box_file.h"
@@ -39,22 +40,6 @@ std::optional<int> readCommandLine(State& st, const std::vector<std::string>& ar
   return std::nullopt;
 }
 
-// One run at a time in a directory: two would write over each other's files.
-// The lock is held to the end of the run.
-struct DirectoryLock {
-  Platform& platform;
-  ~DirectoryLock() { platform.unlockDirectory(); }
-};
-
-bool lockDirectory(State& st) {
-  if (!st.platform.lockDirectory(true)) {
-    tellDirectoryBusy(st.platform);
-    return false;
-  }
-  st.platform.removeStaleTemporaries();
-  return true;
-}
-
 void runSteps(State& st) {
   Console& con = st.console;
   con.f10Armed = true;
@@ -75,23 +60,14 @@ void runSteps(State& st) {
 
 }  // namespace
 
-void tellDirectoryBusy(Platform& platform) {
-  platform.writeStderr("kuplo: toinen KUPLO on jo k\x84ynniss\x84 hakemistossa " + platform.currentDirectory() +
-                       ", mit\x84\x84n ei muutettu\n");
-}
-
-void takeToday(State& st) {
-  st.today = currentDate(st.platform);
-  st.currentMonth = static_cast<int>(readNumber(st.today.substr(3, 2)));
-  st.periodFirstMonth = st.currentMonth % 2 == 1 ? st.currentMonth : st.currentMonth - 1;
-}
-
 int runProgram(State& st, const std::vector<std::string>& args) {
   if (auto status = answerHelpOrVersion(st.platform, args, batchUsageText())) return *status;
   if (isBatchRun(args)) return runBatch(st.platform, args);
   if (auto status = refuseUnknownOption(st.platform, args)) return *status;
-  if (!lockDirectory(st)) return 1;
-  const DirectoryLock held{st.platform};
+  // One run at a time in a directory: two would write over each other's files.
+  const DirectoryLock held(st.platform, DirectoryLock::Kind::Exclusive);
+  if (!held.taken()) return 1;
+  st.platform.removeStaleTemporaries();
   if (const auto ended = readCommandLine(st, args)) return *ended;
   takeToday(st);
   if (!st.platform.startScreen()) {

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/run_sequence.h"
+#include "run/run_sequence.h"
 #include "platform/cp437.h"
-#include "platform/memory_platform.h"
+#include "support/memory_platform.h"
 #include "support/screen_rows.h"
 #include "support/temp_dir.h"
 

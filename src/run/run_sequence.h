@@ -11,9 +11,5 @@ namespace kuplo {
 
 // Runs the whole program on `st`'s platform; returns the exit status.
 int runProgram(State& st, const std::vector<std::string>& args);
-// Today's date, its month and the first month of its billing period.
-void takeToday(State& st);
-// The one line on standard error when another run holds the directory.
-void tellDirectoryBusy(Platform& platform);
 
 }  // namespace kuplo
