@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "calllog/call_observer.h"
-#include "frame/state.h"
 
 namespace kuplo {
+
+struct State;
 
 struct CallRow {
   int box = 0;

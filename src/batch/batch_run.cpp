@@ -17,6 +17,7 @@
 #include "frame/command_line.h"
 #include "frame/current_date.h"
 #include "frame/directory_lock.h"
+#include "frame/state.h"
 
 namespace kuplo {
 namespace {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "frame/current_date.h"
+#include "frame/state.h"
 #include "platform/cp437.h"
 
 namespace kuplo {

@@ -8,9 +8,10 @@
 
 #include "batch/batch_calls.h"
 #include "batch/table_output.h"
-#include "frame/state.h"
 
 namespace kuplo {
+
+struct State;
 
 Table callsTable(const State& st, const std::vector<CallRow>& calls);
 Table boxesTable(const State& st);

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "frame/state.h"
-
 namespace kuplo {
+
+struct State;
 
 // Reads kuplo.his as the graph on the screen does.
 std::string graphSvg(State& st);

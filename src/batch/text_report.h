@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "frame/state.h"
-
 namespace kuplo {
+
+struct State;
 
 // UTF-8, or plain ASCII shapes when the locale is not UTF-8; control
 // characters (line ends) stay as they are.

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "calllog/byte_search.h"
+#include "frame/state.h"
 
 namespace kuplo {
 namespace {

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/state.h"
-
 namespace kuplo {
+
+struct State;
 
 class NumberIndex {
  public:

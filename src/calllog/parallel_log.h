@@ -2,9 +2,9 @@
 // those of reading it in one go and the unknown-number dialog in log order.
 #pragma once
 
-#include "frame/state.h"
-
 namespace kuplo {
+
+struct State;
 
 // False, with nothing done, where the log is read in one go instead ("/O",
 // a small log, one processor). Else reads it; `readWhole` false on an I/O error.

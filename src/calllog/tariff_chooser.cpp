@@ -2,6 +2,8 @@
 // "Uusi tariffi", which is refused, so a new box always gets an existing group.
 #include "calllog/tariff_chooser.h"
 
+#include "frame/state.h"
+
 #include <string>
 
 namespace kuplo {

@@ -2,9 +2,9 @@
 // table, picked with the arrow keys and Enter.
 #pragma once
 
-#include "frame/state.h"
-
 namespace kuplo {
+
+struct State;
 
 struct TariffRows {
   int first = 0, last = 0;

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "frame/state.h"
-
 namespace kuplo {
+
+struct State;
 
 // The box (1 or more) that now holds the number; kuplo.box is rewritten before it returns.
 int chooseBoxForNumber(State& st, const std::string& connectLine, const std::string& numberLine);

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "frame/state.h"
-
 namespace kuplo {
+
+struct State;
 
 void readUsageLog(State& st);
 

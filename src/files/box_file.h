@@ -2,9 +2,9 @@
 // table, and reordering its blocks by this run's calls.
 #pragma once
 
-#include "frame/state.h"
-
 namespace kuplo {
+
+struct State;
 
 void readBoxFile(State& st);
 void writeBoxFile(State& st);

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/state.h"
-
 namespace kuplo {
+
+struct State;
 
 // The file's lines as read (a UTF-8 byte-order mark already taken off the
 // first) and the line numbers, from 1, of the box names read from them.

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "frame/state.h"
-
 namespace kuplo {
+
+struct State;
 
 // Keeps the other days of the current period, replaces today's line with
 // `forecast` (thousandths of a mark) and drops every other line.

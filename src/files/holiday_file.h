@@ -1,9 +1,9 @@
 // The public-holiday file kuplo.ap: one date YY-MM-DD a line.
 #pragma once
 
-#include "frame/state.h"
-
 namespace kuplo {
+
+struct State;
 
 void readHolidayFile(State& st);
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "frame/numbers.h"
+#include "frame/state.h"
 
 namespace kuplo {
 namespace {

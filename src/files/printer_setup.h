@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "frame/state.h"
-
 namespace kuplo {
+
+struct State;
 
 struct PrinterSetup {
   double pageLength = 72;

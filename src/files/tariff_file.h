@@ -1,9 +1,9 @@
 // The tariff file kuplo.tar: named groups of tariff rows, read into the tariff table.
 #pragma once
 
-#include "frame/state.h"
-
 namespace kuplo {
+
+struct State;
 
 void readTariffFile(State& st);
 

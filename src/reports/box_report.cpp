@@ -5,6 +5,7 @@
 
 #include "calendar/clock.h"
 #include "frame/numbers.h"
+#include "frame/state.h"
 #include "reports/report_fields.h"
 
 namespace kuplo {

@@ -2,9 +2,9 @@
 // their calls, connect time and cost.
 #pragma once
 
-#include "frame/state.h"
-
 namespace kuplo {
+
+struct State;
 
 void showBoxReport(State& st);
 

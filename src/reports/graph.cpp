@@ -8,6 +8,7 @@
 #include <string>
 
 #include "frame/numbers.h"
+#include "frame/state.h"
 
 namespace kuplo {
 namespace {

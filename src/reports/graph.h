@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "frame/state.h"
-
 namespace kuplo {
+
+struct State;
 
 constexpr int kGraphSlots = 62;  // day d of the first month is slot d, of the second 31 + d
 

@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "frame/state.h"
 #include "reports/graph.h"
 
 namespace kuplo {

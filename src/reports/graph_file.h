@@ -2,9 +2,9 @@
 // characters, each ended by CR LF.
 #pragma once
 
-#include "frame/state.h"
-
 namespace kuplo {
+
+struct State;
 
 // Asks for the name in a small dialog, asks before an existing file is
 // replaced, draws the graph in its output mode and writes it crash-safe.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "reports/box_report.h"
+#include "frame/state.h"
 #include "reports/main_menu.h"
 #include "reports/print_menu.h"
 #include "reports/show_report.h"

@@ -1,9 +1,9 @@
 // The menu bar on row 25 and the key loop that chooses the reports.
 #pragma once
 
-#include "frame/state.h"
-
 namespace kuplo {
+
+struct State;
 
 // The bar with `item` (1 box report ... 6 quit) written out and highlighted.
 void drawMenuBar(State& st, int item);

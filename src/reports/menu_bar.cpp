@@ -3,6 +3,8 @@
 
 #include "reports/main_menu.h"
 
+#include "frame/state.h"
+
 namespace kuplo {
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "frame/state.h"
-
 namespace kuplo {
+
+struct State;
 
 void showMonthReport(State& st);
 // The current month's cost at its rate so far, every month taken as 31 days;

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "frame/state.h"
 #include "reports/graph.h"
 #include "reports/graph_file.h"
 #include "reports/main_menu.h"

@@ -2,9 +2,9 @@
 // or write the graph to a file; then the report that was shown comes back.
 #pragma once
 
-#include "frame/state.h"
-
 namespace kuplo {
+
+struct State;
 
 void runPrintMenu(State& st);
 

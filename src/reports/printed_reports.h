@@ -6,9 +6,10 @@
 #include <vector>
 
 #include "files/printer_setup.h"
-#include "frame/state.h"
 
 namespace kuplo {
+
+struct State;
 
 // Each prints its job and, when something went amiss (kuplo.prt used instead
 // of the printer, kuplo.prn not used), says so on row 25 until a key.

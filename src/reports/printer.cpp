@@ -1,6 +1,7 @@
 // The printer hand-off with its kuplo.prt fallback, and the row-25 notices.
 #include "reports/printer.h"
 
+#include "frame/state.h"
 #include "platform/platform.h"
 
 namespace kuplo {

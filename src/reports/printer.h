@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "frame/state.h"
-
 namespace kuplo {
+
+struct State;
 
 // The whole job to the printer; when it is refused, appended to kuplo.prt in
 // the current directory. Returns what to tell the user, empty when printed.

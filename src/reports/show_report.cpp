@@ -1,6 +1,7 @@
 // The report of a letter, and the menu item that names it.
 #include "reports/show_report.h"
 
+#include "frame/state.h"
 #include "reports/box_report.h"
 #include "reports/graph.h"
 #include "reports/month_report.h"

@@ -2,9 +2,9 @@
 // bar's item following it.
 #pragma once
 
-#include "frame/state.h"
-
 namespace kuplo {
+
+struct State;
 
 // P day, K month, B box report, G graph; any other letter shows nothing.
 void showReportOf(State& st, char letter);

@@ -1,6 +1,7 @@
 // The fixed top of the summary screen; the day report draws the rest.
 #include "reports/summary_screen.h"
 
+#include "frame/state.h"
 #include "reports/report_fields.h"
 
 namespace kuplo {

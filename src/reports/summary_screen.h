@@ -2,9 +2,9 @@
 // the report area, and the day report inside it.
 #pragma once
 
-#include "frame/state.h"
-
 namespace kuplo {
+
+struct State;
 
 // The whole screen, drawn once after the log has been read.
 void showSummaryScreen(State& st);

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "frame/state.h"
-
 namespace kuplo {
+
+struct State;
 
 // Runs the whole program on `st`'s platform; returns the exit status.
 int runProgram(State& st, const std::vector<std::string>& args);

@@ -8,6 +8,7 @@
 #include "calllog/log_fields.h"
 #include "calendar/clock.h"
 #include "frame/numbers.h"
+#include "frame/state.h"
 #include "support/memory_platform.h"
 #include "support/temp_dir.h"
 

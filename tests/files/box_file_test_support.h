@@ -7,6 +7,7 @@
 
 #include "files/box_file.h"
 #include "files/failing_platform.h"
+#include "frame/state.h"
 #include "support/temp_dir.h"
 
 namespace kuplo::test {

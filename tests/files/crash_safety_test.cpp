@@ -12,6 +12,7 @@
 
 #include "files/box_file.h"
 #include "files/history_file.h"
+#include "frame/state.h"
 #include "support/memory_platform.h"
 #include "support/temp_dir.h"
 

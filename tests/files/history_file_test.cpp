@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "files/failing_platform.h"
+#include "frame/state.h"
 #include "support/fixtures.h"
 #include "support/temp_dir.h"
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "frame/state.h"
 #include "support/memory_platform.h"
 #include "support/temp_dir.h"
 

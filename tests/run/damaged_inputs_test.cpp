@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "run/run_sequence.h"
+#include "frame/state.h"
 #include "platform/cp437.h"
 #include "support/memory_platform.h"
 #include "support/screen_rows.h"

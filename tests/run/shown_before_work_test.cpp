@@ -7,6 +7,7 @@
 #include <string>
 
 #include "run/run_sequence.h"
+#include "frame/state.h"
 #include "support/memory_platform.h"
 #include "support/screen_rows.h"
 #include "support/temp_dir.h"
