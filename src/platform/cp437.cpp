@@ -1,44 +1,7 @@
 // Code page 437 <-> Unicode.
 #include "platform/cp437.h"
 
-#include <array>
-
 namespace kuplo {
-namespace {
-
-constexpr std::array<char32_t, 32> kLow = {
-    U' ', U'☺', U'☻', U'♥', U'♦', U'♣', U'♠', U'•', U'◘', U'○', U'◙', U'♂', U'♀', U'♪', U'♫', U'☼',
-    U'►', U'◄', U'↕', U'‼', U'¶', U'§', U'▬', U'↨', U'↑', U'↓', U'→', U'←', U'∟', U'↔', U'▲', U'▼'};
-
-constexpr std::array<char32_t, 128> kHigh = {
-    U'Ç', U'ü', U'é', U'â', U'ä', U'à', U'å', U'ç', U'ê', U'ë', U'è', U'ï', U'î', U'ì', U'Ä', U'Å',
-    U'É', U'æ', U'Æ', U'ô', U'ö', U'ò', U'û', U'ù', U'ÿ', U'Ö', U'Ü', U'¢', U'£', U'¥', U'₧', U'ƒ',
-    U'á', U'í', U'ó', U'ú', U'ñ', U'Ñ', U'ª', U'º', U'¿', U'⌐', U'¬', U'½', U'¼', U'¡', U'«', U'»',
-    U'░', U'▒', U'▓', U'│', U'┤', U'╡', U'╢', U'╖', U'╕', U'╣', U'║', U'╗', U'╝', U'╜', U'╛', U'┐',
-    U'└', U'┴', U'┬', U'├', U'─', U'┼', U'╞', U'╟', U'╚', U'╔', U'╩', U'╦', U'╠', U'═', U'╬', U'╧',
-    U'╨', U'╤', U'╥', U'╙', U'╘', U'╒', U'╓', U'╫', U'╪', U'┘', U'┌', U'█', U'▄', U'▌', U'▐', U'▀',
-    U'α', U'ß', U'Γ', U'π', U'Σ', U'σ', U'µ', U'τ', U'Φ', U'Θ', U'Ω', U'δ', U'∞', U'φ', U'ε', U'∩',
-    U'≡', U'±', U'≥', U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙', U'·', U'√', U'ⁿ', U'²', U'■', U'\u00A0'};
-
-}  // namespace
-
-char32_t cp437ToUnicode(std::uint8_t byte) {
-  if (byte < 0x20) return kLow[byte];
-  if (byte == 0x7F) return U'⌂';
-  if (byte < 0x80) return byte;
-  return kHigh[byte - 0x80];
-}
-
-std::optional<std::uint8_t> unicodeToCp437(char32_t ch) {
-  if (ch >= 0x20 && ch < 0x7F) return static_cast<std::uint8_t>(ch);
-  if (ch == U'\u00A0') return 0xFF;
-  for (int b = 0x80; b < 0x100; ++b)
-    if (kHigh[b - 0x80] == ch) return static_cast<std::uint8_t>(b);
-  for (int b = 1; b < 0x20; ++b)
-    if (kLow[b] == ch) return static_cast<std::uint8_t>(b);
-  if (ch == U'⌂') return 0x7F;
-  return std::nullopt;
-}
 
 std::string encodeUtf8(char32_t ch) {
   std::string out;

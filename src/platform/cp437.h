@@ -6,13 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace kuplo {
+#include "platform/cp437_table.h"
 
-// The Unicode character a CP437 byte shows as (NUL shows as a blank,
-// 0x16 as "▬").
-char32_t cp437ToUnicode(std::uint8_t byte);
-// The CP437 byte of a Unicode character; nullopt when CP437 lacks it.
-std::optional<std::uint8_t> unicodeToCp437(char32_t ch);
+namespace kuplo {
 
 std::string cp437ToUtf8(std::string_view cp437);
 // The same for a message outside the screen: every control character but the
