@@ -77,7 +77,7 @@ void NumberIndex::rebuild(const State& st) {
     const std::string_view list = st.boxes[i].numbers.raw();
     numbers += static_cast<std::size_t>(std::count(list.begin(), list.end(), '/'));
   }
-  std::size_t size = 64;  // at most a quarter full, so that nearly every number is in its first two slots
+  std::size_t size = 64;  // at most a quarter full: short probes
   while (size < numbers * 4) size *= 2;
   slots_.assign(size, Slot{});
   text_.clear();
@@ -109,31 +109,7 @@ void NumberIndex::rebuild(const State& st) {
   }
 }
 
-// A number of up to sixteen bytes is answered by the first two slots of its
-// probe, chosen without branches: the box's record and tariff rows wait for
-// the answer, and a mispredicted branch here would throw away the work done
-// past it. Only a longer probe goes on the slow way.
-inline int NumberIndex::quickBox(std::size_t length, Key key) const {
-  const std::size_t at = hashOf(key.lo, key.hi, length) >> shift_;
-  const Slot& a = slots_[at];
-  const Slot& b = slots_[(at + 1) & mask_];
-  // All ones when the slot answers (holds the number, or is free), else zero.
-  auto answers = [&](const Slot& s) -> std::uint64_t {
-    const std::uint64_t differs = (s.key.lo ^ key.lo) | (s.key.hi ^ key.hi) | (s.length ^ length);
-    return std::uint64_t{0} - (static_cast<std::uint64_t>(differs == 0) | static_cast<std::uint64_t>(s.box == 0));
-  };
-  const std::uint64_t byA = answers(a), byB = answers(b) & ~byA;
-  const std::uint64_t unanswered = ~(byA | byB) & 1;
-  return static_cast<int>((byA & a.box) | (byB & b.box)) - static_cast<int>(unanswered);
-}
-
-inline int NumberIndex::lookUp(const State& st, std::string_view number, Key key) const {
-  if (number.size() <= kKeyBytes && !slots_.empty() && !hasSlash(key.lo) && !hasSlash(key.hi))
-    if (const int box = quickBox(number.size(), key); box >= 0) return box;
-  return lookUpSlowly(st, number, key);
-}
-
-int NumberIndex::lookUpSlowly(const State& st, std::string_view number, Key key) const {
+int NumberIndex::lookUp(const State& st, std::string_view number, Key key) const {
   const bool slash = hasSlash(key.lo) || hasSlash(key.hi) ||
                      (number.size() > kKeyBytes && number.find('/', kKeyBytes) != std::string_view::npos);
   if (!slash) {

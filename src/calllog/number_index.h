@@ -18,7 +18,7 @@ class NumberIndex {
   // The first box 1..boxCount whose `numbers` contains "/" + number + "/"; 0 when none.
   int find(const State& st, std::string_view number) const;
   // The same, when the sixteen bytes from number.data() may be read even past
-  // the number's end (a number in the log scanner's buffer): no copy, no loop.
+  // the number's end (a number in the log scanner's buffer): no copy.
   int findWithSlack(const State& st, std::string_view number) const;
 
  private:
@@ -37,7 +37,7 @@ class NumberIndex {
     std::uint8_t box = 0;  // 0: a free slot
   };
   // Every text between two neighbouring "/" of a list, with the first box
-  // that has it, in an open-addressed table at most half full.
+  // that has it, in an open-addressed table at most a quarter full.
   std::vector<Slot> slots_;
   std::string text_;
   // Set when a number was too long for a slot (or for text_'s offsets) and
@@ -48,8 +48,6 @@ class NumberIndex {
   int shift_ = 63;  // a hash's top bits give the slot
   std::size_t slotOf(std::string_view number, Key key) const;
   int lookUp(const State& st, std::string_view number, Key key) const;
-  int lookUpSlowly(const State& st, std::string_view number, Key key) const;
-  int quickBox(std::size_t length, Key key) const;  // -1: not answered by the first two slots
 };
 
 }  // namespace kuplo
