@@ -28,7 +28,7 @@ class LogReading {
  public:
   LogReading(State& st, ByteReader& log) : st_(st), log_(log, [this] { poll(); }), tariffs_(st.tariffs) {
     if (st.optionO) trimmed_ = std::make_unique<TrimmedLog>(st.newuse.get());
-    index_.rebuild(st);
+    index_.rebuild(st.boxes, st.boxCount);
   }
 
   void run() {
@@ -84,11 +84,11 @@ class LogReading {
   CallStart callStart(std::string_view connect) const { return kuplo::callStart(connect, st_.today); }
 
   int boxOf(std::string_view connectLine, std::string_view numberLine) {
-    if (int box = index_.findWithSlack(st_, dialledNumberWithSlack(numberLine))) return box;
+    if (int box = index_.findWithSlack(dialledNumberWithSlack(numberLine))) return box;
     if (st_.callObserver) return st_.callObserver->unknownNumber(connectLine, numberLine);
     showProgress();
     const int box = chooseBoxForNumber(st_, std::string(connectLine), std::string(numberLine));
-    index_.rebuild(st_);
+    index_.rebuild(st_.boxes, st_.boxCount);
     return box;
   }
 
