@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 
 #include "calllog/log_fields.h"
 #include "calendar/clock.h"
@@ -83,6 +84,45 @@ TEST(NumberIndex, LongListsAndLongNumbers) {
     EXPECT_EQ(index.find(c.number), c.box) << c.number.substr(0, 40) << " (" << c.number.size() << ")";
     const std::string slack = c.number + std::string(16, '/');
     EXPECT_EQ(index.findWithSlack(std::string_view(slack.data(), c.number.size())), c.box) << c.number.size();
+  }
+}
+
+// Random lists of short texts, neighbours in the table and numbers that
+// share their first bytes or hold "/": the index answers as the lists do.
+TEST(NumberIndex, SameBoxAsThePlainListSearch) {
+  test::TempDir dir;
+  MemoryPlatform pf(dir.path());
+  State st(pf);
+  std::mt19937 random(9);
+  const std::string alphabet = "0123/ 9";
+  auto text = [&](std::size_t most) {
+    std::string t(random() % (most + 1), ' ');
+    for (char& c : t) c = alphabet[random() % (random() % 4 ? 2 : alphabet.size())];
+    return t;
+  };
+  for (int round = 0; round < 100; ++round) {
+    st.boxCount = 1 + static_cast<int>(random() % 30);
+    for (int i = 1; i <= kMaxBoxes; ++i) {
+      std::string list = "/";
+      for (int k = static_cast<int>(random() % 12); k > 0; --k) list += text(20) + "/";
+      st.boxes[i].numbers.set(list);
+    }
+    NumberIndex index;
+    index.rebuild(st.boxes, st.boxCount);
+    for (int q = 0; q < 300; ++q) {
+      std::string number = text(20);
+      if (q % 2) {  // a text of some list, so that most numbers are found
+        const std::string_view list = st.boxes[1 + random() % static_cast<unsigned>(st.boxCount)].numbers.raw();
+        const std::size_t from = random() % list.size();
+        number = std::string(list.substr(from, random() % 20));
+        if (number.starts_with('/')) number.erase(0, 1);
+        if (const std::size_t end = number.find('/'); end != std::string::npos && q % 4 == 1) number.resize(end);
+      }
+      const int box = plain::boxListing(st.boxes, st.boxCount, number);
+      ASSERT_EQ(index.find(number), box) << "round " << round << " [" << number << "]";
+      const std::string slack = number + "/" + text(16) + std::string(16, '0');
+      ASSERT_EQ(index.findWithSlack(std::string_view(slack.data(), number.size())), box) << "[" << number << "]";
+    }
   }
 }
 
