@@ -257,7 +257,49 @@ BENCHMARK(LogPhase)->Iterations(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 }  // namespace kuplo::bench
 
+namespace kuplo::bench {
+namespace {
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The log phase on the million-call log, `runs` times in this process after
+// one run that fills the page cache: every run and the medians, for holding
+// two builds against each other (run them in turn, the machine's load moves).
+int logPhaseRuns(int runs, int threads) {
+  const std::string full = directoryFor(kFullCalls);
+  generateLog(full, kFullCalls);
+  test::writeDataFiles(full);
+  const Phase reference = runLogPhase(full, threads);
+  std::vector<double> wall, cpu;
+  for (int i = 0; i < runs; ++i) {
+    const Phase p = runLogPhase(full, threads);
+    if (p.calls != reference.calls || p.cost != reference.cost || p.calls != kFullCalls) {
+      std::printf("run %d: %lld calls, cost %lld: not the totals of the first run\n", i,
+                  static_cast<long long>(p.calls), static_cast<long long>(p.cost));
+      return 1;
+    }
+    wall.push_back(p.seconds * 1000);
+    cpu.push_back(p.cpuSeconds * 1000);
+    std::printf("run %d: %.1f ms, CPU %.1f ms\n", i, wall.back(), cpu.back());
+  }
+  cpu_set_t all;
+  sched_getaffinity(0, sizeof all, &all);
+  std::printf("%lld calls, cost %lld, %d threads, %d processors: median %.1f ms, CPU %.1f ms\n",
+              static_cast<long long>(reference.calls), static_cast<long long>(reference.cost), threads,
+              CPU_COUNT(&all), median(wall), median(cpu));
+  return 0;
+}
+
+}  // namespace
+}  // namespace kuplo::bench
+
 int main(int argc, char** argv) {
+  if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--log-phase-runs") == 0)
+    return kuplo::bench::logPhaseRuns(std::max(std::atoi(argv[2]), 1), argc == 4 ? std::max(std::atoi(argv[3]), 1) : 1);
   if (argc == 4 && std::strcmp(argv[1], "--log-phase") == 0) {
     const auto phase = kuplo::bench::runLogPhase(argv[2], std::atoi(argv[3]));
     // The peak of this program's own memory since it started (not of the one that started it).

@@ -78,7 +78,7 @@ void readRange(const RangeContext& ctx, std::int64_t from, std::int64_t to, Rang
     const bool head = first && out.hasEnd && log.currentOffset() < out.endOffset;
     first = false;
     log.nextLine();
-    const int box = ctx.index.findWithSlack(ctx.st, dialledNumberWithSlack(log.current()));
+    const int box = ctx.index.findWithSlack(dialledNumberWithSlack(log.current()));
     if (box == 0) {
       if (!head) {
         out.unknown = unknownCall(from, log, call);

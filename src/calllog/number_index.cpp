@@ -8,12 +8,11 @@
 #include <cstring>
 
 #include "calllog/byte_search.h"
-#include "frame/state.h"
 
 namespace kuplo {
 namespace {
 
-int boxesInUse(const State& st) { return std::clamp(st.boxCount, 0, kMaxBoxes); }
+int boxesInUse(int count) { return std::clamp(count, 0, kMaxBoxes); }
 
 constexpr std::uint64_t kOnes = 0x0101010101010101ull;
 constexpr std::uint64_t kHighs = 0x8080808080808080ull;
@@ -43,6 +42,13 @@ std::uint64_t hashOf(std::uint64_t lo, std::uint64_t hi, std::size_t length) {
 
 }  // namespace
 
+int plain::boxListing(const BoxTable& boxes, int count, std::string_view number) {
+  const std::string needle = "/" + std::string(number) + "/";
+  for (int i = 1; i <= boxesInUse(count); ++i)
+    if (boxes[i].numbers.raw().find(needle) != std::string_view::npos) return i;
+  return 0;
+}
+
 // The sixteen bytes from p, kept as far as the length reaches; zero bytes are never taken for a "/".
 inline NumberIndex::Key NumberIndex::keyFrom(const char* p, std::size_t length) {
   std::uint64_t lo, hi;
@@ -71,21 +77,23 @@ std::size_t NumberIndex::slotOf(std::string_view number, Key key) const {
   }
 }
 
-void NumberIndex::rebuild(const State& st) {
+void NumberIndex::rebuild(const BoxTable& boxes, int count) {
+  lists_.clear();
   std::size_t numbers = 0;
-  for (int i = 1; i <= boxesInUse(st); ++i) {
-    const std::string_view list = st.boxes[i].numbers.raw();
+  for (int i = 1; i <= boxesInUse(count); ++i) {
+    const std::string_view list = boxes[i].numbers.raw();
+    lists_.emplace_back(list);
     numbers += static_cast<std::size_t>(std::count(list.begin(), list.end(), '/'));
   }
-  std::size_t size = 64;  // at most a quarter full, so that nearly every number is in its first two slots
+  std::size_t size = 64;  // at most a quarter full: short probes
   while (size < numbers * 4) size *= 2;
   slots_.assign(size, Slot{});
   text_.clear();
   leftOut_ = false;
   mask_ = size - 1;
   shift_ = 64 - std::countr_zero(size);
-  for (int i = 1; i <= boxesInUse(st); ++i) {
-    const std::string_view list = st.boxes[i].numbers.raw();
+  for (int i = 1; i <= boxesInUse(count); ++i) {
+    const std::string_view list = lists_[static_cast<std::size_t>(i - 1)];
     std::size_t slash = list.find('/');
     while (slash != std::string_view::npos) {
       const std::size_t next = list.find('/', slash + 1);
@@ -109,31 +117,7 @@ void NumberIndex::rebuild(const State& st) {
   }
 }
 
-// A number of up to sixteen bytes is answered by the first two slots of its
-// probe, chosen without branches: the box's record and tariff rows wait for
-// the answer, and a mispredicted branch here would throw away the work done
-// past it. Only a longer probe goes on the slow way.
-inline int NumberIndex::quickBox(std::size_t length, Key key) const {
-  const std::size_t at = hashOf(key.lo, key.hi, length) >> shift_;
-  const Slot& a = slots_[at];
-  const Slot& b = slots_[(at + 1) & mask_];
-  // All ones when the slot answers (holds the number, or is free), else zero.
-  auto answers = [&](const Slot& s) -> std::uint64_t {
-    const std::uint64_t differs = (s.key.lo ^ key.lo) | (s.key.hi ^ key.hi) | (s.length ^ length);
-    return std::uint64_t{0} - (static_cast<std::uint64_t>(differs == 0) | static_cast<std::uint64_t>(s.box == 0));
-  };
-  const std::uint64_t byA = answers(a), byB = answers(b) & ~byA;
-  const std::uint64_t unanswered = ~(byA | byB) & 1;
-  return static_cast<int>((byA & a.box) | (byB & b.box)) - static_cast<int>(unanswered);
-}
-
-inline int NumberIndex::lookUp(const State& st, std::string_view number, Key key) const {
-  if (number.size() <= kKeyBytes && !slots_.empty() && !hasSlash(key.lo) && !hasSlash(key.hi))
-    if (const int box = quickBox(number.size(), key); box >= 0) return box;
-  return lookUpSlowly(st, number, key);
-}
-
-int NumberIndex::lookUpSlowly(const State& st, std::string_view number, Key key) const {
+int NumberIndex::lookUp(std::string_view number, Key key) const {
   const bool slash = hasSlash(key.lo) || hasSlash(key.hi) ||
                      (number.size() > kKeyBytes && number.find('/', kKeyBytes) != std::string_view::npos);
   if (!slash) {
@@ -142,17 +126,15 @@ int NumberIndex::lookUpSlowly(const State& st, std::string_view number, Key key)
     if (box != 0 || !leftOut_ || number.size() <= kKeyBytes) return box;
   }
   const std::string needle = "/" + std::string(number) + "/";
-  for (int i = 1; i <= boxesInUse(st); ++i)
-    if (st.boxes[i].numbers.raw().find(needle) != std::string_view::npos) return i;
+  for (std::size_t i = 0; i < lists_.size(); ++i)
+    if (lists_[i].find(needle) != std::string::npos) return static_cast<int>(i) + 1;
   return 0;
 }
 
-int NumberIndex::find(const State& st, std::string_view number) const {
-  return lookUp(st, number, keyOf(number));
-}
+int NumberIndex::find(std::string_view number) const { return lookUp(number, keyOf(number)); }
 
-int NumberIndex::findWithSlack(const State& st, std::string_view number) const {
-  return lookUp(st, number, number.empty() ? Key{} : keyFrom(number.data(), number.size()));
+int NumberIndex::findWithSlack(std::string_view number) const {
+  return lookUp(number, number.empty() ? Key{} : keyFrom(number.data(), number.size()));
 }
 
 }  // namespace kuplo

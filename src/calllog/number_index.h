@@ -7,19 +7,27 @@
 #include <string_view>
 #include <vector>
 
+#include "frame/tables.h"
+
 namespace kuplo {
 
-struct State;
+namespace plain {
+
+// What the index answers: the first box 1..count whose `numbers` contains
+// "/" + number + "/"; 0 when none.
+int boxListing(const BoxTable& boxes, int count, std::string_view number);
+
+}  // namespace plain
 
 class NumberIndex {
  public:
-  // After the box table has changed.
-  void rebuild(const State& st);
-  // The first box 1..boxCount whose `numbers` contains "/" + number + "/"; 0 when none.
-  int find(const State& st, std::string_view number) const;
+  // From boxes 1..count; again after the box table has changed.
+  void rebuild(const BoxTable& boxes, int count);
+  // plain::boxListing of the boxes as they were at the last rebuild.
+  int find(std::string_view number) const;
   // The same, when the sixteen bytes from number.data() may be read even past
-  // the number's end (a number in the log scanner's buffer): no copy, no loop.
-  int findWithSlack(const State& st, std::string_view number) const;
+  // the number's end (a number in the log scanner's buffer): no copy.
+  int findWithSlack(std::string_view number) const;
 
  private:
   // A number's first sixteen bytes, zero after its end: most numbers are
@@ -37,9 +45,11 @@ class NumberIndex {
     std::uint8_t box = 0;  // 0: a free slot
   };
   // Every text between two neighbouring "/" of a list, with the first box
-  // that has it, in an open-addressed table at most half full.
+  // that has it, in an open-addressed table at most a quarter full.
   std::vector<Slot> slots_;
   std::string text_;
+  // The lists, for the numbers the table cannot answer.
+  std::vector<std::string> lists_;
   // Set when a number was too long for a slot (or for text_'s offsets) and
   // is not in the table: a long number missing from it is then looked for
   // in the lists.
@@ -47,9 +57,7 @@ class NumberIndex {
   std::size_t mask_ = 0;
   int shift_ = 63;  // a hash's top bits give the slot
   std::size_t slotOf(std::string_view number, Key key) const;
-  int lookUp(const State& st, std::string_view number, Key key) const;
-  int lookUpSlowly(const State& st, std::string_view number, Key key) const;
-  int quickBox(std::size_t length, Key key) const;  // -1: not answered by the first two slots
+  int lookUp(std::string_view number, Key key) const;
 };
 
 }  // namespace kuplo

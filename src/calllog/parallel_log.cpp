@@ -57,7 +57,7 @@ class RangedReading {
  private:
   // Reads from `from` to the end, or to the first unknown number, which it returns.
   std::optional<UnknownCall> pass(std::int64_t from, OpenCall& carry) {
-    index_.rebuild(st_);
+    index_.rebuild(st_.boxes, st_.boxCount);
     const std::int64_t to = file_.size();
     std::vector<std::int64_t> starts = rangeStarts(file_, from, to, rangesFor(st_, to - from));
     if (from >= to) starts.clear();
@@ -92,7 +92,7 @@ class RangedReading {
   // Adds a range's calls to the state, given how the ranges before it left the call search.
   std::optional<UnknownCall> settle(const RangeResult& r, OpenCall& carry) {
     if (carry.kind == OpenCall::Kind::needsNumber) {
-      carry.box = index_.find(st_, dialledNumber(r.firstLine));
+      carry.box = index_.find(dialledNumber(r.firstLine));
       if (carry.box == 0) return UnknownCall{r.from, carry.call, carry.connectLine, r.firstLine};
       carry.kind = OpenCall::Kind::open;
     }

@@ -28,7 +28,7 @@ class LogReading {
  public:
   LogReading(State& st, ByteReader& log) : st_(st), log_(log, [this] { poll(); }), tariffs_(st.tariffs) {
     if (st.optionO) trimmed_ = std::make_unique<TrimmedLog>(st.newuse.get());
-    index_.rebuild(st);
+    index_.rebuild(st.boxes, st.boxCount);
   }
 
   void run() {
@@ -50,14 +50,11 @@ class LogReading {
       const std::string_view end = log_.current();
       copy(end);
       st_.lastEndLine.assign(end);
-      countPending();
       shownCost_ = st_.logCost;  // the progress shows the calls before this one
       progressPending_ = true;
-      pending_ = {box, call, lineSeconds(end), {}};
-      pending_.number.swap(dialled_);
+      if (box != 0) count(box, call, lineSeconds(end), dialled_);
     }
     showProgress();
-    countPending();
   }
 
   std::unique_ptr<TrimmedLog> takeTrimmed() { return std::move(trimmed_); }
@@ -87,29 +84,12 @@ class LogReading {
   CallStart callStart(std::string_view connect) const { return kuplo::callStart(connect, st_.today); }
 
   int boxOf(std::string_view connectLine, std::string_view numberLine) {
-    if (int box = index_.findWithSlack(st_, dialledNumberWithSlack(numberLine))) return box;
+    if (int box = index_.findWithSlack(dialledNumberWithSlack(numberLine))) return box;
     if (st_.callObserver) return st_.callObserver->unknownNumber(connectLine, numberLine);
-    countPending();  // the dialog sees every call before this one
     showProgress();
     const int box = chooseBoxForNumber(st_, std::string(connectLine), std::string(numberLine));
-    index_.rebuild(st_);
+    index_.rebuild(st_.boxes, st_.boxCount);
     return box;
-  }
-
-  // A call is counted only after the next one has been found: its box and
-  // price wait on a chain of lookups, and the scanning of the next call goes
-  // on meanwhile instead of waiting for them.
-  struct PendingCall {
-    int box = 0;  // 0: none
-    CallStart call;
-    std::int64_t endSeconds;
-    std::string number;  // only for an observer
-  };
-
-  void countPending() {
-    if (pending_.box == 0) return;
-    count(pending_.box, pending_.call, pending_.endSeconds, pending_.number);
-    pending_.box = 0;
   }
 
   void count(int box, const CallStart& call, std::int64_t end, std::string_view number) {
@@ -124,7 +104,6 @@ class LogReading {
   std::unique_ptr<TrimmedLog> trimmed_;
   NumberIndex index_;
   const QuickTariffs tariffs_;
-  PendingCall pending_{};
   std::string dialled_;
   std::int64_t shownCost_ = 0;
   bool progressPending_ = false;

@@ -1,6 +1,27 @@
 // Reading the usage log: every call found, recognised by its number, priced
 // and added to the totals; "/O" trims the log to its calls; then the
 // billing-period forecast goes to the history file.
+//
+// The reader's fast paths. Each has a plain version that defines it, a test
+// that holds the two equal, and a benchmark figure that pays for it; one that
+// stops paying goes back to its plain version. A KUPLO_PLAIN build has only
+// the plain versions, and scripts/test.sh runs the unit tests in one. The
+// figures: `kuplo_bench --log-phase-runs`, the million-call log read in one
+// go, median wall clock on 15 processors; 65 ms with every fast path.
+//  - Sixteen-byte searches (byte_search.h): plain::findByte, plain::findLastByte
+//    and the byte loops without SSE2; ByteSearch.*; 220 ms without them.
+//  - The number index (number_index.*): plain::boxListing;
+//    NumberIndex.SameBoxAsThePlainListSearch; 818 ms searching the lists.
+//  - Pricing with SSE2 (QuickTariffs, pricing.cpp): priceCall;
+//    QuickTariffs.SamePriceAsPriceCall; 72 ms without.
+//  - The read-ahead thread (platform/read_ahead.*): the read done in start();
+//    ReadAhead.* and LogScanner.SameCallsAsLineByLine; 71 ms without.
+//  - The ranged reading (parallel_log.*, log_ranges.*, platform/worker_threads.*):
+//    the reading in one go; RangedReading.* and WorkerThreads.*; in ranges
+//    40 ms on 2 threads, 7 to 12 ms on 15.
+// Measured and dropped: counting a call only once the next one was found, and
+// a branch-free answer from the index's first two slots: each was within 2 %
+// of its plain version.
 #pragma once
 
 #include <cstdint>

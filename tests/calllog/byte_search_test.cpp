@@ -29,7 +29,7 @@ TEST(ByteSearch, SameAnswersAsPlainLoops) {
   }
 }
 
-TEST(ByteSearch, PairFinderMarksEveryPair) {
+TEST(ByteSearch, PairFinderAndByteMaskMarkEveryPlace) {
   std::mt19937 random(5);
   const std::string alphabet = "EElx\n\na";
   const PairFinder finder('E', 'l', 'x');
@@ -38,10 +38,13 @@ TEST(ByteSearch, PairFinderMarksEveryPair) {
     // Some windows without a pair, to cover the early answer.
     for (char& c : text) c = alphabet[random() % (round % 3 ? alphabet.size() : 2 + round % 2)];
     if (round % 3 == 0) text[64] = 'x';
-    std::uint64_t pairs = 0;
-    for (int k = 0; k < 64; ++k)
+    std::uint64_t pairs = 0, lineFeeds = 0;
+    for (int k = 0; k < 64; ++k) {
       if (text[k] == 'E' && (text[k + 1] == 'l' || text[k + 1] == 'x')) pairs |= std::uint64_t{1} << k;
+      if (text[k] == '\n') lineFeeds |= std::uint64_t{1} << k;
+    }
     ASSERT_EQ(finder.pairs(text.data()), pairs) << text;
+    ASSERT_EQ(byteMask64(text.data(), '\n'), lineFeeds) << text;
   }
 }
 

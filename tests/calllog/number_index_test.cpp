@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 
 #include "calllog/log_fields.h"
 #include "calendar/clock.h"
@@ -27,7 +28,7 @@ TEST(NumberIndex, FirstBoxThatListsTheNumber) {
   st.boxes[5].numbers.set("/12345678/123456789/1234567890123456/12345678901234567/1234567890123456xyz/");
   st.boxCount = 5;
   NumberIndex index;
-  index.rebuild(st);
+  index.rebuild(st.boxes, st.boxCount);
   struct {
     const char* number;
     int box;
@@ -38,20 +39,20 @@ TEST(NumberIndex, FirstBoxThatListsTheNumber) {
                {"1234567890123456xyz", 5}, {"1234567", 0}, {"1234567890123457", 0}, {"1234567890123456x", 0},
                {"123456780", 0}};
   for (auto c : cases) {
-    EXPECT_EQ(index.find(st, c.number), c.box) << '"' << c.number << '"';
+    EXPECT_EQ(index.find(c.number), c.box) << '"' << c.number << '"';
     // As the log reader asks, with bytes that are no part of the number after it.
     const std::string slack = std::string(c.number) + "/#x" + std::string(16, '\xff');
-    EXPECT_EQ(index.findWithSlack(st, std::string_view(slack.data(), std::strlen(c.number))), c.box) << c.number;
+    EXPECT_EQ(index.findWithSlack(std::string_view(slack.data(), std::strlen(c.number))), c.box) << c.number;
   }
   // An empty view without data, as an empty number line gives; the sanitizer build checks the hashing.
-  EXPECT_EQ(index.find(st, std::string_view{}), 3);
+  EXPECT_EQ(index.find(std::string_view{}), 3);
 
   st.boxes[6].numbers.set("/999/111/");
   st.boxCount = 6;
-  EXPECT_EQ(index.find(st, "999"), 0);
-  index.rebuild(st);
-  EXPECT_EQ(index.find(st, "999"), 6);
-  EXPECT_EQ(index.find(st, "111"), 1);
+  EXPECT_EQ(index.find("999"), 0);
+  index.rebuild(st.boxes, st.boxCount);
+  EXPECT_EQ(index.find("999"), 6);
+  EXPECT_EQ(index.find("111"), 1);
 }
 
 // Lists of any length: every box full of numbers past their first 220
@@ -72,7 +73,7 @@ TEST(NumberIndex, LongListsAndLongNumbers) {
   st.boxes[5].numbers.set("/" + long300 + "/" + long70k + "/" + std::string(st.boxes[5].numbers.raw()));
   st.boxCount = kMaxBoxes;
   NumberIndex index;
-  index.rebuild(st);
+  index.rebuild(st.boxes, st.boxCount);
   struct {
     std::string number;
     int box;
@@ -80,9 +81,48 @@ TEST(NumberIndex, LongListsAndLongNumbers) {
                {long300, 3},          {long70k, 3},           {long300 + "3", 0},      {long70k + "7", 0},
                {long70k.substr(1), 0}, {long300 + "/" + long70k, 3}};
   for (const auto& c : cases) {
-    EXPECT_EQ(index.find(st, c.number), c.box) << c.number.substr(0, 40) << " (" << c.number.size() << ")";
+    EXPECT_EQ(index.find(c.number), c.box) << c.number.substr(0, 40) << " (" << c.number.size() << ")";
     const std::string slack = c.number + std::string(16, '/');
-    EXPECT_EQ(index.findWithSlack(st, std::string_view(slack.data(), c.number.size())), c.box) << c.number.size();
+    EXPECT_EQ(index.findWithSlack(std::string_view(slack.data(), c.number.size())), c.box) << c.number.size();
+  }
+}
+
+// Random lists of short texts, neighbours in the table and numbers that
+// share their first bytes or hold "/": the index answers as the lists do.
+TEST(NumberIndex, SameBoxAsThePlainListSearch) {
+  test::TempDir dir;
+  MemoryPlatform pf(dir.path());
+  State st(pf);
+  std::mt19937 random(9);
+  const std::string alphabet = "0123/ 9";
+  auto text = [&](std::size_t most) {
+    std::string t(random() % (most + 1), ' ');
+    for (char& c : t) c = alphabet[random() % (random() % 4 ? 2 : alphabet.size())];
+    return t;
+  };
+  for (int round = 0; round < 100; ++round) {
+    st.boxCount = 1 + static_cast<int>(random() % 30);
+    for (int i = 1; i <= kMaxBoxes; ++i) {
+      std::string list = "/";
+      for (int k = static_cast<int>(random() % 12); k > 0; --k) list += text(20) + "/";
+      st.boxes[i].numbers.set(list);
+    }
+    NumberIndex index;
+    index.rebuild(st.boxes, st.boxCount);
+    for (int q = 0; q < 300; ++q) {
+      std::string number = text(20);
+      if (q % 2) {  // a text of some list, so that most numbers are found
+        const std::string_view list = st.boxes[1 + random() % static_cast<unsigned>(st.boxCount)].numbers.raw();
+        const std::size_t from = random() % list.size();
+        number = std::string(list.substr(from, random() % 20));
+        if (number.starts_with('/')) number.erase(0, 1);
+        if (const std::size_t end = number.find('/'); end != std::string::npos && q % 4 == 1) number.resize(end);
+      }
+      const int box = plain::boxListing(st.boxes, st.boxCount, number);
+      ASSERT_EQ(index.find(number), box) << "round " << round << " [" << number << "]";
+      const std::string slack = number + "/" + text(16) + std::string(16, '0');
+      ASSERT_EQ(index.findWithSlack(std::string_view(slack.data(), number.size())), box) << "[" << number << "]";
+    }
   }
 }
 

@@ -16,7 +16,8 @@ namespace {
 TEST(WorkerThreads, EveryJobOnceOnAThreadWithoutSignals) {
   constexpr int kJobs = 7;
   std::vector<int> runs(kJobs, 0);
-  std::vector<bool> elsewhere(kJobs, false), blocked(kJobs, false);
+  // Not vector<bool>: jobs on other threads set neighbouring elements at once.
+  std::vector<char> elsewhere(kJobs, 0), blocked(kJobs, 0);
   const std::thread::id caller = std::this_thread::get_id();
   {
     WorkerThreads workers(kJobs, [&](int k) {
