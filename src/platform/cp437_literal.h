@@ -76,4 +76,12 @@ constexpr const char* operator""_cp437() {
   return cp437_literal::kText<Text>.data();
 }
 
+// One character: U'ä'_cp437 is the byte 0x84.
+consteval char operator""_cp437(char32_t ch) {
+  if (ch < 0x80) return static_cast<char>(ch);
+  const auto byte = unicodeToCp437(ch);
+  if (!byte) cp437_literal::characterMissingFromCp437();
+  return static_cast<char>(*byte);
+}
+
 }  // namespace kuplo
