@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/file_access.h"
+#include "frame/messages.h"
 #include "platform/cp437_literal.h"
 
 namespace kuplo {
@@ -87,7 +88,7 @@ void replaceLog(State& st, std::unique_ptr<TrimmedLog> trimmed, std::unique_ptr<
   } else if (!written) {
     // A part of the log would only fill the disk that the other files need.
     if (!st.newuseIsTemporary) st.platform.removeFile(newuse);
-    tellFailure(st, "Tiedostoa " + newuse + " ei voitu kirjoittaa, " + st.logFileName + " jäi ennalleen"_cp437);
+    tellFailure(st, fileNotWritten(newuse) + ", " + st.logFileName + " jäi ennalleen"_cp437);
   } else if (!st.newuseIsTemporary && !st.platform.renameOver(newuse, st.logFileOnDisk)) {
     tellFailure(st, newuse + " ei korvannut tiedostoa " + st.logFileName + ", se jäi ennalleen"_cp437);
   } else {

@@ -7,6 +7,7 @@
 #include "files/box_file.h"
 #include "files/box_file_check.h"
 #include "files/file_access.h"
+#include "frame/messages.h"
 #include "platform/cp437_literal.h"
 
 namespace kuplo {
@@ -99,7 +100,7 @@ void readBoxFile(State& st) {
   if (!readAllLines(st.platform, *found, lines)) {
     // Every number would look unknown, and rewriting the file would lose its boxes.
     st.boxFileIncomplete = true;
-    showLoadingError(st, "Tiedostoa " + *found + " ei voi lukea!");
+    showLoadingError(st, fileUnreadable(*found) + "!");
     return;
   }
   const std::string_view utf8Mark = "\xEF\xBB\xBF";

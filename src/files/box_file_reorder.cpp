@@ -8,6 +8,7 @@
 #include "files/box_file.h"
 #include "files/file_access.h"
 #include "frame/command_line.h"
+#include "frame/messages.h"
 #include "platform/cp437_literal.h"
 
 namespace kuplo {
@@ -113,12 +114,12 @@ void reorderBoxFile(State& st) {
   auto found = st.platform.findFile("KUPLO.BOX");
   if (!found) return;
   if (st.boxFileIncomplete) {
-    showFileTrouble(st, "Tiedostoa " + *found + " ei järjestetty: sitä ei voitu lukea kokonaan"_cp437);
+    showFileTrouble(st, fileReadInPart(*found, "järjestetty"_cp437));
     return;
   }
   std::vector<std::string> raw;
   if (!readAllLines(st.platform, *found, raw)) {
-    showFileTrouble(st, "Tiedostoa " + *found + " ei voi lukea, järjestys ennallaan"_cp437);
+    showFileTrouble(st, fileUnreadable(*found) + ", järjestys ennallaan"_cp437);
     return;
   }
   Layout layout = layoutOf(raw);

@@ -4,7 +4,7 @@
 
 #include "files/box_file.h"
 #include "files/file_access.h"
-#include "platform/cp437_literal.h"
+#include "frame/messages.h"
 #include "screen/pictures.h"
 
 namespace kuplo {
@@ -37,7 +37,7 @@ void writeBoxFile(State& st) {
   showScreen(st.console);  // the wait box is up while the file is written and flushed
   const std::string name = nameForWriting(st.platform, "KUPLO.BOX");
   if (st.boxFileIncomplete) {
-    showFileTrouble(st, "Tiedostoa " + name + " ei kirjoiteta: sitä ei voitu lukea kokonaan"_cp437);
+    showFileTrouble(st, fileReadInPart(name, "kirjoiteta"));
     return;
   }
   std::string text;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "frame/messages.h"
 #include "platform/cp437_literal.h"
 
 namespace kuplo {
@@ -25,7 +26,7 @@ bool replaceFile(State& st, const std::string& name, std::string_view content) {
   bool good = writer && writer->write(content) && writer->commit();
   if (!good) {
     writer.reset();  // removes the temporary file before the message waits
-    showFileTrouble(st, "Tiedostoa " + name + " ei voitu kirjoittaa, vanha tiedosto säilyi ennallaan"_cp437);
+    showFileTrouble(st, fileNotWritten(name) + ", vanha tiedosto säilyi ennallaan"_cp437);
   }
   return good;
 }

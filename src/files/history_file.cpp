@@ -7,6 +7,7 @@
 
 #include "files/file_access.h"
 #include "frame/current_date.h"
+#include "frame/messages.h"
 #include "frame/numbers.h"
 #include "platform/cp437_literal.h"
 
@@ -30,7 +31,7 @@ void updateHistory(State& st, std::int64_t forecast) {
     std::vector<std::string> old;
     if (!readAllLines(st.platform, name, old)) {
       // Replacing it now would lose the earlier days of the period.
-      showFileTrouble(st, "Tiedostoa " + name + " ei voi lukea, historiaa ei päivitetty"_cp437);
+      showFileTrouble(st, fileUnreadable(name) + ", historiaa ei päivitetty"_cp437);
       return;
     }
     for (const auto& line : old)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/file_access.h"
+#include "frame/messages.h"
 #include "platform/cp437_literal.h"
 
 namespace kuplo {
@@ -29,7 +30,7 @@ void readHolidayFile(State& st) {
   std::vector<std::string> lines;
   if (!readAllLines(st.platform, *found, lines)) {
     blankTable(st);
-    st.screen.printCentred(23, "Tiedostoa " + *found + " ei voi lukea!");
+    st.screen.printCentred(23, fileUnreadable(*found) + "!");
     pauseOrKey(st.console, 1000);
     return;
   }

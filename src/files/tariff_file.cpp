@@ -7,6 +7,7 @@
 
 #include "files/file_access.h"
 #include "files/tariff_row.h"
+#include "frame/messages.h"
 #include "platform/cp437_literal.h"
 
 namespace kuplo {
@@ -89,7 +90,7 @@ void readTariffFile(State& st) {
   showScreen(st.console);  // seen while a slow disk opens the file
   std::vector<std::string> lines;
   if (!readAllLines(st.platform, *found, lines)) {
-    showLoadingError(st, "Tiedostoa " + *found + " ei voi lukea!");
+    showLoadingError(st, fileUnreadable(*found) + "!");
     return;
   }
   TariffReader(st, *found, lines).readAll();

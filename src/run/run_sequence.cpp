@@ -8,6 +8,7 @@
 #include "frame/command_line.h"
 #include "frame/current_date.h"
 #include "frame/directory_lock.h"
+#include "frame/messages.h"
 #include "platform/cp437_literal.h"
 #include "run/long_options.h"
 #include "calllog/trimmed_log.h"
@@ -34,7 +35,7 @@ std::optional<int> readCommandLine(State& st, const std::vector<std::string>& ar
   // "newuse" is made before the log's absence is told, but only once it is known not to be the log.
   if (st.optionO && !openTrimmedLog(st, found)) return 1;
   if (!found) {
-    st.platform.writeStdout("Tiedostoa " + st.logFileName + " ei löydy\n"_cp437);
+    st.platform.writeStdout(fileNotFound(st.logFileName) + "\n");
     return 0;
   }
   st.logFileOnDisk = *found;
