@@ -13,7 +13,7 @@ std::string fileNotFound(const std::string& name);
 std::string fileUnreadable(const std::string& name);
 // "Tiedostoa NAME ei voitu kirjoittaa"
 std::string fileNotWritten(const std::string& name);
-// "Tiedostoa NAME ei <notDone>: sitä ei voitu lukea kokonaan", whole.
+// The whole message: "Tiedostoa NAME ei <notDone>: sitä ei voitu lukea kokonaan"
 std::string fileReadInPart(const std::string& name, std::string_view notDone);
 
 }  // namespace kuplo
