@@ -33,6 +33,10 @@ PublicHoliday shifted(int year, PublicHoliday date, int days, const char* name) 
   return date;
 }
 
+// The list is built from calls, not braces: clang 14 crashes on a _cp437 text
+// that makes a std::string of the list directly (see cp437_literal.h).
+PublicHoliday fixedDay(int month, int day, const char* name) { return PublicHoliday{month, day, name}; }
+
 // The first day from (month, day) on that falls on `weekday`.
 PublicHoliday firstWeekdayFrom(int year, int month, int day, int weekday, const char* name) {
   const int ahead = (weekday - weekdayOf(year, month, day) + 7) % 7;
@@ -59,21 +63,21 @@ std::vector<PublicHoliday> finnishHolidays(int year) {
   constexpr int kFriday = 4, kSaturday = 5;
   const PublicHoliday easter = easterSunday(year);
   std::vector<PublicHoliday> days = {
-      {1, 1, "Uudenvuodenpäivä"_cp437},
-      {1, 6, "Loppiainen"},
+      fixedDay(1, 1, "Uudenvuodenpäivä"_cp437),
+      fixedDay(1, 6, "Loppiainen"),
       shifted(year, easter, -2, "Pitkäperjantai"_cp437),
       easter,
       shifted(year, easter, 1, "2. pääsiäispäivä"_cp437),
-      {5, 1, "Vappu"},
+      fixedDay(5, 1, "Vappu"),
       shifted(year, easter, 39, "Helatorstai"),
       shifted(year, easter, 49, "Helluntaipäivä"_cp437),
       firstWeekdayFrom(year, 6, 19, kFriday, "Juhannusaatto"),
       firstWeekdayFrom(year, 6, 20, kSaturday, "Juhannuspäivä"_cp437),
       firstWeekdayFrom(year, 10, 31, kSaturday, "Pyhäinpäivä"_cp437),
-      {12, 6, "Itsenäisyyspäivä"_cp437},
-      {12, 24, "Jouluaatto"},
-      {12, 25, "Joulupäivä"_cp437},
-      {12, 26, "Tapaninpäivä"_cp437},
+      fixedDay(12, 6, "Itsenäisyyspäivä"_cp437),
+      fixedDay(12, 24, "Jouluaatto"),
+      fixedDay(12, 25, "Joulupäivä"_cp437),
+      fixedDay(12, 26, "Tapaninpäivä"_cp437),
   };
   std::stable_sort(days.begin(), days.end(), [](const PublicHoliday& x, const PublicHoliday& y) {
     return x.month != y.month ? x.month < y.month : x.day < y.day;

@@ -1,6 +1,12 @@
 // Texts in the source as they read: "Tiedostoa ei löydy"_cp437 is the CP437
 // text, converted by the compiler. A character CP437 lacks, or a byte that is
 // not UTF-8, stops the build at the text that holds it.
+//
+// clang 14 crashes when it prints an expression holding such a text
+// (clangd/clangd#1269), which it does for a std::string temporary made straight
+// from one in a variable's initializer: std::string("ä"_cp437) + x, or a
+// braced {.., "ä"_cp437} that holds a std::string. Write "ä"_cp437 + x, or pass
+// the text through a const char* parameter.
 #pragma once
 
 #include <array>

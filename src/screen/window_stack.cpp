@@ -16,7 +16,7 @@ static_assert(sizeof(KUPLO_CONTACT) - 1 <= 25, "the contact text must fit the er
 
 [[noreturn]] void internalError(Console& con, bool bufferFull) {
   Screen& s = con.screen;
-  const std::string contact = std::string("yritä uudelleen  ja  ota yhteys: "_cp437) + KUPLO_CONTACT;
+  const std::string contact = "yritä uudelleen  ja  ota yhteys: "_cp437 + std::string(KUPLO_CONTACT);
   s.drawDoubleFrame(10, 10, 14, 70, 0, 7);
   s.printAt(10, 12, "V I R H E T I L A");
   s.printAt(12, 12, "Ohjelman sisäinen virhe, (kuvaruutumuistin ylivuoto)"_cp437);
