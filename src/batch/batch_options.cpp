@@ -9,6 +9,7 @@
 
 #include "calendar/finnish_holidays.h"
 #include "frame/command_line.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -80,12 +81,12 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args) {
     }
   }
   BatchOptions& o = r.o;
-  if (o.json && o.kind != BatchOptions::Kind::Export) r.fail("--json k\x84y vain valitsimen --export kanssa");
+  if (o.json && o.kind != BatchOptions::Kind::Export) r.fail("--json käy vain valitsimen --export kanssa"_cp437);
   if (o.svg && !(o.kind == BatchOptions::Kind::Report && (o.what == "graph" || o.what == "month")))
-    r.fail("--svg k\x84y vain valitsimien --report graph ja --report month kanssa");
+    r.fail("--svg käy vain valitsimien --report graph ja --report month kanssa"_cp437);
   const std::string line = commandLineOf(args);
   for (const char* dos : {"/O", "/DELBOX"})
-    if (hasOption(line, dos)) r.fail(std::string(dos) + " ei k\x84y yhdess\x84 valitsimen --report, --export tai --holidays kanssa");
+    if (hasOption(line, dos)) r.fail(std::string(dos) + " ei käy yhdessä valitsimen --report, --export tai --holidays kanssa"_cp437);
   return o;
 }
 
@@ -96,9 +97,9 @@ std::string batchUsageText() {
          "                         laskutuskauden tai kuukausien kaavio SVG-kuvana\n"
          "  --export calls|boxes|months [--json] [/FILE nimi]\n"
          "                         puhelut, boxit tai kuukaudet CSV- tai JSON-taulukkona\n"
-         "  --holidays VUOSI       vuoden arkipyh\x84t kuplo.ap:n muodossa (1992-2091)\n"
-         "  N\x84m\x84 eiv\x84t kirjoita mit\x84\x84n tiedostoa. Tunnistamaton numero: paluuarvo 3,\n"
-         "  virhe datatiedostossa: 1, virheellinen valitsin: 2.\n";
+         "  --holidays VUOSI       vuoden arkipyhät kuplo.ap:n muodossa (1992-2091)\n"
+         "  Nämä eivät kirjoita mitään tiedostoa. Tunnistamaton numero: paluuarvo 3,\n"
+         "  virhe datatiedostossa: 1, virheellinen valitsin: 2.\n"_cp437;
 }
 
 }  // namespace kuplo

@@ -17,6 +17,7 @@
 #include "frame/command_line.h"
 #include "frame/current_date.h"
 #include "frame/directory_lock.h"
+#include "frame/messages.h"
 #include "frame/state.h"
 
 namespace kuplo {
@@ -28,7 +29,7 @@ bool findLog(State& st, const std::vector<std::string>& args) {
   auto found = st.logFileName.find_first_of("*?") == std::string::npos ? st.platform.findFile(st.logFileName)
                                                                        : std::nullopt;
   if (!found) {
-    st.platform.writeStderr("Tiedostoa " + st.logFileName + " ei l\x94ydy\n");
+    st.platform.writeStderr(fileNotFound(st.logFileName) + "\n");
     return false;
   }
   st.logFileOnDisk = *found;

@@ -9,6 +9,7 @@
 #include "calendar/day_type.h"
 #include "frame/numbers.h"
 #include "platform/cp437.h"
+#include "platform/cp437_literal.h"
 #include "reports/graph.h"
 #include "reports/month_report.h"
 #include "reports/report_fields.h"
@@ -198,7 +199,7 @@ std::string monthSvg(State& st) {
   svg.line(kPlotLeft, kPlotTop - 10, kPlotLeft, kPlotBottom, 15);
   svg.line(kPlotLeft, kPlotBottom, kPlotRight, kPlotBottom, 15);
   svg.text(kPlotLeft, kHeight - 30, 12, "start",
-           "Kaikki yhteens\x84: " + trimmed(printedAmount(st.logCost)) + " mk", 14);
+           "Kaikki yhteensä: "_cp437 + trimmed(printedAmount(st.logCost)) + " mk", 14);
   return svg.finish();
 }
 

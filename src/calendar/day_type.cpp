@@ -5,6 +5,7 @@
 
 #include "frame/current_date.h"
 #include "frame/numbers.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -53,7 +54,7 @@ int dayType(const HolidayTable& holidays, DayTypeMemory& memory, std::string_vie
 
 std::string weekdayName(int type) {
   static const std::array<const char*, 8> kNames = {"Maanantai", "Tiistai",  "Keskiviikko", "Torstai",
-                                                    "Perjantai", "Lauantai", "Sunnuntai",   "Arkipyh\x84"};
+                                                    "Perjantai", "Lauantai", "Sunnuntai",   "Arkipyhä"_cp437};
   return type >= 1 && type <= 8 ? kNames[type - 1] : "";
 }
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/cp437_literal.h"
+
 namespace kuplo {
 namespace {
 
@@ -31,6 +33,10 @@ PublicHoliday shifted(int year, PublicHoliday date, int days, const char* name) 
   return date;
 }
 
+// The list is built from calls, not braces: clang 14 crashes on a _cp437 text
+// that makes a std::string of the list directly (see cp437_literal.h).
+PublicHoliday fixedDay(int month, int day, const char* name) { return PublicHoliday{month, day, name}; }
+
 // The first day from (month, day) on that falls on `weekday`.
 PublicHoliday firstWeekdayFrom(int year, int month, int day, int weekday, const char* name) {
   const int ahead = (weekday - weekdayOf(year, month, day) + 7) % 7;
@@ -49,7 +55,7 @@ PublicHoliday easterSunday(int year) {
   const int m = (a + 11 * h + 22 * l) / 451;
   const int month = (h + l - 7 * m + 114) / 31;
   const int day = (h + l - 7 * m + 114) % 31 + 1;
-  return PublicHoliday{month, day, "P\x84\x84si\x84isp\x84iv\x84"};
+  return PublicHoliday{month, day, "Pääsiäispäivä"_cp437};
 }
 
 std::vector<PublicHoliday> finnishHolidays(int year) {
@@ -57,21 +63,21 @@ std::vector<PublicHoliday> finnishHolidays(int year) {
   constexpr int kFriday = 4, kSaturday = 5;
   const PublicHoliday easter = easterSunday(year);
   std::vector<PublicHoliday> days = {
-      {1, 1, "Uudenvuodenp\x84iv\x84"},
-      {1, 6, "Loppiainen"},
-      shifted(year, easter, -2, "Pitk\x84perjantai"),
+      fixedDay(1, 1, "Uudenvuodenpäivä"_cp437),
+      fixedDay(1, 6, "Loppiainen"),
+      shifted(year, easter, -2, "Pitkäperjantai"_cp437),
       easter,
-      shifted(year, easter, 1, "2. p\x84\x84si\x84isp\x84iv\x84"),
-      {5, 1, "Vappu"},
+      shifted(year, easter, 1, "2. pääsiäispäivä"_cp437),
+      fixedDay(5, 1, "Vappu"),
       shifted(year, easter, 39, "Helatorstai"),
-      shifted(year, easter, 49, "Helluntaip\x84iv\x84"),
+      shifted(year, easter, 49, "Helluntaipäivä"_cp437),
       firstWeekdayFrom(year, 6, 19, kFriday, "Juhannusaatto"),
-      firstWeekdayFrom(year, 6, 20, kSaturday, "Juhannusp\x84iv\x84"),
-      firstWeekdayFrom(year, 10, 31, kSaturday, "Pyh\x84inp\x84iv\x84"),
-      {12, 6, "Itsen\x84isyysp\x84iv\x84"},
-      {12, 24, "Jouluaatto"},
-      {12, 25, "Joulup\x84iv\x84"},
-      {12, 26, "Tapaninp\x84iv\x84"},
+      firstWeekdayFrom(year, 6, 20, kSaturday, "Juhannuspäivä"_cp437),
+      firstWeekdayFrom(year, 10, 31, kSaturday, "Pyhäinpäivä"_cp437),
+      fixedDay(12, 6, "Itsenäisyyspäivä"_cp437),
+      fixedDay(12, 24, "Jouluaatto"),
+      fixedDay(12, 25, "Joulupäivä"_cp437),
+      fixedDay(12, 26, "Tapaninpäivä"_cp437),
   };
   std::stable_sort(days.begin(), days.end(), [](const PublicHoliday& x, const PublicHoliday& y) {
     return x.month != y.month ? x.month < y.month : x.day < y.day;

@@ -3,6 +3,7 @@
 #include "calllog/tariff_chooser.h"
 
 #include "frame/state.h"
+#include "platform/cp437_literal.h"
 
 #include <string>
 
@@ -63,7 +64,7 @@ int runList(State& st) {
 
 void refuseNewTariff(State& st) {
   st.screen.drawSingleFrame(17, 10, 19, 70, 15, 12);
-  st.screen.printAt(18, 12, "Valitan, t\x84m\x84 ominaisuus ei viel\x84 toimi.");
+  st.screen.printAt(18, 12, "Valitan, tämä ominaisuus ei vielä toimi."_cp437);
   pauseOrKey(st.console, 5000);
 }
 

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "files/file_access.h"
+#include "frame/messages.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -59,7 +61,7 @@ bool openTrimmedLog(State& st, const std::optional<std::string>& logOnDisk) {
   if (logOnDisk) {
     if (const auto own = ownFileOf(st.platform, *logOnDisk)) {
       st.platform.writeStderr("kuplo: " + st.logFileName + " on KUPLOn oma tiedosto " + *own +
-                              ", sit\x84 ei lyhennet\x84 lokina (/O)\n");
+                              ", sitä ei lyhennetä lokina (/O)\n"_cp437);
       return false;
     }
   }
@@ -86,13 +88,13 @@ void replaceLog(State& st, std::unique_ptr<TrimmedLog> trimmed, std::unique_ptr<
   } else if (!written) {
     // A part of the log would only fill the disk that the other files need.
     if (!st.newuseIsTemporary) st.platform.removeFile(newuse);
-    tellFailure(st, "Tiedostoa " + newuse + " ei voitu kirjoittaa, " + st.logFileName + " j\x84i ennalleen");
+    tellFailure(st, fileNotWritten(newuse) + ", " + st.logFileName + " jäi ennalleen"_cp437);
   } else if (!st.newuseIsTemporary && !st.platform.renameOver(newuse, st.logFileOnDisk)) {
-    tellFailure(st, newuse + " ei korvannut tiedostoa " + st.logFileName + ", se j\x84i ennalleen");
+    tellFailure(st, newuse + " ei korvannut tiedostoa " + st.logFileName + ", se jäi ennalleen"_cp437);
   } else {
     st.replacedLog = std::move(log);
     if (!moveLateLogLines(st))
-      tellFailure(st, "Tiedostoon " + st.logFileName + " ei voitu lis\x84t\x84 sen viimeisi\x84 rivej\x84");
+      tellFailure(st, "Tiedostoon " + st.logFileName + " ei voitu lisätä sen viimeisiä rivejä"_cp437);
   }
 }
 

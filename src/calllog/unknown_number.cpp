@@ -8,6 +8,7 @@
 #include "calllog/tariff_chooser.h"
 #include "files/box_file.h"
 #include "files/file_access.h"
+#include "platform/cp437_literal.h"
 #include "screen/window_stack.h"
 
 namespace kuplo {
@@ -51,7 +52,7 @@ void drawList(State& st, const ListPosition& at, const std::string& number) {
     s.printAt(row, 7, std::string(box.boxName.raw()) + std::string(68 - 26, ' '));
     if (box.numbers.first() != '\0' && box.numbers.trimmed().size() + number.size() > 110) {
       s.setColour(15);
-      s.printAt(row, 35, "T\x84ysi!");
+      s.printAt(row, 35, "Täysi!"_cp437);
     }
   }
   if (at.selected() > 0) {
@@ -109,7 +110,7 @@ bool storableNumber(const std::string& number) {
 // The table has no room for another box: the user learns why and picks one of the list.
 void refuseNewBox(State& st) {
   st.screen.drawSingleFrame(17, 10, 19, 70, 15, 12);
-  st.screen.printAt(18, 12, "Boxitaulukko t\x84ynn\x84 (" + std::to_string(st.maxBoxes) + " boxia): valitse boxi listasta.");
+  st.screen.printAt(18, 12, "Boxitaulukko täynnä ("_cp437 + std::to_string(st.maxBoxes) + " boxia): valitse boxi listasta.");
   pauseOrKey(st.console, 5000);
 }
 

@@ -8,6 +8,7 @@
 
 #include "calendar/finnish_holidays.h"
 #include "frame/numbers.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -28,10 +29,10 @@ const DemoBox kMoreBoxes[] = {
     {"Lumihiutale", "Paikallispuhelu", {"734 4141"}},
     {"Hirvenkello", "Kaukopuhelu", {"931-222 333"}},
     {"Ukko-Pekka BBS", "Kaukopuhelu", {"90-777 1234"}},
-    {"J\x84rvimaa", "Paikallispuhelu", {"734 6060"}},
+    {"Järvimaa"_cp437, "Paikallispuhelu", {"734 6060"}},
     {"Pikku Myy", "Paikallispuhelu", {"734 7070"}},
     {"Korppi BBS", "Kaukopuhelu", {"981-444 555"}},
-    {"T\x84htitaivas", "Kaukopuhelu", {"921-303 303"}},
+    {"Tähtitaivas"_cp437, "Kaukopuhelu", {"921-303 303"}},
 };
 
 const char* const kDownloads[] = {"UUTISET.ZIP", "PELIT.ZIP", "OHJELMA.ARJ", "KUVAT.LZH", "TEKSTIT.ZIP"};
@@ -120,9 +121,9 @@ std::string logName(const std::string& name) {
   std::string out;
   for (char c : name) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    if (c == '\x84') c = '\x8e';
-    if (c == '\x94') c = '\x99';
-    if (c == '\x86') c = '\x8f';
+    if (c == U'ä'_cp437) c = U'Ä'_cp437;
+    if (c == U'ö'_cp437) c = U'Ö'_cp437;
+    if (c == U'å'_cp437) c = U'Å'_cp437;
     out += c;
   }
   return out;

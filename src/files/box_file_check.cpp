@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "files/file_access.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -71,12 +72,12 @@ bool holdsText(const std::vector<std::string>& lines) {
 // What most likely kept every box from being read; empty when nothing shows.
 std::string whyNoBox(const State& st, const BoxFileReading& r) {
   const std::string first = r.lines.empty() ? std::string() : r.lines.front();
-  if (beginsWith(first, "\xFF\xFE") || beginsWith(first, "\xFE\xFF")) return "UTF-16-tavuj\x84rjestysmerkki";
+  if (beginsWith(first, "\xFF\xFE") || beginsWith(first, "\xFE\xFF")) return "UTF-16-tavujärjestysmerkki"_cp437;
   if (anyLineHas(r.lines, '\0')) return "UTF-16?";
   // Lines end at CR LF or LF, so a CR left inside a line stood alone.
-  if (anyLineHas(r.lines, '\r')) return "rivinvaihtoina pelkk\x84 CR";
+  if (anyLineHas(r.lines, '\r')) return "rivinvaihtoina pelkkä CR"_cp437;
   if (skippedBlock(st, r)) return "erotin ei ala 10 viivalla";
-  if (r.utf8Mark) return "UTF-8-tavuj\x84rjestysmerkki";
+  if (r.utf8Mark) return "UTF-8-tavujärjestysmerkki"_cp437;
   return {};
 }
 
@@ -86,12 +87,12 @@ std::string boxFileTrouble(const State& st, const std::string& fileName, const B
   if (reading.nameLines.empty()) {
     if (!reading.utf8Mark && !holdsText(reading.lines)) return {};
     const std::string why = whyNoBox(st, reading);
-    return fileName + ": yht\x84\x84n boxia ei l\x94ytynyt" + (why.empty() ? "" : " (" + why + ")") + kKept;
+    return fileName + ": yhtään boxia ei löytynyt"_cp437 + (why.empty() ? "" : " (" + why + ")") + kKept;
   }
   if (auto line = skippedBlock(st, reading))
     return lineLabel(fileName, *line) + "boxi ohitettu (erotin ei ala 10 viivalla)" + kKept;
-  if (auto line = hiddenByCR(reading.lines)) return lineLabel(fileName, *line) + "rivinvaihtona pelkk\x84 CR" + kKept;
-  if (reading.utf8Mark) return fileName + ": UTF-8-tavuj\x84rjestysmerkki" + kKept;
+  if (auto line = hiddenByCR(reading.lines)) return lineLabel(fileName, *line) + "rivinvaihtona pelkkä CR"_cp437 + kKept;
+  if (reading.utf8Mark) return fileName + ": UTF-8-tavujärjestysmerkki"_cp437 + kKept;
   return {};
 }
 

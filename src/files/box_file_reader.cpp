@@ -7,6 +7,8 @@
 #include "files/box_file.h"
 #include "files/box_file_check.h"
 #include "files/file_access.h"
+#include "frame/messages.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -65,7 +67,7 @@ class BoxReader {
     const std::string tariffLine = src_.read();
     const GroupRows rows = findGroup(st_, tariffLine);
     if (rows.first == 0) {
-      haltOnLoadingError(st_, box.boxName.trimmed() + ":  m\x84\x84rittelem\x84t\x94n tariffi!!!");
+      haltOnLoadingError(st_, box.boxName.trimmed() + ":  määrittelemätön tariffi!!!"_cp437);
     }
     box.firstTariff = rows.first;
     box.lastTariff = rows.last;
@@ -98,7 +100,7 @@ void readBoxFile(State& st) {
   if (!readAllLines(st.platform, *found, lines)) {
     // Every number would look unknown, and rewriting the file would lose its boxes.
     st.boxFileIncomplete = true;
-    showLoadingError(st, "Tiedostoa " + *found + " ei voi lukea!");
+    showLoadingError(st, fileUnreadable(*found) + "!");
     return;
   }
   const std::string_view utf8Mark = "\xEF\xBB\xBF";

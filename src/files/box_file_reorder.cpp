@@ -8,6 +8,8 @@
 #include "files/box_file.h"
 #include "files/file_access.h"
 #include "frame/command_line.h"
+#include "frame/messages.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -112,12 +114,12 @@ void reorderBoxFile(State& st) {
   auto found = st.platform.findFile("KUPLO.BOX");
   if (!found) return;
   if (st.boxFileIncomplete) {
-    showFileTrouble(st, "Tiedostoa " + *found + " ei j\x84rjestetty: sit\x84 ei voitu lukea kokonaan");
+    showFileTrouble(st, fileReadInPart(*found, "järjestetty"_cp437));
     return;
   }
   std::vector<std::string> raw;
   if (!readAllLines(st.platform, *found, raw)) {
-    showFileTrouble(st, "Tiedostoa " + *found + " ei voi lukea, j\x84rjestys ennallaan");
+    showFileTrouble(st, fileUnreadable(*found) + ", järjestys ennallaan"_cp437);
     return;
   }
   Layout layout = layoutOf(raw);

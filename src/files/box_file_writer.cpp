@@ -4,6 +4,7 @@
 
 #include "files/box_file.h"
 #include "files/file_access.h"
+#include "frame/messages.h"
 #include "screen/pictures.h"
 
 namespace kuplo {
@@ -36,7 +37,7 @@ void writeBoxFile(State& st) {
   showScreen(st.console);  // the wait box is up while the file is written and flushed
   const std::string name = nameForWriting(st.platform, "KUPLO.BOX");
   if (st.boxFileIncomplete) {
-    showFileTrouble(st, "Tiedostoa " + name + " ei kirjoiteta: sit\x84 ei voitu lukea kokonaan");
+    showFileTrouble(st, fileReadInPart(name, "kirjoiteta"));
     return;
   }
   std::string text;

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "frame/messages.h"
+#include "platform/cp437_literal.h"
+
 namespace kuplo {
 
 bool readAllLines(Platform& platform, const std::string& name, std::vector<std::string>& lines) {
@@ -23,7 +26,7 @@ bool replaceFile(State& st, const std::string& name, std::string_view content) {
   bool good = writer && writer->write(content) && writer->commit();
   if (!good) {
     writer.reset();  // removes the temporary file before the message waits
-    showFileTrouble(st, "Tiedostoa " + name + " ei voitu kirjoittaa, vanha tiedosto s\x84ilyi ennallaan");
+    showFileTrouble(st, fileNotWritten(name) + ", vanha tiedosto säilyi ennallaan"_cp437);
   }
   return good;
 }
@@ -32,7 +35,7 @@ void tellWriteProtected(State& st, const std::string& name) {
   auto& told = st.toldWriteProtected;
   if (std::find(told.begin(), told.end(), name) != told.end()) return;
   told.push_back(name);
-  showFileTrouble(st, "Tiedosto " + name + " on kirjoitussuojattu: sit\x84 ei p\x84ivitetty");
+  showFileTrouble(st, "Tiedosto " + name + " on kirjoitussuojattu: sitä ei päivitetty"_cp437);
 }
 
 void showFileTrouble(State& st, std::string_view message) {

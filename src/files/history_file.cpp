@@ -7,7 +7,9 @@
 
 #include "files/file_access.h"
 #include "frame/current_date.h"
+#include "frame/messages.h"
 #include "frame/numbers.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -29,7 +31,7 @@ void updateHistory(State& st, std::int64_t forecast) {
     std::vector<std::string> old;
     if (!readAllLines(st.platform, name, old)) {
       // Replacing it now would lose the earlier days of the period.
-      showFileTrouble(st, "Tiedostoa " + name + " ei voi lukea, historiaa ei p\x84ivitetty");
+      showFileTrouble(st, fileUnreadable(name) + ", historiaa ei päivitetty"_cp437);
       return;
     }
     for (const auto& line : old)

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "files/file_access.h"
+#include "frame/messages.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -19,16 +21,16 @@ void readHolidayFile(State& st) {
   blankTable(st);
   auto found = st.platform.findFile("KUPLO.AP");
   if (!found) {
-    st.screen.printCentred(23, "Ei arkipyh\x84-tiedostoa!");
+    st.screen.printCentred(23, "Ei arkipyhä-tiedostoa!"_cp437);
     pauseOrKey(st.console, 1000);
     return;
   }
-  st.screen.printCentred(22, "Luen arkipyh\x84t.");
+  st.screen.printCentred(22, "Luen arkipyhät."_cp437);
   showScreen(st.console);  // seen while a slow disk opens the file
   std::vector<std::string> lines;
   if (!readAllLines(st.platform, *found, lines)) {
     blankTable(st);
-    st.screen.printCentred(23, "Tiedostoa " + *found + " ei voi lukea!");
+    st.screen.printCentred(23, fileUnreadable(*found) + "!");
     pauseOrKey(st.console, 1000);
     return;
   }
@@ -37,7 +39,7 @@ void readHolidayFile(State& st) {
     const std::string date = withoutLeadingBlanks(lines[i]);
     if (date.empty()) continue;
     if (count == kMaxHolidays) {
-      st.screen.printCentred(23, lineLabel(*found, i + 1) + "yli 20 arkipyh\x84\x84, loput ohitettu");
+      st.screen.printCentred(23, lineLabel(*found, i + 1) + "yli 20 arkipyhää, loput ohitettu"_cp437);
       pauseOrKey(st.console, 1000);
       return;
     }

@@ -7,6 +7,7 @@
 
 #include "frame/numbers.h"
 #include "frame/state.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -43,7 +44,7 @@ std::string valueText(double value) {
 }
 
 std::string problemAt(int line, const std::string& what) {
-  return "kuplo.prn, rivi " + std::to_string(line) + ": " + what + "; oletukset k\x84yt\x94ss\x84";
+  return "kuplo.prn, rivi " + std::to_string(line) + ": " + what + "; oletukset käytössä"_cp437;
 }
 
 // Empty when the three numbers of line 1 can be used.
@@ -60,7 +61,7 @@ std::string sequenceOf(const Values& values, int line, std::string& problem) {
   std::string bytes;
   for (double v : values) {
     if (!roundsWithin(v, 0, 255)) {
-      problem = problemAt(line, "tavu " + valueText(v) + " ei ole v\x84lill\x84 0-255");
+      problem = problemAt(line, "tavu " + valueText(v) + " ei ole välillä 0-255"_cp437);
       return {};
     }
     bytes += static_cast<char>(roundHalfEven(v));
@@ -83,7 +84,7 @@ PrinterSetup readPrinterSetup(State& st, std::string& problem) {
   if (!name) return defaults;
   auto reader = st.platform.openForReading(*name);
   if (!reader) {
-    problem = "kuplo.prn: tiedostoa ei voi lukea; oletukset k\x84yt\x94ss\x84";
+    problem = "kuplo.prn: tiedostoa ei voi lukea; oletukset käytössä"_cp437;
     return defaults;
   }
 
@@ -114,7 +115,7 @@ PrinterSetup readPrinterSetup(State& st, std::string& problem) {
     if (!problem.empty()) return defaults;
   }
   if (!reader->ok()) {
-    problem = "kuplo.prn: lukuvirhe; oletukset k\x84yt\x94ss\x84";
+    problem = "kuplo.prn: lukuvirhe; oletukset käytössä"_cp437;
     return defaults;
   }
   return setup;

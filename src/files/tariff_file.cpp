@@ -7,6 +7,8 @@
 
 #include "files/file_access.h"
 #include "files/tariff_row.h"
+#include "frame/messages.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -38,7 +40,7 @@ class TariffReader {
     while (!beginsWith(current, kBoxSeparator)) {
       if (src_.atEnd()) {
         // The rows read so far are sound; only the closing line is missing.
-        showLoadingError(st_, lineLabel(fileName_, nameLine) + "tariffiryhm\x84 ei p\x84\x84ty viivariviin");
+        showLoadingError(st_, lineLabel(fileName_, nameLine) + "tariffiryhmä ei pääty viivariviin"_cp437);
         return false;
       }
       whileBusy(st_.console);
@@ -47,7 +49,7 @@ class TariffReader {
       if (current.empty()) {
         // An empty line holds no price; it is passed over, with one word about it.
         if (!toldOfEmptyLine_)
-          showLoadingError(st_, lineLabel(fileName_, src_.lineNumber()) + "tyhj\x84 rivi tariffiryhm\x84ss\x84, ohitettu");
+          showLoadingError(st_, lineLabel(fileName_, src_.lineNumber()) + "tyhjä rivi tariffiryhmässä, ohitettu"_cp437);
         toldOfEmptyLine_ = true;
         continue;
       }
@@ -88,7 +90,7 @@ void readTariffFile(State& st) {
   showScreen(st.console);  // seen while a slow disk opens the file
   std::vector<std::string> lines;
   if (!readAllLines(st.platform, *found, lines)) {
-    showLoadingError(st, "Tiedostoa " + *found + " ei voi lukea!");
+    showLoadingError(st, fileUnreadable(*found) + "!");
     return;
   }
   TariffReader(st, *found, lines).readAll();

@@ -1,13 +1,15 @@
 // The directory's lock and the refusal when another run holds it.
 #include "frame/directory_lock.h"
 
+#include "platform/cp437_literal.h"
+
 namespace kuplo {
 
 DirectoryLock::DirectoryLock(Platform& platform, Kind kind)
     : platform_(platform), taken_(platform.lockDirectory(kind == Kind::Exclusive)) {
   if (!taken_)
-    platform_.writeStderr("kuplo: toinen KUPLO on jo k\x84ynniss\x84 hakemistossa " + platform_.currentDirectory() +
-                          ", mit\x84\x84n ei muutettu\n");
+    platform_.writeStderr("kuplo: toinen KUPLO on jo käynnissä hakemistossa "_cp437 + platform_.currentDirectory() +
+                          ", mitään ei muutettu\n"_cp437);
 }
 
 DirectoryLock::~DirectoryLock() {

@@ -1,6 +1,12 @@
 // Texts in the source as they read: "Tiedostoa ei löydy"_cp437 is the CP437
 // text, converted by the compiler. A character CP437 lacks, or a byte that is
 // not UTF-8, stops the build at the text that holds it.
+//
+// clang 14 crashes when it prints an expression holding such a text
+// (clangd/clangd#1269), which it does for a std::string temporary made straight
+// from one in a variable's initializer: std::string("ä"_cp437) + x, or a
+// braced {.., "ä"_cp437} that holds a std::string. Write "ä"_cp437 + x, or pass
+// the text through a const char* parameter.
 #pragma once
 
 #include <array>
@@ -74,6 +80,14 @@ inline constexpr auto kText = toCp437<Text>();
 template <cp437_literal::Utf8Text Text>
 constexpr const char* operator""_cp437() {
   return cp437_literal::kText<Text>.data();
+}
+
+// One character: U'ä'_cp437 is the byte 0x84.
+consteval char operator""_cp437(char32_t ch) {
+  if (ch < 0x80) return static_cast<char>(ch);
+  const auto byte = unicodeToCp437(ch);
+  if (!byte) cp437_literal::characterMissingFromCp437();
+  return static_cast<char>(*byte);
 }
 
 }  // namespace kuplo

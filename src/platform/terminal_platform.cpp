@@ -20,6 +20,7 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/cp437_literal.h"
 #include "platform/print_process.h"
 #include "platform/terminal_colours.h"
 #include "platform/terminal_glyphs.h"
@@ -33,21 +34,21 @@ constexpr int kSliceMs = 50;  // longest wait before a signal is noticed
 
 // The notice of a terminal too small for the screen, naming both sizes.
 std::string tooSmallNotice(int width, int height) {
-  return "P\x84\x84te on " + std::to_string(width) + " x " + std::to_string(height) +
-         ", KUPLO tarvitsee v\x84hint\x84\x84n 80 x 25";
+  return "Pääte on "_cp437 + std::to_string(width) + " x " + std::to_string(height) +
+         ", KUPLO tarvitsee vähintään 80 x 25"_cp437;
 }
 
 // Why the terminal named by TERM cannot show the screen; empty when it can.
 std::string terminalTypeTrouble(const char* term) {
-  if (term == nullptr || *term == '\0') return "TERM puuttuu, p\x84\x84tteen tyyppi\x84 ei tiedet\x84";
+  if (term == nullptr || *term == '\0') return "TERM puuttuu, päätteen tyyppiä ei tiedetä"_cp437;
   int err = 0;
   if (setupterm(term, STDOUT_FILENO, &err) != OK)
-    return std::string("p\x84\x84tetyyppi\x84 ") + term + " ei tunneta (TERM)";
+    return std::string("päätetyyppiä "_cp437) + term + " ei tunneta (TERM)";
   const char* cup = tigetstr(const_cast<char*>("cup"));
   const bool addressable = cup != nullptr && cup != reinterpret_cast<const char*>(-1);
   del_curterm(cur_term);
   if (!addressable)
-    return std::string("p\x84\x84te ") + term + " ei osaa siirt\x84\x84 kohdistinta, KUPLO tarvitsee kokoruudun p\x84\x84tteen";
+    return std::string("pääte "_cp437) + term + " ei osaa siirtää kohdistinta, KUPLO tarvitsee kokoruudun päätteen"_cp437;
   return {};
 }
 

@@ -6,6 +6,7 @@
 
 #include "calendar/day_type.h"
 #include "frame/numbers.h"
+#include "platform/cp437_literal.h"
 #include "reports/report_fields.h"
 #include "reports/summary_screen.h"
 
@@ -16,7 +17,7 @@ namespace {
 std::string weekdayWord(int type) {
   static const std::array<const char*, 9> kWords = {
       "", "maanantaina", "tiistaina", "keskiviikkona", "torstaina",
-      "perjantaina", "lauantaina", "sunnuntaina", "arkipyh\x84n\x84"};
+      "perjantaina", "lauantaina", "sunnuntaina", "arkipyhänä"_cp437};
   return type >= 1 && type <= 8 ? kWords[type] : "";
 }
 
@@ -52,7 +53,7 @@ void showDayReport(State& st) {
   Screen& s = st.screen;
   st.shownReport = 'P';
   s.drawSingleFrame(kReportTop, kReportLeft, kReportBottom, kReportRight, 15, 0);
-  s.printAt(7, kLabelColumn, "T\x84n\x84\x84n ");
+  s.printAt(7, kLabelColumn, "Tänään "_cp437);
   s.writeText(weekdayWord(dayType(st, st.today)));
   s.writeText(" " + st.today + ":");
   s.lineBreak();
@@ -61,7 +62,7 @@ void showDayReport(State& st) {
   writeBoxLines(st);
 
   s.setColour(14);
-  writeValueLine(s, s.cursorRow(), "Yhteens\x84:", st.todayTotalSeconds, st.todayTotalCost);
+  writeValueLine(s, s.cursorRow(), "Yhteensä:"_cp437, st.todayTotalSeconds, st.todayTotalCost);
   s.setColour(10);
   // A month is 30 days at today's rate; 64-bit, so a huge day shows as a
   // "%" overflow instead of wrapping.

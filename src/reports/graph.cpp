@@ -9,6 +9,7 @@
 
 #include "frame/numbers.h"
 #include "frame/state.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -18,10 +19,10 @@ constexpr int kBaseRow = 19;  // bars stand here
 constexpr int kTopRow = 9;    // and reach at most this high
 constexpr int kAxisColumn = 10;
 
-constexpr char kDot = '\xFA';
-constexpr char kLightShade = '\xB0';
-constexpr char kDarkShade = '\xB2';
-constexpr char kFullBlock = '\xDB';
+constexpr char kDot = U'·'_cp437;
+constexpr char kLightShade = U'░'_cp437;
+constexpr char kDarkShade = U'▓'_cp437;
+constexpr char kFullBlock = U'█'_cp437;
 
 using Graph = GraphValues;
 
@@ -80,8 +81,8 @@ std::string periodName(int firstMonth) {
   switch (firstMonth) {
     case 1: return "tammikuu - helmikuu";
     case 3: return "maaliskuu - huhtikuu";
-    case 5: return "toukokuu - kes\x84kuu";
-    case 7: return "hein\x84kuu - elokuu";
+    case 5: return "toukokuu - kesäkuu"_cp437;
+    case 7: return "heinäkuu - elokuu"_cp437;
     case 9: return "syyskuu - lokakuu";
     case 11: return "marraskuu - joulukuu";
     default: return "";
@@ -91,10 +92,10 @@ std::string periodName(int firstMonth) {
 namespace {
 
 void drawAxes(Screen& s) {
-  for (int row = 8; row <= 20; ++row) s.printAt(row, kAxisColumn, "\xB3");
-  s.printAt(20, kAxisColumn, "\xC0" + std::string(31, '\xC4') + "\xC2" + std::string(31, '\xC4'));
-  s.printAt(21, kAxisColumn, " 1234567890123456789012345678901\xB3" "1234567890123456789012345678901");
-  s.printAt(22, kAxisColumn, "          1         2         3 \xB3         1         2         3");
+  for (int row = 8; row <= 20; ++row) s.printAt(row, kAxisColumn, "│"_cp437);
+  s.printAt(20, kAxisColumn, "└───────────────────────────────┬───────────────────────────────"_cp437);
+  s.printAt(21, kAxisColumn, " 1234567890123456789012345678901│1234567890123456789012345678901"_cp437);
+  s.printAt(22, kAxisColumn, "          1         2         3 │         1         2         3"_cp437);
 }
 
 void drawLabels(Screen& s, const Graph& g) {

@@ -4,6 +4,7 @@
 #include "reports/main_menu.h"
 
 #include "frame/state.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -17,7 +18,7 @@ struct BarArrangement {
 const std::array<BarArrangement, 6> kArrangements = {{
     {"", " Boxi-raportti ", "  Kk,  Pvm,  Graf,  Tulostus,  Lopetus "},
     {" Box, ", " Kuukausiraportti", "  Pvm,  Graf,  Tulostus,  Lopetus "},
-    {" Box,  Kk, ", " P\x84iv\x84-raportti ", "  Graf,  Tulostus,  Lopetus "},
+    {" Box,  Kk, ", " Päivä-raportti "_cp437, "  Graf,  Tulostus,  Lopetus "},
     {" Box,  Kk,  Pvm,  ", " Grafiikka ", "  Tulostus,  Lopetus "},
     {" Box,  Kk,  Pvm,  Graf, ", " Tulostus ", " Lopetus "},
     {" Box,  Kk,  Pvm,  Graf,  Tulostus, ", " Lopetus ", ""},

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "frame/state.h"
+#include "platform/cp437_literal.h"
 #include "reports/graph.h"
 #include "reports/graph_file.h"
 #include "reports/main_menu.h"
@@ -25,7 +26,7 @@ struct MenuLine {
 const std::array<MenuLine, 7> kLines = {{
     {12, " B   =  Boxi   -raportin tulostus", " B ", "B"},
     {13, " K   =  Kuukausiraportin tulostus", " K ", "K"},
-    {14, " P   =  P\x84iv\x84  -raportin tulostus", " P ", "P"},
+    {14, " P   =  Päivä  -raportin tulostus"_cp437, " P ", "P"},
     {15, " All =  B,K,P  -raporttien tulostus", " All", "A"},
     {16, " G   =  Grafiikka-tulostus", " G ", "G"},
     {17, " T   =  Grafiikan tulostus tiedostoon", " T ", "T"},

@@ -4,6 +4,7 @@
 #include "calendar/clock.h"
 #include "calendar/day_type.h"
 #include "frame/numbers.h"
+#include "platform/cp437_literal.h"
 #include "reports/print_line.h"
 #include "reports/printer.h"
 #include "reports/report_lines.h"
@@ -11,7 +12,7 @@
 namespace kuplo {
 namespace {
 
-const std::string kTotalsLabel = "Kaikki yhteens\x84:";
+const std::string kTotalsLabel = "Kaikki yhteensä:"_cp437;
 
 PrintJob startJob(State& st) {
   PrintJob job;
@@ -43,7 +44,7 @@ std::string boxLabel(const BoxRecord& box) { return std::string(box.boxName.raw(
 
 void boxPart(State& st, PrintJob& job) {
   reportHead(st, job, "BOXI - RAPORTTI      ",
-             "Boxi                 Soittoja    Aika yhteens\x84            Mk");
+             "Boxi                 Soittoja    Aika yhteensä            Mk"_cp437);
   std::int64_t calls = 0;
   for (int b = 1; b <= st.boxCount; ++b) {
     const BoxRecord& box = st.boxes[b];
@@ -58,7 +59,7 @@ void boxPart(State& st, PrintJob& job) {
 
 void monthPart(State& st, PrintJob& job) {
   reportHead(st, job, "KUUKAUSIRAPORTTI     ",
-             "Kuukausi             Soittoja    Aika yhteens\x84            Mk");
+             "Kuukausi             Soittoja    Aika yhteensä            Mk"_cp437);
   std::int64_t calls = 0;
   for (int m = 1; m <= 12; ++m) {
     const MonthRecord& month = st.months[m];
@@ -71,8 +72,8 @@ void monthPart(State& st, PrintJob& job) {
 }
 
 void dayPart(State& st, PrintJob& job) {
-  reportHead(st, job, "P\x8EIV\x8E - RAPORTTI     ",
-             "Boxi                             Aika yhteens\x84            Mk");
+  reportHead(st, job, "PÄIVÄ - RAPORTTI     "_cp437,
+             "Boxi                             Aika yhteensä            Mk"_cp437);
   for (int b = 1; b <= st.boxCount; ++b) {
     const BoxRecord& box = st.boxes[b];
     if (box.todaySeconds <= 0) continue;

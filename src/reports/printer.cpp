@@ -2,6 +2,7 @@
 #include "reports/printer.h"
 
 #include "frame/state.h"
+#include "platform/cp437_literal.h"
 #include "platform/platform.h"
 
 namespace kuplo {
@@ -10,8 +11,8 @@ std::string handOver(State& st, std::string_view job) {
   showScreen(st.console);  // the busy picture stays up while the spooler works
   if (st.platform.print(job)) return {};
   const std::string name = nameForWriting(st.platform, "KUPLO.PRT");
-  if (st.platform.appendToFile(name, job)) return "Tulostin ei ottanut tulostetta: se on lis\x84tty tiedostoon " + name;
-  return "Tulostus ep\x84onnistui, eik\x84 tiedostoon " + name + " voi kirjoittaa!";
+  if (st.platform.appendToFile(name, job)) return "Tulostin ei ottanut tulostetta: se on lisätty tiedostoon "_cp437 + name;
+  return "Tulostus epäonnistui, eikä tiedostoon "_cp437 + name + " voi kirjoittaa!";
 }
 
 void tellNotices(State& st, const std::vector<std::string>& notices) {

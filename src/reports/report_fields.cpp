@@ -5,6 +5,7 @@
 
 #include "calendar/clock.h"
 #include "frame/numbers.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 
@@ -17,8 +18,8 @@ void openReportArea(Screen& screen, std::string_view heading) {
 
 std::string_view monthName(int month) {
   static constexpr std::array<std::string_view, 12> kNames = {
-      "Tammikuu : ", "Helmikuu : ", "Maaliskuu: ", "Huhtikuu : ", "Toukokuu : ", "Kes\x84kuu  : ",
-      "Hein\x84kuu : ", "Elokuu   : ", "Syyskuu  : ", "Lokakuu  : ", "Marraskuu: ", "Joulukuu : "};
+      "Tammikuu : ", "Helmikuu : ", "Maaliskuu: ", "Huhtikuu : ", "Toukokuu : ", "Kesäkuu  : "_cp437,
+      "Heinäkuu : "_cp437, "Elokuu   : ", "Syyskuu  : ", "Lokakuu  : ", "Marraskuu: ", "Joulukuu : "};
   return month >= 1 && month <= 12 ? kNames[static_cast<std::size_t>(month - 1)] : std::string_view{};
 }
 

@@ -2,6 +2,7 @@
 #include "reports/summary_screen.h"
 
 #include "frame/state.h"
+#include "platform/cp437_literal.h"
 #include "reports/report_fields.h"
 
 namespace kuplo {
@@ -22,7 +23,7 @@ void showSummaryScreen(State& st) {
   s.drawDoubleFrame(3, 5, 24, 75, 11, 0);
 
   s.setColour(12);
-  writeValueLine(s, 4, "Kaikki yhteens\x84:", st.logSeconds, st.logCost);
+  writeValueLine(s, 4, "Kaikki yhteensä:"_cp437, st.logSeconds, st.logCost);
 
   s.setColour(11);
   // Box 0 (no call in the log) has a name of NULs, shown as blanks.

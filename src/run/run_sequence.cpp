@@ -8,6 +8,8 @@
 #include "frame/command_line.h"
 #include "frame/current_date.h"
 #include "frame/directory_lock.h"
+#include "frame/messages.h"
+#include "platform/cp437_literal.h"
 #include "run/long_options.h"
 #include "calllog/trimmed_log.h"
 #include "calllog/usage_log.h"
@@ -33,7 +35,7 @@ std::optional<int> readCommandLine(State& st, const std::vector<std::string>& ar
   // "newuse" is made before the log's absence is told, but only once it is known not to be the log.
   if (st.optionO && !openTrimmedLog(st, found)) return 1;
   if (!found) {
-    st.platform.writeStdout("Tiedostoa " + st.logFileName + " ei l\x94ydy\n");
+    st.platform.writeStdout(fileNotFound(st.logFileName) + "\n");
     return 0;
   }
   st.logFileOnDisk = *found;
@@ -73,7 +75,7 @@ int runProgram(State& st, const std::vector<std::string>& args) {
   if (!st.platform.startScreen()) {
     const std::string why = st.platform.screenFailure();
     st.platform.writeStderr("kuplo: " +
-                            (why.empty() ? "t\x84m\x84 ohjelma tarvitsee p\x84\x84tteen (vakiosy\x94te ja -tuloste)" : why) +
+                            (why.empty() ? "tämä ohjelma tarvitsee päätteen (vakiosyöte ja -tuloste)"_cp437 : why) +
                             "\n");
     return 1;
   }

@@ -43,6 +43,7 @@ void whileBusy(Console& con) {
 }
 
 std::string readTypedLine(Console& con, int maxLength) {
+  constexpr const char* kDelete = "\x7f";  // what most terminals send for Backspace
   std::string line;
   const int row = con.screen.cursorRow();
   const int column = con.screen.cursorColumn();
@@ -50,7 +51,7 @@ std::string readTypedLine(Console& con, int maxLength) {
   for (;;) {
     Key key = waitKey(con);
     if (key == keys::Enter) break;
-    if (key == keys::Backspace || key == "\x7f") {
+    if (key == keys::Backspace || key == kDelete) {
       if (line.empty()) continue;
       line.pop_back();
       const int at = column + static_cast<int>(line.size());

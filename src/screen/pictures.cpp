@@ -4,7 +4,7 @@
 #include <array>
 #include <cctype>
 
-#include "platform/cp437.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -13,34 +13,34 @@ constexpr const char* kVersion = " 1.1 ";
 
 // KUPLO in single-line box drawing, Nuvaskoro beside it.
 constexpr std::array<const char*, 5> kLogo = {
-    "┬  ┌┘ ┬   ┬ ┌───┐ ┬     ┌───┐",
-    "│ ┌┘  │   │ │   │ │     │   │",
-    "│─┴┐  │   │ │───┘ │     │   │   Nuvaskoro",
-    "│  └┐ │   │ │     │     │   │",
-    "┴   └ └───┘ ┴     └──── └───┘",
+    "┬  ┌┘ ┬   ┬ ┌───┐ ┬     ┌───┐"_cp437,
+    "│ ┌┘  │   │ │   │ │     │   │"_cp437,
+    "│─┴┐  │   │ │───┘ │     │   │   Nuvaskoro"_cp437,
+    "│  └┐ │   │ │     │     │   │"_cp437,
+    "┴   └ └───┘ ┴     └──── └───┘"_cp437,
 };
 
 constexpr std::array<const char*, 8> kWaitBox = {
-    "╔══════════════════════════════════════╗",
-    "║ ┌───────┐      ┌────────────────────┐║",
-    "║ │ ▀▀▀   ╡      │                    │║",
-    "║ │   o ┌─┴───┐  │                    │║",
-    "║ │   ▓ │ [{] │  │                    │║",
-    "║ └─────│ ▄▄▄ │  │                    │║",
-    "║       ╘─────┘  └────────────────────┘║",
-    "╚══════════════════════════════════════╝",
+    "╔══════════════════════════════════════╗"_cp437,
+    "║ ┌───────┐      ┌────────────────────┐║"_cp437,
+    "║ │ ▀▀▀   ╡      │                    │║"_cp437,
+    "║ │   o ┌─┴───┐  │                    │║"_cp437,
+    "║ │   ▓ │ [{] │  │                    │║"_cp437,
+    "║ └─────│ ▄▄▄ │  │                    │║"_cp437,
+    "║       ╘─────┘  └────────────────────┘║"_cp437,
+    "╚══════════════════════════════════════╝"_cp437,
 };
 
 // ▬ stands for the character 0x16.
 constexpr std::array<const char*, 8> kPrintingBox = {
-    "╔══════════════════════════════════════╗",
-    "║    ┌───────┐     ┌──────────────────┐║",
-    "║    │:≡≡≡≡≡:│     │                  │║",
-    "║ ┌─▄▄▄▄▄▄▄▄▄▄▄─┐▄ │ Odota            │║",
-    "║ ├───────────∙─┤  │   hetki,         │║",
-    "║ └─▬─────────▬─┘  │     tulostan     │║",
-    "║                  └──────────────────┘║",
-    "╚══════════════════════════════════════╝",
+    "╔══════════════════════════════════════╗"_cp437,
+    "║    ┌───────┐     ┌──────────────────┐║"_cp437,
+    "║    │:≡≡≡≡≡:│     │                  │║"_cp437,
+    "║ ┌─▄▄▄▄▄▄▄▄▄▄▄─┐▄ │ Odota            │║"_cp437,
+    "║ ├───────────∙─┤  │   hetki,         │║"_cp437,
+    "║ └─▬─────────▬─┘  │     tulostan     │║"_cp437,
+    "║                  └──────────────────┘║"_cp437,
+    "╚══════════════════════════════════════╝"_cp437,
 };
 
 std::string trimmedVersion() {
@@ -58,8 +58,8 @@ void showTitleScreen(Console& con) {
   s.forcedRestoreColour = {11, 9};
   s.drawDoubleFrame(6, 14, 20, 65, 11, 9);
   s.drawDoubleFrame(7, 16, 19, 63, 11, 9);
-  for (int i = 0; i < 5; ++i) s.printAt(9 + i, 17, utf8ToCp437(kLogo[i]));
-  s.printAt(17, 16, "\xC7" + std::string(46, '\xC4') + "\xB6");
+  for (int i = 0; i < 5; ++i) s.printAt(9 + i, 17, kLogo[i]);
+  s.printAt(17, 16, "╟──────────────────────────────────────────────╢"_cp437);
   s.printAt(13, 57, "V" + trimmedVersion());
   s.setColour(10);
   s.printAt(25, 64, "( F10 = lopetus )");
@@ -72,7 +72,7 @@ void showWaitBox(Console& con, const std::string& path) {
   if (drive.size() < 2 || drive[1] != ':') drive = con.platform.currentDirectory().substr(0, 2);
   for (char& c : drive) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   s.setColour(11, 9);
-  for (int i = 0; i < 8; ++i) s.printAt(10 + i, 21, utf8ToCp437(kWaitBox[i]));
+  for (int i = 0; i < 8; ++i) s.printAt(10 + i, 21, kWaitBox[i]);
   s.printAt(10, 23, drive);
   s.setColour(31, 1);
   s.printAt(12, 39, " O d o t a");
@@ -88,7 +88,7 @@ void showPrintingBox(Console& con) {
     s.lineBreak();
   }
   s.setColour(0, 10);
-  for (int i = 0; i < 8; ++i) s.printAt(10 + i, 21, utf8ToCp437(kPrintingBox[i]));
+  for (int i = 0; i < 8; ++i) s.printAt(10 + i, 21, kPrintingBox[i]);
 }
 
 }  // namespace kuplo

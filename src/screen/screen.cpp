@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "platform/cp437_literal.h"
+
 namespace kuplo {
 
 std::uint8_t attributeOf(Colour c) {
@@ -86,20 +88,20 @@ int Screen::cursorColumn() const { return column_ > kColumns ? 1 : column_; }
 void Screen::drawFrame(int top, int left, int bottom, int right, int fg, int bg, const FramePieces& p) {
   setColour(fg, bg);
   const int w = right - left - 1;
-  const std::string line(w > 0 ? w : 0, static_cast<char>(p.horizontal));
+  const std::string line(w > 0 ? w : 0, p.horizontal);
   const std::string inside(w > 0 ? w : 0, ' ');
-  printAt(top, left, static_cast<char>(p.topLeft) + line + static_cast<char>(p.topRight));
+  printAt(top, left, p.topLeft + line + p.topRight);
   for (int r = top + 1; r <= bottom - 1; ++r)
-    printAt(r, left, static_cast<char>(p.vertical) + inside + static_cast<char>(p.vertical));
-  printAt(bottom, left, static_cast<char>(p.bottomLeft) + line + static_cast<char>(p.bottomRight));
+    printAt(r, left, p.vertical + inside + p.vertical);
+  printAt(bottom, left, p.bottomLeft + line + p.bottomRight);
 }
 
 void Screen::drawDoubleFrame(int top, int left, int bottom, int right, int fg, int bg) {
-  drawFrame(top, left, bottom, right, fg, bg, {0xC9, 0xCD, 0xBB, 0xBA, 0xC8, 0xBC});
+  drawFrame(top, left, bottom, right, fg, bg, {U'╔'_cp437, U'═'_cp437, U'╗'_cp437, U'║'_cp437, U'╚'_cp437, U'╝'_cp437});
 }
 
 void Screen::drawSingleFrame(int top, int left, int bottom, int right, int fg, int bg) {
-  drawFrame(top, left, bottom, right, fg, bg, {0xDA, 0xC4, 0xBF, 0xB3, 0xC0, 0xD9});
+  drawFrame(top, left, bottom, right, fg, bg, {U'┌'_cp437, U'─'_cp437, U'┐'_cp437, U'│'_cp437, U'└'_cp437, U'┘'_cp437});
 }
 
 std::string Screen::rowText(int row, int firstColumn, int lastColumn) const {

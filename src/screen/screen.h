@@ -56,7 +56,7 @@ class Screen {
 
  private:
   struct FramePieces {
-    std::uint8_t topLeft, horizontal, topRight, vertical, bottomLeft, bottomRight;
+    char topLeft, horizontal, topRight, vertical, bottomLeft, bottomRight;
   };
   void drawFrame(int top, int left, int bottom, int right, int fg, int bg, const FramePieces& p);
 

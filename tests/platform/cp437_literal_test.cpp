@@ -14,6 +14,7 @@ namespace {
 // Converted by the compiler: these hold before any test runs.
 static_assert(std::string_view("Tiedostoa ei l\u00f6ydy"_cp437).size() == 18);
 static_assert(static_cast<unsigned char>("\u00e4"_cp437[0]) == 0x84);
+static_assert(static_cast<unsigned char>(U'\u2588'_cp437) == 0xDB && U'x'_cp437 == 'x');
 static_assert(std::string_view("\r\n"_cp437) == "\r\n");
 
 TEST(Cp437Literal, EveryCharacterOfTheTableComesBackAsItsByte) {
