@@ -10,15 +10,14 @@
 namespace kuplo {
 namespace {
 
-using test::PausePlatform;
 using test::rowOf;
 
 std::string name40(const std::string& n) { return n + std::string(40 - n.size(), ' '); }
 
 struct Chooser : ::testing::Test {
-  test::TempDir dir;
-  PausePlatform pf{dir.path()};
-  State st{pf};
+  test::World w;
+  test::FaultPlatform& pf = w.pf;
+  State& st = w.st;
   // Groups in table order, one letter-name per row.
   void groups(std::initializer_list<const char*> rowNames) {
     for (auto& r : st.tariffs) r.groupName.set("");
@@ -85,9 +84,9 @@ TEST_F(Chooser, NewTariffIsRefusedForFiveSecondsOrAKey) {
   EXPECT_THROW(chooseTariff(st), KeysExhausted);
   EXPECT_EQ(listRow(16), ">Uusi tariffi" + std::string(29, ' '));
   EXPECT_EQ(listRow(17), " " + name40("X") + " ");
-  ASSERT_EQ(pf.atPauses.size(), 1u);
+  ASSERT_EQ(pf.screensAtPauses().size(), 1u);
   EXPECT_EQ(pf.timeouts, std::vector<int>{5000});
-  const CellGrid& shown = pf.atPauses[0];
+  const CellGrid shown = pf.screensAtPauses()[0];
   EXPECT_EQ(rowOf(shown, 18, 10, 70),
             "\xB3 Valitan, t\x84m\x84 ominaisuus ei viel\x84 toimi." + std::string(18, ' ') + "\xB3");
   EXPECT_EQ(shown[cellIndex(18, 12)].attr, 0x4F);  // bright white on red
@@ -106,7 +105,7 @@ TEST_F(Chooser, WithoutGroupsOnlyF10Leaves) {
   st.console.f10Armed = true;
   pf.pushKeys({"x", keys::F10});
   EXPECT_THROW(chooseTariff(st), ProgramExit);
-  EXPECT_EQ(pf.atPauses.size(), 2u);  // refused, drawn again, refused again
+  EXPECT_EQ(pf.screensAtPauses().size(), 2u);  // refused, drawn again, refused again
 }
 
 }  // namespace

@@ -173,9 +173,10 @@ TEST_F(Dialog, FullTableRefusesANewBoxAndSaysWhy) {
   for (int i = 1; i <= kMaxBoxes; ++i) w.box("B" + std::to_string(i), "/" + std::to_string(i) + "/");
   w.pf.pushKeys({keys::Enter});  // "Uusi boxi": refused, the pause runs out
   EXPECT_THROW(chooseBoxForNumber(st, connected("94-01-14", "10:00:00", "New one"), kNumberLine), KeysExhausted);
-  ASSERT_EQ(w.pf.atPauses.size(), 1u);
-  EXPECT_EQ(rowOf(w.pf.atPauses[0], 18, 12, 66), "Boxitaulukko t\x84ynn\x84 (220 boxia): valitse boxi listasta.");
-  EXPECT_EQ(w.pf.atPauses[0][cellIndex(18, 12)].attr, 0x4F);
+  const std::vector<CellGrid> pauses = w.pf.screensAtPauses();
+  ASSERT_EQ(pauses.size(), 1u);
+  EXPECT_EQ(rowOf(pauses[0], 18, 12, 66), "Boxitaulukko t\x84ynn\x84 (220 boxia): valitse boxi listasta.");
+  EXPECT_EQ(pauses[0][cellIndex(18, 12)].attr, 0x4F);
   EXPECT_EQ(w.pf.timeouts, std::vector<int>{5000});
   EXPECT_EQ(list(12), ">" + pad("Uusi boxi", 68));  // back in the list
 

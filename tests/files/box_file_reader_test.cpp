@@ -37,7 +37,8 @@ TEST(ReadBoxFile, Layouts) {
        crlf({kSep, longName, "Kauko", "1", kSep}), {longName.substr(0, 26) + "|/1/|3-3"}},
   };
   for (const auto& c : cases) {
-    test::BoxWorld w;
+    test::World w;
+    test::threeGroups(w.st);
     w.dir.write("kuplo.box", c.file);
     readBoxFile(w.st);
     EXPECT_EQ(test::boxesOf(w.st), c.boxes) << c.name;
@@ -47,7 +48,8 @@ TEST(ReadBoxFile, Layouts) {
 }
 
 TEST(ReadBoxFile, EveryNumberOfALongBlockIsKept) {
-  test::BoxWorld w;
+  test::World w;
+  test::threeGroups(w.st);
   std::string file = kSep + "\r\nMany\r\nKauko\r\n";
   std::string list = "/";
   for (int i = 0; i < 35; ++i) {
@@ -102,7 +104,8 @@ TEST(ReadBoxFile, FileNotUnderstoodIsNamedWithTheReason) {
       {"a short block end before comments", crlf({kSep, "A", "Kauko", "1", "-----", "Paikallis", "", kSep}), 1, ""},
   };
   for (const auto& c : cases) {
-    test::BoxWorld w;
+    test::World w;
+    test::threeGroups(w.st);
     w.dir.write("kuplo.box", c.file);
     readBoxFile(w.st);
     EXPECT_EQ(w.st.boxCount, c.boxes) << c.name;
@@ -119,7 +122,8 @@ TEST(ReadBoxFile, FileNotUnderstoodIsNamedWithTheReason) {
 
 TEST(ReadBoxFile, UnknownTariffHalts) {
   for (const char* tariffLine : {"Kauko ", "kauko", "Nothing"}) {
-    test::BoxWorld w;
+    test::World w;
+    test::threeGroups(w.st);
     w.dir.write("kuplo.box", crlf({kSep, "Good", "Kauko", "1", kSep, "Bad Box  ", tariffLine, "2", kSep}));
     std::string message = test::haltMessage([&] { readBoxFile(w.st); });
     EXPECT_EQ(message, "Bad Box:  m\x84\x84rittelem\x84t\x94n tariffi!!!") << tariffLine;
@@ -130,7 +134,8 @@ TEST(ReadBoxFile, UnknownTariffHalts) {
 }
 
 TEST(ReadBoxFile, MissingFileIsQuiet) {
-  test::BoxWorld w;
+  test::World w;
+  test::threeGroups(w.st);
   w.st.boxCount = 5;
   readBoxFile(w.st);
   EXPECT_EQ(w.st.boxCount, 0);
@@ -139,7 +144,8 @@ TEST(ReadBoxFile, MissingFileIsQuiet) {
 }
 
 TEST(ReadBoxFile, MoreThan220BoxesRefusesTheRest) {
-  test::BoxWorld w;
+  test::World w;
+  test::threeGroups(w.st);
   std::string file;
   for (int i = 1; i <= 222; ++i) file += crlf({kSep, "Box " + std::to_string(i), "Kauko", std::to_string(i)});
   w.dir.write("kuplo.box", file);
@@ -151,9 +157,10 @@ TEST(ReadBoxFile, MoreThan220BoxesRefusesTheRest) {
 }
 
 TEST(ReadBoxFile, UnreadableFileMarksTheTableIncomplete) {
-  test::BoxWorld w;
+  test::World w;
+  test::threeGroups(w.st);
   w.dir.write("kuplo.box", crlf({kSep, "A", "Kauko", "1", kSep}));
-  w.pf.failure = test::Failure::Read;
+  w.pf.fail({test::Op::ReadLines, "", 0, 1});
   readBoxFile(w.st);
   EXPECT_EQ(w.st.boxCount, 0);
   EXPECT_TRUE(w.st.boxFileIncomplete);
@@ -161,7 +168,8 @@ TEST(ReadBoxFile, UnreadableFileMarksTheTableIncomplete) {
 }
 
 TEST(ReadBoxFile, RealisticFilesAndRoundTrip) {
-  test::BoxWorld w;
+  test::World w;
+  test::threeGroups(w.st);
   w.dir.write("kuplo.tar", test::fixtureFile("realistic-1/kuplo.tar"));
   w.dir.write("kuplo.box", test::fixtureFile("realistic-1/kuplo.box"));
   readTariffFile(w.st);

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "calendar/day_type.h"
-#include "files/failing_platform.h"
+#include "support/world.h"
 #include "files/file_test_support.h"
 #include "support/temp_dir.h"
 
@@ -15,13 +15,6 @@ namespace {
 
 using test::crlf;
 
-struct HolidayWorld {
-  HolidayWorld() : pf(dir.path()), st(pf) {}
-  test::TempDir dir;
-  test::FailingPlatform pf;
-  State st;
-};
-
 std::vector<std::string> entriesOf(const State& st) {
   std::vector<std::string> entries;
   for (int i = 1; i <= kMaxHolidays && !st.holidays[i].isBlank(); ++i) entries.emplace_back(st.holidays[i].raw());
@@ -29,7 +22,7 @@ std::vector<std::string> entriesOf(const State& st) {
 }
 
 TEST(ReadHolidayFile, OneSlotPerNonBlankLine) {
-  HolidayWorld w;
+  test::World w;
   w.dir.write("Kuplo.Ap", crlf({" 93-12-06 Itsen\x84isyysp\x84iv\x84", "", "   ", "93-12-6", "x", "94-01-06"}));
   readHolidayFile(w.st);
   EXPECT_EQ(entriesOf(w.st), (std::vector<std::string>{"93-12-06", "93-12-6 ", "x       ", "94-01-06"}));
@@ -39,7 +32,7 @@ TEST(ReadHolidayFile, OneSlotPerNonBlankLine) {
 }
 
 TEST(ReadHolidayFile, MoreThanTwentyKeepsTheFirstTwentyAndSaysSo) {
-  HolidayWorld w;
+  test::World w;
   std::string file;
   for (int day = 1; day <= 22; ++day) file += "94-05-" + std::string(day < 10 ? "0" : "") + std::to_string(day) + "\r\n\r\n";
   w.dir.write("kuplo.ap", file);
@@ -53,11 +46,11 @@ TEST(ReadHolidayFile, MoreThanTwentyKeepsTheFirstTwentyAndSaysSo) {
 
 TEST(ReadHolidayFile, MissingOrUnreadableFilePausesWithoutBeep) {
   for (bool present : {false, true}) {
-    HolidayWorld w;
+    test::World w;
     w.st.holidays[1].set("stale");
     if (present) {
       w.dir.write("kuplo.ap", crlf({"94-01-06", "94-04-01"}));
-      w.pf.failure = test::Failure::Read;
+      w.pf.fail({test::Op::ReadLines, "", 0, 1});
     }
     readHolidayFile(w.st);
     EXPECT_TRUE(test::rowShows(w.st, 23, present ? "Tiedostoa kuplo.ap ei voi lukea!" : "Ei arkipyh\x84-tiedostoa!"));

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <vector>
 
-#include "files/failing_platform.h"
+#include "support/world.h"
 #include "files/file_test_support.h"
 #include "support/fixtures.h"
 #include "files/tariff_row.h"
@@ -16,13 +16,6 @@ namespace kuplo {
 namespace {
 
 using test::crlf;
-
-struct TariffWorld {
-  TariffWorld() : pf(dir.path()), st(pf) {}
-  test::TempDir dir;
-  test::FailingPlatform pf;
-  State st;
-};
 
 // The rows in use, one text each: "name|mask|start|end|fee|price".
 std::vector<std::string> rowsOf(const State& st) {
@@ -61,7 +54,7 @@ TEST(ReadTariffFile, LayoutsAndRows) {
        {"A|32|36000|39600|100|200"}},
   };
   for (const auto& c : cases) {
-    TariffWorld w;
+    test::World w;
     w.dir.write("kuplo.tar", c.file);
     readTariffFile(w.st);
     EXPECT_EQ(rowsOf(w.st), c.rows) << c.name;
@@ -98,7 +91,7 @@ TEST(ReadTariffFile, PricesInThousandthsExactly) {
 }
 
 TEST(ReadTariffFile, RealisticFile) {
-  TariffWorld w;
+  test::World w;
   w.dir.write("KUPLO.TAR", test::fixtureFile("realistic-1/kuplo.tar"));
   readTariffFile(w.st);
   auto rows = rowsOf(w.st);
@@ -110,7 +103,7 @@ TEST(ReadTariffFile, RealisticFile) {
 
 TEST(ReadTariffFile, HundredRowsLoadAndTheNextHalts) {
   for (int count : {100, 101}) {
-    TariffWorld w;
+    test::World w;
     std::string file = "----------\r\nG\r\n";
     for (int i = 0; i < count; ++i) file += "1 00:00:00 23:59:59 0+" + std::to_string(i) + "\r\n";
     w.dir.write("kuplo.tar", file + "----------\r\n");
@@ -126,7 +119,7 @@ TEST(ReadTariffFile, HundredRowsLoadAndTheNextHalts) {
 }
 
 TEST(ReadTariffFile, MissingFileBeepsPausesAndLeavesTheTableEmpty) {
-  TariffWorld w;
+  test::World w;
   w.st.tariffs[1].groupName.set("stale");
   readTariffFile(w.st);
   EXPECT_TRUE(test::rowShows(w.st, 23, "Ei tariffi-tiedostoa!"));
@@ -139,7 +132,7 @@ TEST(ReadTariffFile, BadRowsHaltNamingFileAndLine) {
   const char* rows[] = {"12345", "12345 08:00:00 16:59:59", "12345 08:00:00 16:59:59 0.25-0.25",
                         "12345 08:00:00 16:59:590.25+0.25"};
   for (const char* row : rows) {
-    TariffWorld w;
+    test::World w;
     w.dir.write("Kuplo.Tar", crlf({"----------", "G", "1 00:00:00 23:59:59 0+1", row, "----------"}));
     std::string message = test::haltMessage([&] { readTariffFile(w.st); });
     EXPECT_EQ(message, "Kuplo.Tar rivi 4: virheellinen tariffirivi") << row;
@@ -149,7 +142,7 @@ TEST(ReadTariffFile, BadRowsHaltNamingFileAndLine) {
 }
 
 TEST(ReadTariffFile, EmptyLinesInAGroupAreSkippedWithOneMessage) {
-  TariffWorld w;
+  test::World w;
   w.dir.write("kuplo.tar", crlf({"----------", "G", "1 00:00:00 23:59:59 0+1", "", "2 00:00:00 23:59:59 0+2", "  ",
                                  "----------", "H", "3 00:00:00 23:59:59 0+3", "----------"}));
   readTariffFile(w.st);
@@ -159,7 +152,7 @@ TEST(ReadTariffFile, EmptyLinesInAGroupAreSkippedWithOneMessage) {
 }
 
 TEST(ReadTariffFile, UnclosedGroupKeepsItsRowsWithAMessage) {
-  TariffWorld w;
+  test::World w;
   w.dir.write("kuplo.tar", crlf({"----------", "G", "1 00:00:00 23:59:59 0+1", "----------", "H",
                                  "2 00:00:00 23:59:59 0+2"}));
   readTariffFile(w.st);
@@ -168,16 +161,16 @@ TEST(ReadTariffFile, UnclosedGroupKeepsItsRowsWithAMessage) {
 }
 
 TEST(ReadTariffFile, UnreadableFileLeavesTheTableEmpty) {
-  TariffWorld w;
+  test::World w;
   w.dir.write("kuplo.tar", crlf({"----------", "G", "1 00:00:00 23:59:59 0+1", "----------"}));
-  w.pf.failure = test::Failure::Read;
+  w.pf.fail({test::Op::ReadLines, "", 0, 1});
   readTariffFile(w.st);
   EXPECT_TRUE(w.st.tariffs[1].groupName.isBlank());
   EXPECT_TRUE(test::rowShows(w.st, 23, "Tiedostoa kuplo.tar ei voi lukea!"));
 }
 
 TEST(ReadTariffFile, HostileBytesNeitherCrashNorHang) {
-  TariffWorld w;
+  test::World w;
   const std::string hugeDigits(3'000'000, '9');
   std::string file = crlf({"----------", std::string("N\0L", 3), hugeDigits + " 00:00:00 23:59:59 1+1",
                            "1 00:00:00 23:59:59 " + std::string(2'000'000, '7') + "+1", "----------"});

@@ -57,6 +57,26 @@ std::string utf8Columns(const std::string& row, int first, int last) {
 
 }  // namespace
 
+Screen screenOf(const CellGrid& cells) {
+  Screen shown;
+  for (int r = 1; r <= kRows; ++r)
+    for (int c = 1; c <= kColumns; ++c) shown.putCell(r, c, cells[cellIndex(r, c)]);
+  return shown;
+}
+
+std::vector<std::string> rowTexts(const CellGrid& cells) {
+  const Screen shown = screenOf(cells);
+  std::vector<std::string> rows;
+  for (int r = 1; r <= kRows; ++r) rows.push_back(rowChars(shown, r));
+  return rows;
+}
+
+std::string rowOf(const CellGrid& cells, int row, int from, int to) {
+  std::string out;
+  for (int c = from; c <= to; ++c) out += static_cast<char>(cells[cellIndex(row, c)].ch);
+  return out;
+}
+
 std::string rowChars(const Screen& screen, int row, int first, int last) {
   std::string out;
   for (int c = first; c <= last; ++c) out += encodeUtf8(cp437ToUnicode(screen.readCell(row, c).ch));

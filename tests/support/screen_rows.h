@@ -17,6 +17,13 @@ std::string rowChars(const Screen& screen, int row, int first = 1, int last = kC
 // Attribute bytes of a row as runs of two hex digits: "0f*4 0b 0e*69 ...".
 std::string rowAttrs(const Screen& screen, int row, int first = 1, int last = kColumns);
 
+// A grid the program presented (MemoryPlatform keeps one at every wait), as a screen.
+Screen screenOf(const CellGrid& cells);
+// Every row of a presented grid as UTF-8 text.
+std::vector<std::string> rowTexts(const CellGrid& cells);
+// The CP437 bytes of columns from..to of a row of a presented grid.
+std::string rowOf(const CellGrid& cells, int row, int from, int to);
+
 struct Row {
   std::string chars;  // UTF-8
   std::string attrs;  // runs, as rowAttrs writes them
