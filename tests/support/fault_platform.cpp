@@ -71,10 +71,6 @@ class BreakingWriter final : public FileWriter {
 
 }  // namespace
 
-void FaultPlatform::readOnlyDirectory() {
-  for (Op op : {Op::Create, Op::Append, Op::Rename}) fail({op});
-}
-
 const Fault* FaultPlatform::hit(Op op, const std::string& path) {
   const Fault* met = nullptr;
   for (Armed& armed : faults_) {

@@ -41,8 +41,6 @@ class FaultPlatform : public MemoryPlatform {
   using MemoryPlatform::MemoryPlatform;
 
   void fail(Fault fault) { faults_.push_back({std::move(fault), 0}); }
-  // No file can be created, appended to or renamed over.
-  void readOnlyDirectory();
 
   std::unique_ptr<LineReader> openForReading(const std::string& path) override;
   std::unique_ptr<ByteReader> openBytes(const std::string& path) override;

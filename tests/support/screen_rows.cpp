@@ -71,6 +71,13 @@ std::vector<std::string> rowTexts(const CellGrid& cells) {
   return rows;
 }
 
+std::vector<std::string> rowsAtWaits(const MemoryPlatform& pf) {
+  std::vector<std::string> rows;
+  for (const MemoryPlatform::Wait& wait : pf.waits)
+    for (std::string& row : rowTexts(wait.shown)) rows.push_back(std::move(row));
+  return rows;
+}
+
 std::string rowOf(const CellGrid& cells, int row, int from, int to) {
   std::string out;
   for (int c = from; c <= to; ++c) out += static_cast<char>(cells[cellIndex(row, c)].ch);

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "screen/screen.h"
+#include "support/memory_platform.h"
 #include "support/fixtures.h"
 
 namespace kuplo::test {
@@ -21,6 +22,8 @@ std::string rowAttrs(const Screen& screen, int row, int first = 1, int last = kC
 Screen screenOf(const CellGrid& cells);
 // Every row of a presented grid as UTF-8 text.
 std::vector<std::string> rowTexts(const CellGrid& cells);
+// Every row (UTF-8) of every screen the program waited on, in order.
+std::vector<std::string> rowsAtWaits(const MemoryPlatform& pf);
 // The CP437 bytes of columns from..to of a row of a presented grid.
 std::string rowOf(const CellGrid& cells, int row, int from, int to);
 
