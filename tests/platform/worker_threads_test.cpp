@@ -16,7 +16,8 @@ namespace {
 TEST(WorkerThreads, EveryJobOnceOnAThreadWithoutSignals) {
   constexpr int kJobs = 7;
   std::vector<int> runs(kJobs, 0);
-  std::vector<bool> elsewhere(kJobs, false), blocked(kJobs, false);
+  // Not vector<bool>: its elements share bytes, and the jobs write them at once.
+  std::vector<char> elsewhere(kJobs, false), blocked(kJobs, false);
   const std::thread::id caller = std::this_thread::get_id();
   {
     WorkerThreads workers(kJobs, [&](int k) {
