@@ -43,7 +43,6 @@ struct BasicLogWorld : BasicWorld<PlatformType> {
   // Today 94-01-14; groups "Paikallis" (row 1: every day, fee 1.000, 0.100 a
   // minute) and "Kauko" (rows 2-3); every table entry blank as the readers leave it.
   BasicLogWorld() {
-    this->today({1994, 1, 14});
     st.logFileName = "TELIX.USE";
     st.logFileOnDisk = "TELIX.USE";
     for (auto& t : st.tariffs) t.groupName.set("");

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "reports/report_world.h"
+#include "reports/report_tables.h"
+#include "support/world.h"
 #include "support/screen_rows.h"
 
 namespace kuplo {
@@ -13,7 +14,7 @@ namespace {
 using test::Row;
 
 TEST(BoxReport, LinesColoursAndTheNameUnderTheCount) {
-  test::ReportWorld w;
+  test::World w;
   const struct {
     const char* name;
     std::int64_t calls, seconds, cost;
@@ -27,7 +28,7 @@ TEST(BoxReport, LinesColoursAndTheNameUnderTheCount) {
   };
   int b = 0;
   for (const auto& box : boxes) {
-    BoxRecord& r = w.box(++b, box.name);
+    BoxRecord& r = test::namedBox(w.st, ++b, box.name);
     r.callCount = box.calls;
     r.totalSeconds = box.seconds;
     r.totalCost = box.cost;
@@ -80,8 +81,8 @@ TEST(BoxReport, WindowOfFourteenBoxNumbers) {
       {5, 0, boxNames({1, 2, 3, 5}), 1},
   };
   for (const auto& c : cases) {
-    test::ReportWorld w;
-    for (int b = 1; b <= c.boxCount; ++b) w.box(b, "Box " + std::to_string(b)).totalSeconds = b == 4 || b == 17 ? 0 : 10;
+    test::World w;
+    for (int b = 1; b <= c.boxCount; ++b) test::namedBox(w.st, b, "Box " + std::to_string(b)).totalSeconds = b == 4 || b == 17 ? 0 : 10;
     w.st.boxes[c.boxCount + 1].boxName.set("Not in use");  // never read
     w.st.boxes[c.boxCount + 1].totalSeconds = 10;
     w.st.boxListOffset = c.offset;

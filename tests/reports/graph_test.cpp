@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "reports/report_world.h"
+#include "reports/report_tables.h"
+#include "support/world.h"
 #include "support/screen_rows.h"
 
 namespace kuplo {
@@ -14,34 +15,35 @@ namespace {
 
 using test::Row;
 
-struct GraphWorld {
-  test::ReportWorld w;
-  explicit GraphWorld(const std::string& history) {
-    if (!history.empty()) w.dir.write("KUPLO.HIS", history);  // found whatever its case
-    w.st.todayTotalCost = 1000;
-    w.st.periodForecast = 2000;
-  }
-  Screen& draw(int mode) {
-    drawGraph(w.st, mode);
-    return w.st.screen;
-  }
-};
+// The history file and today's figures of a graph.
+void withHistory(test::World& w, const std::string& history) {
+  if (!history.empty()) w.dir.write("KUPLO.HIS", history);  // found whatever its case
+  w.st.todayTotalCost = 1000;
+  w.st.periodForecast = 2000;
+}
+
+Screen& draw(test::World& w, int mode) {
+  drawGraph(w.st, mode);
+  return w.st.screen;
+}
 
 // The fixture's history, against the screen a correct program shows for it.
 TEST(Graph, FixtureHistoryMatchesTheExpectedScreen) {
   const std::string fixture = test::fixturesDirectory() + "/realistic-1/expected/";
-  GraphWorld g(test::readWholeFile(fixture + "kuplo.his"));
-  g.w.st.todayTotalCost = 3340;
-  g.w.st.periodForecast = 444080;
-  Screen& s = g.draw(0);
+  test::World w;
+  withHistory(w, test::readWholeFile(fixture + "kuplo.his"));
+  w.st.todayTotalCost = 3340;
+  w.st.periodForecast = 444080;
+  Screen& s = draw(w, 0);
   EXPECT_TRUE(test::matchesFixture(s, test::loadFixtureScreen(fixture + "screen-G"), 6, 23, 6, 74));
 }
 
 // The first run of a period, on day 5: nothing before it, its real bar the
 // highest, falling estimates after it to the period's end, "*" under it.
 TEST(Graph, OneRealForecastThenFallingEstimates) {
-  GraphWorld g("94-01-05, 100 \r\n");
-  Screen& s = g.draw(1);
+  test::World w;
+  withHistory(w, "94-01-05, 100 \r\n");
+  Screen& s = draw(w, 1);
   EXPECT_TRUE(test::rowsAre(s, 7, {
     {R"(│ Graafinen kuvaus kuluvan laskutuskauden ennusteista               │)", "0e*2 0f*51 0e*16"},
     {R"(│   │                   tammikuu - helmikuu                         │)", "0e*4 0f 0e*19 0f*19 0e*26"},
@@ -65,8 +67,9 @@ TEST(Graph, OneRealForecastThenFallingEstimates) {
 // Day 4 is estimated as day 3 x 4/5; the average line (75) shows through
 // the real bars as dots and is hidden behind the estimated ones.
 TEST(Graph, GapFilledFromTheDayBefore) {
-  GraphWorld g("94-01-03, 100 \r\n94-01-05, 50 \r\n");
-  Screen& s = g.draw(0);
+  test::World w;
+  withHistory(w, "94-01-03, 100 \r\n94-01-05, 50 \r\n");
+  Screen& s = draw(w, 0);
   EXPECT_TRUE(test::rowsAre(s, 7, {
     {R"(│ Graafinen kuvaus kuluvan laskutuskauden ennusteista               │)", "0e*2 0f*51 0e*16"},
     {R"(│   │                   tammikuu - helmikuu                         │)", "0e*4 0f 0e*19 0f*19 0e*26"},
@@ -90,8 +93,9 @@ TEST(Graph, GapFilledFromTheDayBefore) {
 // Day 10 of the second month is slot 41, drawn in column 52 past the
 // divider, with its "*" in the same column.
 TEST(Graph, SecondMonthDay) {
-  GraphWorld g("94-01-31, 20 \r\n94-02-10, 30 \r\n");
-  Screen& s = g.draw(1);
+  test::World w;
+  withHistory(w, "94-01-31, 20 \r\n94-02-10, 30 \r\n");
+  Screen& s = draw(w, 1);
   EXPECT_TRUE(test::rowsAre(s, 7, {
     {R"(│ Graafinen kuvaus kuluvan laskutuskauden ennusteista               │)", "0e*2 0f*51 0e*16"},
     {R"(│   │                   tammikuu - helmikuu                         │)", "0e*4 0f 0e*19 0f*19 0e*26"},
@@ -114,8 +118,9 @@ TEST(Graph, SecondMonthDay) {
 
 // Nothing to scale: empty axes without labels, average line or marker.
 TEST(Graph, NoPositiveForecast) {
-  GraphWorld g("94-01-05, 0 \r\n94-01-06, 0 \r\n");
-  Screen& s = g.draw(0);
+  test::World w;
+  withHistory(w, "94-01-05, 0 \r\n94-01-06, 0 \r\n");
+  Screen& s = draw(w, 0);
   EXPECT_TRUE(test::rowsAre(s, 6, {
     {R"(┌───────────────────────────────────────────────────────────────────┐)", "0e*69"},
     {R"(│ Graafinen kuvaus kuluvan laskutuskauden ennusteista               │)", "0e*2 0f*51 0e*16"},
@@ -166,8 +171,9 @@ TEST(Graph, OddStepsOfTheScale) {
       {111, "113", "230", 10},  // step 13, 8.54 steps high
   };
   for (const auto& c : cases) {
-    GraphWorld g(fullPeriod(100, c.spread));
-    Screen& s = g.draw(1);
+    test::World w;
+    withHistory(w, fullPeriod(100, c.spread));
+    Screen& s = draw(w, 1);
     EXPECT_EQ(s.rowText(19, 7, 9), "100") << c.spread;
     EXPECT_EQ(s.rowText(18, 7, 9), c.row18) << c.spread;
     EXPECT_EQ(s.rowText(9, 7, 9), c.row9) << c.spread;
@@ -181,8 +187,9 @@ TEST(Graph, OddStepsOfTheScale) {
 TEST(Graph, HugeSpreadIsClippedInsideTheFrame) {
   // The last: a damaged kuplo.his value of 2 149 631 136 654 marks, past what an int holds in steps.
   for (double spread : {10010.0, 20000.0, 1e7, 2149631136554.0}) {
-    GraphWorld g(fullPeriod(100, spread));
-    Screen& s = g.draw(0);
+    test::World w;
+    withHistory(w, fullPeriod(100, spread));
+    Screen& s = draw(w, 0);
     EXPECT_TRUE(test::rowsAre(s, 6, {
         {R"(┌───────────────────────────────────────────────────────────────────┐)", "0e*69"},
         {R"(│ Graafinen kuvaus kuluvan laskutuskauden ennusteista               │)", "0e*2 0f*51 0e*16"},
@@ -207,10 +214,11 @@ TEST(Graph, AverageLineColourAndModes) {
       {1999, 2000, 1, {' ', 0x0E}},  // no average line for output
   };
   for (const auto& c : cases) {
-    GraphWorld g("94-01-03, 100 \r\n94-01-05, 50 \r\n");
-    g.w.st.todayTotalCost = c.todayTotal;
-    g.w.st.periodForecast = c.forecast;
-    Screen& s = g.draw(c.mode);
+    test::World w;
+    withHistory(w, "94-01-03, 100 \r\n94-01-05, 50 \r\n");
+    w.st.todayTotalCost = c.todayTotal;
+    w.st.periodForecast = c.forecast;
+    Screen& s = draw(w, c.mode);
     EXPECT_EQ(s.readCell(13, 11), c.row13column11) << c.todayTotal << " mode " << c.mode;
     if (c.mode == 1) {
       for (int row = 9; row <= 19; ++row)
@@ -226,8 +234,9 @@ TEST(Graph, AverageLineColourAndModes) {
 // period, or no history at all: no bar, nothing written outside the axes.
 TEST(Graph, HistoryWithoutThisPeriodsForecasts) {
   for (const char* his : {"", "94-01-45, 500 \r\n94-01-00, 200 \r\n", "garbage\r\n"}) {
-    GraphWorld g(his);
-    Screen& s = g.draw(0);
+    test::World w;
+    withHistory(w, his);
+    Screen& s = draw(w, 0);
     for (int row = 9; row <= 19; ++row) EXPECT_EQ(s.rowText(row, 7, 73), "   \xB3" + std::string(63, ' ')) << his;
     EXPECT_EQ(s.rowText(20, 10, 11), "\xC0\xC4") << his;
   }

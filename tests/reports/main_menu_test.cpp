@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "reports/report_world.h"
+#include "reports/report_tables.h"
+#include "support/world.h"
 #include "support/screen_rows.h"
 
 namespace kuplo {
@@ -25,7 +26,7 @@ TEST(MenuBar, SixArrangementsLeaveColumnsOneAndEightyAlone) {
       {R"(x VALITSE TOIMINTO:                                                            x)", "14 2f*78 14"},
   };
   for (int item = 0; item <= 7; ++item) {
-    test::ReportWorld w;
+    test::World w;
     w.st.screen.setColour(4, 1);
     w.st.screen.printAt(25, 1, std::string(79, 'x'));
     w.st.screen.putCell(25, 80, Cell{'x', 0x14});
@@ -37,9 +38,9 @@ TEST(MenuBar, SixArrangementsLeaveColumnsOneAndEightyAlone) {
 
 // The loop over a world of `boxCount` boxes that all have connect time.
 struct MenuRun {
-  test::ReportWorld w;
+  test::World w;
   explicit MenuRun(int boxCount) {
-    for (int b = 1; b <= boxCount; ++b) w.box(b, "Box " + std::to_string(b)).totalSeconds = 60;
+    for (int b = 1; b <= boxCount; ++b) test::namedBox(w.st, b, "Box " + std::to_string(b)).totalSeconds = 60;
     w.st.shownReport = 'P';
     w.dir.write("kuplo.his", "94-01-14, 12.5 \r\n");
   }
@@ -84,7 +85,7 @@ TEST(MainMenu, KeysChooseReportsAndPageTheBoxList) {
     EXPECT_EQ(run.w.st.shownReport, c.shown) << c.what;
     EXPECT_EQ(run.w.st.currentMenuItem, c.item) << c.what;
     EXPECT_EQ(run.w.st.boxListOffset, c.offset) << c.what;
-    test::ReportWorld fresh;
+    test::World fresh;
     drawMenuBar(fresh.st, c.item);
     EXPECT_EQ(test::rowChars(run.w.st.screen, 25), test::rowChars(fresh.st.screen, 25)) << c.what;
   }

@@ -4,7 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "reports/report_world.h"
+#include "reports/report_tables.h"
+#include "support/world.h"
 #include "support/screen_rows.h"
 
 namespace kuplo {
@@ -27,8 +28,8 @@ TEST(MonthForecast, ExactQuotientRoundedHalfToEven) {
       {"94-05-31", 4, 999999, 0},       // nothing in the current month
   };
   for (const auto& c : cases) {
-    test::ReportWorld w;
-    w.setToday(c.today);
+    test::World w;
+    w.today(c.today);
     w.st.months[c.month].totalCost = c.cost;
     EXPECT_EQ(monthForecast(w.st), c.forecast) << c.today << " " << c.cost;
   }
@@ -37,7 +38,7 @@ TEST(MonthForecast, ExactQuotientRoundedHalfToEven) {
 // All twelve months fill rows 9-20 and put the forecasts on the last two
 // rows inside the frame; each month's colour is the highest limit it passes.
 TEST(MonthReport, TwelveMonthsAtTheirColourLimits) {
-  test::ReportWorld w;
+  test::World w;
   State& st = w.st;
   const std::int64_t costs[13] = {5, 100000, 100001, 200000, 200001, 300000, 300001,
                                   400000, 400001, 0, 12345, 7, 123456789};
@@ -73,9 +74,9 @@ TEST(MonthReport, TwelveMonthsAtTheirColourLimits) {
 
 // Months without calls leave no gap, and month 0 never gets a line.
 TEST(MonthReport, MonthsWithoutCallsCloseUp) {
-  test::ReportWorld w;
+  test::World w;
   State& st = w.st;
-  w.setToday("94-03-10");
+  w.today("94-03-10");
   st.months[0] = {4, 400, 4000};
   st.months[2] = {2, 125, 2500};
   st.months[3] = {1, 59, 123456};

@@ -36,39 +36,34 @@ int lineCount(const std::string& job) {
   return n;
 }
 
-struct World : test::World {
-
-  World() { st.today = "94-01-14"; }
-
-  void box(int b, const std::string& name, std::int64_t calls, std::int64_t seconds, std::int64_t cost,
-           std::int64_t todaySeconds = 0, std::int64_t todayCost = 0) {
-    BoxRecord& r = st.boxes[b];
-    r.boxName.set(name);
-    r.callCount = calls;
-    r.totalSeconds = seconds;
-    r.totalCost = cost;
-    r.todaySeconds = todaySeconds;
-    r.todayCost = todayCost;
-    st.boxCount = std::max(st.boxCount, b);
-  }
-  void month(int m, std::int64_t calls, std::int64_t seconds, std::int64_t cost) {
-    st.months[m] = MonthRecord{calls, seconds, cost};
-  }
-  // Four boxes: two with time, one long name, one with calls but no time.
-  void fourBoxes() {
-    box(1, "Aurora", 12, 3909, 45670, 600, 1230);
-    box(2, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 12345, 45296, 123456780, 7, 5);
-    box(3, "Y\x94 HQ", 2, 0, 0);
-    box(4, "Sauna", 1, 59, 500);
-    st.logSeconds = 3909 + 45296 + 59;
-    st.logCost = 45670 + 123456780 + 500;
-  }
-  const std::string& onlyJob() {
-    EXPECT_EQ(pf.printJobs.size(), 1u);
-    static const std::string none;
-    return pf.printJobs.empty() ? none : pf.printJobs.back();
-  }
-};
+void box(State& st, int b, const std::string& name, std::int64_t calls, std::int64_t seconds, std::int64_t cost,
+         std::int64_t todaySeconds = 0, std::int64_t todayCost = 0) {
+  BoxRecord& r = st.boxes[b];
+  r.boxName.set(name);
+  r.callCount = calls;
+  r.totalSeconds = seconds;
+  r.totalCost = cost;
+  r.todaySeconds = todaySeconds;
+  r.todayCost = todayCost;
+  st.boxCount = std::max(st.boxCount, b);
+}
+void month(State& st, int m, std::int64_t calls, std::int64_t seconds, std::int64_t cost) {
+  st.months[m] = MonthRecord{calls, seconds, cost};
+}
+// Four boxes: two with time, one long name, one with calls but no time.
+void fourBoxes(State& st) {
+  box(st, 1, "Aurora", 12, 3909, 45670, 600, 1230);
+  box(st, 2, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 12345, 45296, 123456780, 7, 5);
+  box(st, 3, "Y\x94 HQ", 2, 0, 0);
+  box(st, 4, "Sauna", 1, 59, 500);
+  st.logSeconds = 3909 + 45296 + 59;
+  st.logCost = 45670 + 123456780 + 500;
+}
+const std::string& onlyJob(const MemoryPlatform& pf) {
+  EXPECT_EQ(pf.printJobs.size(), 1u);
+  static const std::string none;
+  return pf.printJobs.empty() ? none : pf.printJobs.back();
+}
 
 TEST(PrintedFields, CountsAndAmounts) {
   struct {
@@ -87,8 +82,8 @@ TEST(PrintedFields, CountsAndAmounts) {
 }
 
 TEST(PrintedReports, BoxReportWithoutPrinterSetup) {
-  World w;
-  w.fourBoxes();
+  test::World w;
+  fourBoxes(w.st);
   printBoxReport(w.st);
   const std::string expected =
       emptyLines(3) + crlf({M + kTitle, "", M + "BOXI - RAPORTTI      " + kDate, "", "", M + kBoxHeader, M + kDashes,
@@ -103,17 +98,17 @@ TEST(PrintedReports, BoxReportWithoutPrinterSetup) {
                             M + "Kaikki yhteens\x84:    " + "2358" + " kpl    " + "13 h  41 min   4 sek" + " " +
                                 "23502.95" + " mk"}) +
       emptyLines(57);
-  EXPECT_EQ(w.onlyJob(), expected);
-  EXPECT_EQ(lineCount(w.onlyJob()), 72);
+  EXPECT_EQ(onlyJob(w.pf), expected);
+  EXPECT_EQ(lineCount(onlyJob(w.pf)), 72);
 }
 
 TEST(PrintedReports, BoxReportWithNoConnectTime) {
-  World w;
-  w.box(1, "Aurora", 3, 0, 0);
+  test::World w;
+  box(w.st, 1, "Aurora", 3, 0, 0);
   w.dir.write("kuplo.prn", crlf({"10,0,80"}));  // a page shorter than the report: no fill
   printBoxReport(w.st);
   const std::string z(5, '\0');  // sequences of a one-line kuplo.prn
-  EXPECT_EQ(w.onlyJob(),
+  EXPECT_EQ(onlyJob(w.pf),
             emptyLines(3) + crlf({z + z + kTitle + z + z, "", z + "BOXI - RAPORTTI      " + kDate + z, "", "",
                                   kBoxHeader, kDashes, "",
                                   "Kaikki yhteens\x84:    " + std::string("   0") + " kpl    " +
@@ -121,18 +116,18 @@ TEST(PrintedReports, BoxReportWithNoConnectTime) {
 }
 
 TEST(PrintedReports, MonthReportWithControlBytes) {
-  World w;
+  test::World w;
   w.dir.write("kuplo.prn", crlf({"66,8,80", "27,69,32,32,32", "27,70,32,32,32", "27,87,1,32,32", "27,87,0,32,32"}));
-  w.month(1, 3, 100, 12300);
-  w.month(3, 0, 50, 700);  // no calls: left out even with time
-  w.month(6, 1, 45296, 12000);
-  w.month(12, 2, 0, 0);  // calls without time still count
+  month(w.st, 1, 3, 100, 12300);
+  month(w.st, 3, 0, 50, 700);  // no calls: left out even with time
+  month(w.st, 6, 1, 45296, 12000);
+  month(w.st, 12, 2, 0, 0);  // calls without time still count
   w.st.logSeconds = 45396;
   w.st.logCost = 24300;
   printMonthReport(w.st);
   const std::string m(8, ' '), hs = "\x1b" "E", he = "\x1b" "F";
   const std::string ts("\x1bW\x01", 3), te("\x1bW\0", 3);
-  EXPECT_EQ(w.onlyJob(),
+  EXPECT_EQ(onlyJob(w.pf),
             emptyLines(3) +
                 crlf({m + hs + ts + kTitle + te + he, "", m + hs + "KUUKAUSIRAPORTTI     " + kDate + he, "", "",
                       m + kMonthHeader, m + kDashes,
@@ -144,10 +139,10 @@ TEST(PrintedReports, MonthReportWithControlBytes) {
 }
 
 TEST(PrintedReports, DayReportHasTheLogTotals) {
-  World w;
-  w.fourBoxes();
+  test::World w;
+  fourBoxes(w.st);
   printDayReport(w.st);
-  EXPECT_EQ(w.onlyJob(),
+  EXPECT_EQ(onlyJob(w.pf),
             emptyLines(3) + crlf({M + kTitle, "", M + "P\x8EIV\x8E - RAPORTTI     " + kDate, "", "", M + kDayHeader,
                                   M + kDashes,
                                   M + "Aurora              " + std::string(12, ' ') + " 0 h  10 min   0 sek" +
@@ -161,13 +156,13 @@ TEST(PrintedReports, DayReportHasTheLogTotals) {
 }
 
 TEST(PrintedReports, AllReportsInOneRunOfLines) {
-  World w;
+  test::World w;
   w.dir.write("kuplo.prn", crlf({"30,0,80", "32,32,32,32,32", "32,32,32,32,32", "32,32,32,32,32", "32,32,32,32,32"}));  // short page, no margin, no control bytes
-  for (int b = 1; b <= 5; ++b) w.box(b, "Box " + std::to_string(b), b, 60 * b, 1000 * b, b <= 2 ? b : 0, 10 * b);
-  w.box(6, "Ei soittoja", 0, 0, 0);
-  w.month(1, 7, 600, 9000);
-  w.month(11, 4, 200, 3000);
-  w.month(12, 4, 100, 3000);
+  for (int b = 1; b <= 5; ++b) box(w.st, b, "Box " + std::to_string(b), b, 60 * b, 1000 * b, b <= 2 ? b : 0, 10 * b);
+  box(w.st, 6, "Ei soittoja", 0, 0, 0);
+  month(w.st, 1, 7, 600, 9000);
+  month(w.st, 11, 4, 200, 3000);
+  month(w.st, 12, 4, 100, 3000);
   w.st.logSeconds = 900;
   w.st.logCost = 15000;
   w.st.allReportsFlag = false;
@@ -196,18 +191,18 @@ TEST(PrintedReports, AllReportsInOneRunOfLines) {
                                      "Kaikki yhteens\x84:    " + std::string("  15 kpl    ") +
                                          " 0 h  15 min   0 sek" + "    15.00 mk"});
   EXPECT_EQ(lineCount(expected), 36);
-  EXPECT_EQ(w.onlyJob(), expected);
+  EXPECT_EQ(onlyJob(w.pf), expected);
   EXPECT_FALSE(w.st.allReportsFlag);
 }
 
 TEST(PrintedReports, MarginAndLineLengthCutEveryLineControlBytesIncluded) {
-  World w;
+  test::World w;
   w.dir.write("kuplo.prn", crlf({"72,10,40", "27,69,32,32,32", "27,70,32,32,32", "27,87,1,32,32", "27,87,0,32,32"}));
-  w.box(1, "Aurora", 12, 3909, 45670);
+  box(w.st, 1, "Aurora", 12, 3909, 45670);
   w.st.logSeconds = 3909;
   w.st.logCost = 45670;
   printBoxReport(w.st);
-  const std::string job = w.onlyJob();
+  const std::string job = onlyJob(w.pf);
   const std::string hs = "\x1b" "E", he = "\x1b" "F", ts("\x1bW\x01", 3), te("\x1bW\0", 3);
   const std::string expected =
       emptyLines(3) + crlf({M + hs + ts + kTitle + te + he,  // 39 characters: whole
@@ -219,7 +214,7 @@ TEST(PrintedReports, MarginAndLineLengthCutEveryLineControlBytesIncluded) {
 }
 
 TEST(PrintedReports, GraphIsCopiedFromTheScreen) {
-  World w;
+  test::World w;
   Screen& s = w.st.screen;
   s.drawSingleFrame(6, 6, 23, 74, 14, 0);
   s.printAt(7, 8, "Otsikko");
@@ -235,15 +230,15 @@ TEST(PrintedReports, GraphIsCopiedFromTheScreen) {
   std::string expected = emptyLines(3) + crlf({M + kTitle, "", M + "GRAFIIKKA-TULOSTUS   " + kDate, "", ""});
   for (const auto& r : rows) expected += r + "\r\n";
   expected += emptyLines(72 - 26);
-  EXPECT_EQ(w.onlyJob(), expected);
+  EXPECT_EQ(onlyJob(w.pf), expected);
   EXPECT_EQ(s.rowText(25, 2, 79), "   Odota, tulostan" + std::string(60, ' '));
   EXPECT_EQ(s.readCell(25, 5).attr, 0x2F);
   EXPECT_EQ(s.colour(), (Colour{15, 0}));
 }
 
 TEST(PrintedReports, RefusedJobsGoToKuploPrtAndRowTwentyFiveSaysSo) {
-  World w;
-  w.box(1, "Aurora", 12, 3909, 45670);
+  test::World w;
+  box(w.st, 1, "Aurora", 12, 3909, 45670);
   w.pf.printerWorks = false;
   w.dir.write("KUPLO.PRT", "vanha\r\n");  // an existing file of another letter case is the one appended to
   w.pf.pushKeys({"x", "y"});
@@ -262,8 +257,8 @@ TEST(PrintedReports, RefusedJobsGoToKuploPrtAndRowTwentyFiveSaysSo) {
 }
 
 TEST(PrintedReports, EveryProblemIsToldInTurn) {
-  World w;
-  w.box(1, "Aurora", 12, 3909, 45670);
+  test::World w;
+  box(w.st, 1, "Aurora", 12, 3909, 45670);
   w.dir.write("kuplo.prn", crlf({"66,8,80", "27,300"}));
   std::filesystem::create_directory(w.dir.file("kuplo.prt"));  // not even kuplo.prt can be written
   w.pf.printerWorks = false;
@@ -276,18 +271,18 @@ TEST(PrintedReports, EveryProblemIsToldInTurn) {
   w.pf.pushKey("x");
   printBoxReport(w.st);
   EXPECT_NE(w.st.screen.rowText(25).find("kuplo.prn, rivi 2:"), std::string::npos) << w.st.screen.rowText(25);
-  EXPECT_EQ(w.onlyJob().substr(0, 6 + 10 + kTitle.size()), emptyLines(3) + M + kTitle);  // the defaults
+  EXPECT_EQ(onlyJob(w.pf).substr(0, 6 + 10 + kTitle.size()), emptyLines(3) + M + kTitle);  // the defaults
 }
 
 TEST(PrintedReports, GraphJobOfTheRealisticFixture) {
   const std::string fixture = test::fixturesDirectory() + "/realistic-1/";
-  World w;
+  test::World w;
   w.dir.write("kuplo.prn", test::readWholeFile(fixture + "kuplo.prn"));
   w.dir.write("kuplo.his", test::readWholeFile(fixture + "expected/kuplo.his"));
   w.st.periodFirstMonth = 1;
   drawGraph(w.st, 1);
   printGraph(w.st);
-  EXPECT_EQ(w.onlyJob(), test::readWholeFile(fixture + "expected/print_G.bin"));
+  EXPECT_EQ(onlyJob(w.pf), test::readWholeFile(fixture + "expected/print_G.bin"));
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "reports/main_menu.h"
-#include "reports/report_world.h"
+#include "reports/report_tables.h"
+#include "support/world.h"
 #include "support/screen_rows.h"
 
 namespace kuplo {
@@ -14,17 +15,17 @@ namespace {
 using test::Row;
 
 TEST(SummaryScreen, FixtureDayMatchesTheExpectedScreen) {
-  test::ReportWorld w;
+  test::World w;
   State& st = w.st;
   st.firstLogLine = "93-02-03 18:01:12 Telix started";
   st.lastEndLine = "94-01-14 21:10:03 Elapsed time";
   st.logSeconds = 62 * 3600 + 21;
   st.logCost = 2885660;
-  w.box(1, "Sysop Hideaway");
-  w.calledToday(2, "Meri Korppi Online", 368, 1890);
-  w.box(3, "Quiet Box");
-  w.calledToday(4, "Y\x94 Helle", 289, 790);
-  w.calledToday(5, "P\x94ll\x94 BBS", 239, 660);
+  test::namedBox(w.st, 1, "Sysop Hideaway");
+  test::calledToday(w.st, 2, "Meri Korppi Online", 368, 1890);
+  test::namedBox(w.st, 3, "Quiet Box");
+  test::calledToday(w.st, 4, "Y\x94 Helle", 289, 790);
+  test::calledToday(w.st, 5, "P\x94ll\x94 BBS", 239, 660);
   st.lastBox = 5;
   st.lastSeconds = 239;
   st.lastCost = 660;
@@ -40,7 +41,7 @@ TEST(SummaryScreen, FixtureDayMatchesTheExpectedScreen) {
 }
 
 TEST(SummaryScreen, LogWithoutAnyCall) {
-  test::ReportWorld w;
+  test::World w;
   w.st.firstLogLine = "94-01-02 10:00:00 Telix started";
   showSummaryScreen(w.st);
   // No call: nothing after " ... ", box 0's name of NULs shows as blanks,
@@ -64,10 +65,10 @@ TEST(SummaryScreen, LogWithoutAnyCall) {
 // still cost its opening fee is left out of the list but not of the totals;
 // "Viimeisin:" shows 15 characters of a name the list shows whole.
 TEST(DayReport, TotalsLongNamesAndZeroSecondCalls) {
-  test::ReportWorld w;
+  test::World w;
   State& st = w.st;
-  w.calledToday(1, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 4000, 12000);
-  w.calledToday(2, "Nopea", 0, 345);
+  test::calledToday(w.st, 1, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 4000, 12000);
+  test::calledToday(w.st, 2, "Nopea", 0, 345);
   st.lastBox = 1;
   showSummaryScreen(st);
   EXPECT_TRUE(test::rowsAre(st.screen, 5, {
@@ -85,8 +86,8 @@ TEST(DayReport, TotalsLongNamesAndZeroSecondCalls) {
 // 30 days of a 4000-mark day pass the amount pattern and show in full after
 // a "%", still inside the frame.
 TEST(DayReport, MonthFigureTooWideForThePattern) {
-  test::ReportWorld w;
-  w.calledToday(1, "Kallis", 7200, 4000000);
+  test::World w;
+  test::calledToday(w.st, 1, "Kallis", 7200, 4000000);
   showDayReport(w.st);
   EXPECT_EQ(test::rowChars(w.st.screen, 11, 6, 74),
             "│ Kuukaudessa tulisi:        60 h   0 min   0 sek      %120000.00 mk│");
@@ -119,8 +120,8 @@ TEST(DayReport, MoreBoxesThanFitKeepTheFrameWhole) {
       }},
   };
   for (const auto& c : cases) {
-    test::ReportWorld w;
-    for (int b = 1; b <= c.called; ++b) w.calledToday(b, "Boxi " + std::to_string(b), 60 * b, 1000 * b);
+    test::World w;
+    for (int b = 1; b <= c.called; ++b) test::calledToday(w.st, b, "Boxi " + std::to_string(b), 60 * b, 1000 * b);
     showSummaryScreen(w.st);
     drawMenuBar(w.st, 4);
     EXPECT_TRUE(test::rowsAre(w.st.screen, 19, c.rows19to25)) << c.called << " boxes";
@@ -137,10 +138,10 @@ TEST(DayReport, WeekdayWordOfHolidaysAndSundays) {
       {"94-01-10", "│ Tänään maanantaina 94-01-10:                                      │"},
   };
   for (const auto& c : cases) {
-    test::ReportWorld w;
+    test::World w;
     w.st.holidays[1].set("94-01-06");
     for (int i = 2; i <= kMaxHolidays; ++i) w.st.holidays[i].set("        ");
-    w.setToday(c.today);
+    w.today(c.today);
     showDayReport(w.st);
     EXPECT_EQ(test::rowChars(w.st.screen, 7, 6, 74), c.row7) << c.today;
   }
@@ -149,8 +150,8 @@ TEST(DayReport, WeekdayWordOfHolidaysAndSundays) {
 // Drawn again from the menu, the day report redraws the report area whole
 // and touches nothing outside it.
 TEST(DayReport, RedrawChangesOnlyTheReportArea) {
-  test::ReportWorld w;
-  w.calledToday(3, "Kolmas", 100, 500);
+  test::World w;
+  test::calledToday(w.st, 3, "Kolmas", 100, 500);
   showSummaryScreen(w.st);
   drawMenuBar(w.st, 3);
   const CellGrid before = w.st.screen.cells();

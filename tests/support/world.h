@@ -1,5 +1,6 @@
 // A fresh world for one test: its own directory with the data files written
-// in, the in-memory platform (faults on order) and a state.
+// in, the in-memory platform (faults on order) and a state that has taken
+// the platform's date (94-01-14, a Friday) as a run does.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "frame/current_date.h"
@@ -26,11 +28,16 @@ struct BasicWorld {
   Console& con = st.console;
   Screen& s = st.screen;
 
+  BasicWorld() { takeToday(st); }
   // Today on the platform and in the state, with its month and billing period.
   BasicWorld& today(LocalDate date) {
     pf.date = date;
     takeToday(st);
     return *this;
+  }
+  BasicWorld& today(std::string_view yymmdd) {
+    auto number = [&](std::size_t at) { return std::stoi(std::string(yymmdd.substr(at, 2))); };
+    return today({fullYear(number(0)), number(3), number(6)});
   }
   // Files written into the directory byte for byte.
   BasicWorld& files(std::initializer_list<std::pair<std::string, std::string>> files) {
