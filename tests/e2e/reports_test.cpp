@@ -61,7 +61,7 @@ TEST(Reports, DownFromTheDayReportPagesTheBoxListUnderTheDayItem) {
   for (const char* name : {"screen-B", "screen-Bdown"}) {
     SCOPED_TRACE(name);
     ExpectedScreen expected = expectedScreen(name);
-    expected.text[24] = summary.text[24];
+    expected.chars[24] = summary.chars[24];
     expected.attrs[24] = summary.attrs[24];
     session.sendKeys("\x1bOB");
     expectRows(session, expected, std::string(name) + " under the day item");

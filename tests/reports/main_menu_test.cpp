@@ -11,19 +11,20 @@
 namespace kuplo {
 namespace {
 
-using test::Row;
+// The attributes of the expected screens.
+const test::AttrIds kColours = {{0, 0x2f}, {1, 0x14}, {2, 0x70}};
 
 TEST(MenuBar, SixArrangementsLeaveColumnsOneAndEightyAlone) {
   // Items 0..7; outside 1..6 only the heading is written.
-  const std::vector<Row> bars = {
-      {R"(x VALITSE TOIMINTO:                                                            x)", "14 2f*78 14"},
-      {R"(x VALITSE TOIMINTO:  Boxi-raportti   Kk,  Pvm,  Graf,  Tulostus,  Lopetus      x)", "14 2f*19 70*15 2f*44 14"},
-      {R"(x VALITSE TOIMINTO:  Box,  Kuukausiraportti  Pvm,  Graf,  Tulostus,  Lopetus   x)", "14 2f*25 70*17 2f*36 14"},
-      {R"(x VALITSE TOIMINTO:  Box,  Kk,  Päivä-raportti   Graf,  Tulostus,  Lopetus     x)", "14 2f*30 70*16 2f*32 14"},
-      {R"(x VALITSE TOIMINTO:  Box,  Kk,  Pvm,   Grafiikka   Tulostus,  Lopetus          x)", "14 2f*37 70*11 2f*30 14"},
-      {R"(x VALITSE TOIMINTO:  Box,  Kk,  Pvm,  Graf,  Tulostus  Lopetus                 x)", "14 2f*43 70*10 2f*25 14"},
-      {R"(x VALITSE TOIMINTO:  Box,  Kk,  Pvm,  Graf,  Tulostus,  Lopetus                x)", "14 2f*54 70*9 2f*15 14"},
-      {R"(x VALITSE TOIMINTO:                                                            x)", "14 2f*78 14"},
+  const std::vector<const char*> bars = {
+      R"({1:x} VALITSE TOIMINTO:                                                            {1:x}|)",
+      R"({1:x} VALITSE TOIMINTO: {2: Boxi-raportti }  Kk,  Pvm,  Graf,  Tulostus,  Lopetus      {1:x}|)",
+      R"({1:x} VALITSE TOIMINTO:  Box, {2: Kuukausiraportti}  Pvm,  Graf,  Tulostus,  Lopetus   {1:x}|)",
+      R"({1:x} VALITSE TOIMINTO:  Box,  Kk, {2: Päivä-raportti }  Graf,  Tulostus,  Lopetus     {1:x}|)",
+      R"({1:x} VALITSE TOIMINTO:  Box,  Kk,  Pvm,  {2: Grafiikka }  Tulostus,  Lopetus          {1:x}|)",
+      R"({1:x} VALITSE TOIMINTO:  Box,  Kk,  Pvm,  Graf, {2: Tulostus } Lopetus                 {1:x}|)",
+      R"({1:x} VALITSE TOIMINTO:  Box,  Kk,  Pvm,  Graf,  Tulostus, {2: Lopetus }               {1:x}|)",
+      R"({1:x} VALITSE TOIMINTO:                                                            {1:x}|)",
   };
   for (int item = 0; item <= 7; ++item) {
     test::World w;
@@ -32,7 +33,7 @@ TEST(MenuBar, SixArrangementsLeaveColumnsOneAndEightyAlone) {
     w.st.screen.putCell(25, 80, Cell{'x', 0x14});
     drawMenuBar(w.st, item);
     EXPECT_EQ(w.st.screen.colour(), (Colour{0, 15})) << item;
-    EXPECT_TRUE(test::rowsAre(w.st.screen, 25, {bars[item]})) << item;
+    EXPECT_TRUE(test::rowsAre(w.st.screen, 25, 1, bars[item], kColours)) << item;
   }
 }
 

@@ -12,7 +12,8 @@
 namespace kuplo {
 namespace {
 
-using test::Row;
+// The attributes of the expected screens.
+const test::AttrIds kColours = {{0, 0x0f}, {1, 0x6f}, {2, 0x0b}, {3, 0x0c}, {4, 0x0e}, {5, 0x0a}, {6, 0x2f}, {7, 0x70}};
 
 TEST(SummaryScreen, FixtureDayMatchesTheExpectedScreen) {
   test::World w;
@@ -35,7 +36,7 @@ TEST(SummaryScreen, FixtureDayMatchesTheExpectedScreen) {
   drawMenuBar(st, st.currentMenuItem);
 
   const std::string fixture = test::fixturesDirectory() + "/realistic-1/expected/screen-S";
-  EXPECT_TRUE(test::matchesFixture(st.screen, test::loadFixtureScreen(fixture)));
+  EXPECT_TRUE(test::matchesFixture(st.screen, test::loadScreen(fixture + ".txt")));
   EXPECT_EQ(st.screen.forcedRestoreColour, (Colour{0, 0}));
   EXPECT_EQ(st.shownReport, 'P');
 }
@@ -46,18 +47,18 @@ TEST(SummaryScreen, LogWithoutAnyCall) {
   showSummaryScreen(w.st);
   // No call: nothing after " ... ", box 0's name of NULs shows as blanks,
   // and today's list is only its two totals.
-  EXPECT_TRUE(test::rowsAre(w.st.screen, 1, {
-    {R"(                                                                                )", "0f*80"},  // 1
-    {R"(                          Log ajalta  94-01-02 ...                              )", "0f*25 6f*27 0f*28"},  // 2
-    {R"(    ╔═════════════════════════════════════════════════════════════════════╗     )", "0f*4 0b*71 0f*5"},  // 3
-    {R"(    ║  Kaikki yhteensä:            0 h   0 min   0 sek          0.00 mk   ║     )", "0f*4 0b*3 0c*16 0b*11 0c*20 0b*6 0c*11 0b*4 0f*5"},  // 4
-    {R"(    ║  Viimeisin:                  0 h   0 min   0 sek          0.00 mk   ║     )", "0f*4 0b*71 0f*5"},  // 5
-    {R"(    ║┌───────────────────────────────────────────────────────────────────┐║     )", "0f*4 0b 0f*69 0b 0f*5"},  // 6
-    {R"(    ║│ Tänään perjantaina 94-01-14:                                      │║     )", "0f*4 0b 0f*69 0b 0f*5"},  // 7
-    {R"(    ║│                                                                   │║     )", "0f*4 0b 0f*69 0b 0f*5"},  // 8
-    {R"(    ║│ Yhteensä:                   0 h   0 min   0 sek          0.00 mk  │║     )", "0f*4 0b 0f*2 0e*9 0f*18 0e*20 0f*6 0e*11 0f*3 0b 0f*5"},  // 9
-    {R"(    ║│ Kuukaudessa tulisi:         0 h   0 min   0 sek          0.00 mk  │║     )", "0f*4 0b 0f*2 0a*19 0f*8 0a*20 0f*6 0a*11 0f*3 0b 0f*5"},  // 10
-  }));
+  EXPECT_TRUE(test::rowsAre(w.st.screen, 1, 1, R"(
+                                                                                |
+                         {1: Log ajalta  94-01-02 ...  }                            |
+    {2:╔═════════════════════════════════════════════════════════════════════╗}     |
+    {2:║  }{3:Kaikki yhteensä:}{2:           }{3: 0 h   0 min   0 sek}{2:      }{3:    0.00 mk}{2:   ║}     |
+    {2:║  Viimeisin:                  0 h   0 min   0 sek          0.00 mk   ║}     |
+    {2:║}┌───────────────────────────────────────────────────────────────────┐{2:║}     |
+    {2:║}│ Tänään perjantaina 94-01-14:                                      │{2:║}     |
+    {2:║}│                                                                   │{2:║}     |
+    {2:║}│ {4:Yhteensä:}                  {4: 0 h   0 min   0 sek}      {4:    0.00 mk}  │{2:║}     |
+    {2:║}│ {5:Kuukaudessa tulisi:}        {5: 0 h   0 min   0 sek}      {5:    0.00 mk}  │{2:║}     |
+)", kColours));
 }
 
 
@@ -71,16 +72,16 @@ TEST(DayReport, TotalsLongNamesAndZeroSecondCalls) {
   test::calledToday(w.st, 2, "Nopea", 0, 345);
   st.lastBox = 1;
   showSummaryScreen(st);
-  EXPECT_TRUE(test::rowsAre(st.screen, 5, {
-    {R"(    ║  Viimeisin:  ABCDEFGHIJKLMNO 0 h   0 min   0 sek          0.00 mk   ║     )", "0f*4 0b*71 0f*5"},  // 5
-    {R"(    ║┌───────────────────────────────────────────────────────────────────┐║     )", "0f*4 0b 0f*69 0b 0f*5"},  // 6
-    {R"(    ║│ Tänään perjantaina 94-01-14:                                      │║     )", "0f*4 0b 0f*69 0b 0f*5"},  // 7
-    {R"(    ║│                                                                   │║     )", "0f*4 0b 0f*69 0b 0f*5"},  // 8
-    {R"(    ║│ ABCDEFGHIJKLMNOPQRSTUVWXYZ  1 h   6 min  40 sek         12.00 mk  │║     )", "0f*4 0b 0f*69 0b 0f*5"},  // 9
-    {R"(    ║│ Yhteensä:                   1 h   6 min  40 sek         12.35 mk  │║     )", "0f*4 0b 0f*2 0e*9 0f*18 0e*20 0f*6 0e*11 0f*3 0b 0f*5"},  // 10
-    {R"(    ║│ Kuukaudessa tulisi:        33 h  20 min   0 sek        370.35 mk  │║     )", "0f*4 0b 0f*2 0a*19 0f*8 0a*20 0f*6 0a*11 0f*3 0b 0f*5"},  // 11
-    {R"(    ║│                                                                   │║     )", "0f*4 0b 0f*69 0b 0f*5"},  // 12
-  }));
+  EXPECT_TRUE(test::rowsAre(st.screen, 5, 1, R"(
+    {2:║  Viimeisin:  ABCDEFGHIJKLMNO 0 h   0 min   0 sek          0.00 mk   ║}     |
+    {2:║}┌───────────────────────────────────────────────────────────────────┐{2:║}     |
+    {2:║}│ Tänään perjantaina 94-01-14:                                      │{2:║}     |
+    {2:║}│                                                                   │{2:║}     |
+    {2:║}│ ABCDEFGHIJKLMNOPQRSTUVWXYZ  1 h   6 min  40 sek         12.00 mk  │{2:║}     |
+    {2:║}│ {4:Yhteensä:}                  {4: 1 h   6 min  40 sek}      {4:   12.35 mk}  │{2:║}     |
+    {2:║}│ {5:Kuukaudessa tulisi:}        {5:33 h  20 min   0 sek}      {5:  370.35 mk}  │{2:║}     |
+    {2:║}│                                                                   │{2:║}     |
+)", kColours));
 }
 
 // 30 days of a 4000-mark day pass the amount pattern and show in full after
@@ -98,33 +99,33 @@ TEST(DayReport, MonthFigureTooWideForThePattern) {
 TEST(DayReport, MoreBoxesThanFitKeepTheFrameWhole) {
   const struct {
     int called;
-    std::vector<Row> rows19to25;
+    const char* rows19to25;
   } cases[] = {
-      {12, {
-          {R"(    ║│ Boxi 11                     0 h  11 min   0 sek         11.00 mk  │║     )", "0f*4 0b 0f*69 0b 0f*5"},  // 19
-          {R"(    ║│ Boxi 12                     0 h  12 min   0 sek         12.00 mk  │║     )", "0f*4 0b 0f*69 0b 0f*5"},  // 20
-          {R"(    ║│ Yhteensä:                   1 h  18 min   0 sek         78.00 mk  │║     )", "0f*4 0b 0f*2 0e*9 0f*18 0e*20 0f*6 0e*11 0f*3 0b 0f*5"},  // 21
-          {R"(    ║│ Kuukaudessa tulisi:        39 h   0 min   0 sek       2340.00 mk  │║     )", "0f*4 0b 0f*2 0a*19 0f*8 0a*20 0f*6 0a*11 0f*3 0b 0f*5"},  // 22
-          {R"(    ║└───────────────────────────────────────────────────────────────────┘║     )", "0f*4 0b 0f*69 0b 0f*5"},  // 23
-          {R"(    ╚═════════════════════════════════════════════════════════════════════╝     )", "0f*4 0b*71 0f*5"},  // 24
-          {R"(  VALITSE TOIMINTO:  Box,  Kk,  Pvm,   Grafiikka   Tulostus,  Lopetus           )", "0f 2f*37 70*11 2f*30 0f"},  // 25
-      }},
-      {15, {
-          {R"(    ║│ Boxi 11                     0 h  11 min   0 sek         11.00 mk  │║     )", "0f*4 0b 0f*69 0b 0f*5"},  // 19
-          {R"(    ║│ ... ja 4 muuta boxia        0 h  54 min   0 sek         54.00 mk  │║     )", "0f*4 0b 0f*69 0b 0f*5"},  // 20
-          {R"(    ║│ Yhteensä:                   2 h   0 min   0 sek        120.00 mk  │║     )", "0f*4 0b 0f*2 0e*9 0f*18 0e*20 0f*6 0e*11 0f*3 0b 0f*5"},  // 21
-          {R"(    ║│ Kuukaudessa tulisi:        60 h   0 min   0 sek       3600.00 mk  │║     )", "0f*4 0b 0f*2 0a*19 0f*8 0a*20 0f*6 0a*11 0f*3 0b 0f*5"},  // 22
-          {R"(    ║└───────────────────────────────────────────────────────────────────┘║     )", "0f*4 0b 0f*69 0b 0f*5"},  // 23
-          {R"(    ╚═════════════════════════════════════════════════════════════════════╝     )", "0f*4 0b*71 0f*5"},  // 24
-          {R"(  VALITSE TOIMINTO:  Box,  Kk,  Pvm,   Grafiikka   Tulostus,  Lopetus           )", "0f 2f*37 70*11 2f*30 0f"},  // 25
-      }},
+      {12, R"(
+    {2:║}│ Boxi 11                     0 h  11 min   0 sek         11.00 mk  │{2:║}     |
+    {2:║}│ Boxi 12                     0 h  12 min   0 sek         12.00 mk  │{2:║}     |
+    {2:║}│ {4:Yhteensä:}                  {4: 1 h  18 min   0 sek}      {4:   78.00 mk}  │{2:║}     |
+    {2:║}│ {5:Kuukaudessa tulisi:}        {5:39 h   0 min   0 sek}      {5: 2340.00 mk}  │{2:║}     |
+    {2:║}└───────────────────────────────────────────────────────────────────┘{2:║}     |
+    {2:╚═════════════════════════════════════════════════════════════════════╝}     |
+ {6: VALITSE TOIMINTO:  Box,  Kk,  Pvm,  }{7: Grafiikka }{6:  Tulostus,  Lopetus          } |
+)"},
+      {15, R"(
+    {2:║}│ Boxi 11                     0 h  11 min   0 sek         11.00 mk  │{2:║}     |
+    {2:║}│ ... ja 4 muuta boxia        0 h  54 min   0 sek         54.00 mk  │{2:║}     |
+    {2:║}│ {4:Yhteensä:}                  {4: 2 h   0 min   0 sek}      {4:  120.00 mk}  │{2:║}     |
+    {2:║}│ {5:Kuukaudessa tulisi:}        {5:60 h   0 min   0 sek}      {5: 3600.00 mk}  │{2:║}     |
+    {2:║}└───────────────────────────────────────────────────────────────────┘{2:║}     |
+    {2:╚═════════════════════════════════════════════════════════════════════╝}     |
+ {6: VALITSE TOIMINTO:  Box,  Kk,  Pvm,  }{7: Grafiikka }{6:  Tulostus,  Lopetus          } |
+)"},
   };
   for (const auto& c : cases) {
     test::World w;
     for (int b = 1; b <= c.called; ++b) test::calledToday(w.st, b, "Boxi " + std::to_string(b), 60 * b, 1000 * b);
     showSummaryScreen(w.st);
     drawMenuBar(w.st, 4);
-    EXPECT_TRUE(test::rowsAre(w.st.screen, 19, c.rows19to25)) << c.called << " boxes";
+    EXPECT_TRUE(test::rowsAre(w.st.screen, 19, 1, c.rows19to25, kColours)) << c.called << " boxes";
   }
 }
 

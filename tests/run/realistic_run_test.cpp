@@ -21,8 +21,8 @@ class RealisticRun : public ::testing::Test {
  protected:
   void SetUp() override { w_.fixture("realistic-1"); }
   std::string expected(const std::string& name) const { return test::readWholeFile(source_ + "/expected/" + name); }
-  test::FixtureScreen expectedScreen(const std::string& name) const {
-    return test::loadFixtureScreen(source_ + "/expected/" + name);
+  test::ExpectedScreen expectedScreen(const std::string& name) const {
+    return test::loadScreen(source_ + "/expected/" + name + ".txt");
   }
   // The screen of the n-th wait for a key.
   Screen atKey(std::size_t n) const { return test::screenOf(pf_.screensAtKeys().at(n)); }
