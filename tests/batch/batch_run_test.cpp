@@ -13,6 +13,7 @@
 #include "batch/batch_run.h"
 #include "support/fixtures.h"
 #include "support/world.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -80,7 +81,7 @@ TEST(BatchExport, CallsSumToTheBoxAndMonthTotals) {
   ASSERT_EQ(months[0], (std::vector<std::string>{"month", "calls", "seconds", "cost"}));
   EXPECT_EQ(calls.size() - 1, 1503u);
   // One call as the log has it: 93-02-03 00:11:09 to 00:47:05 to 90-4524132, a Wednesday.
-  EXPECT_EQ(calls[1], (std::vector<std::string>{"1993-02-03", "00:11:09", "00:47:05", "2156", "Y\xC3\xB6 Helle",
+  EXPECT_EQ(calls[1], (std::vector<std::string>{"1993-02-03", "00:11:09", "00:47:05", "2156", "Yö Helle",
                                                 "90-4524132", "Paikallispuhelu", "3", "3.420"}));
 
   std::map<std::string, long long> cost, seconds, count;
@@ -141,7 +142,7 @@ TEST(BatchRun, DataFileErrorsGoToStandardErrorAndFatalOnesEndTheRun) {
   boxes.replace(boxes.find("Paikallispuhelu"), 15, "Kaukopuhelu 9");
   b.dir.write("kuplo.box", boxes);
   EXPECT_EQ(runBatch(b.pf, {"--report", "box"}), kBatchFailed);
-  EXPECT_NE(b.pf.err.find("m\x84\x84rittelem\x84t\x94n tariffi!!!"), std::string::npos) << b.pf.err;
+  EXPECT_NE(b.pf.err.find("määrittelemätön tariffi!!!"_cp437), std::string::npos) << b.pf.err;
   EXPECT_EQ(std::count(b.pf.err.begin(), b.pf.err.end(), '\n'), 1) << b.pf.err;
   EXPECT_EQ(b.pf.outBytes, "");
 
@@ -150,12 +151,12 @@ TEST(BatchRun, DataFileErrorsGoToStandardErrorAndFatalOnesEndTheRun) {
   noHolidays.fixture("realistic-1");
   fs::remove(noHolidays.dir.file("kuplo.ap"));
   EXPECT_EQ(runBatch(noHolidays.pf, {"--report", "box"}), 0);
-  EXPECT_EQ(noHolidays.pf.err, "Ei arkipyh\x84-tiedostoa!\n");
+  EXPECT_EQ(noHolidays.pf.err, "Ei arkipyhä-tiedostoa!\n"_cp437);
   EXPECT_NE(noHolidays.pf.outBytes.find("1503 kpl    62 h   0 min  21 sek"), std::string::npos);
 
   test::World none;
   EXPECT_EQ(runBatch(none.pf, {"--export", "calls", "/FILE", "old.use"}), kBatchFailed);
-  EXPECT_EQ(none.pf.err, "Tiedostoa OLD.USE ei l\x94ydy\n");
+  EXPECT_EQ(none.pf.err, "Tiedostoa OLD.USE ei löydy\n"_cp437);
 }
 
 TEST(BatchRun, EveryBatchOptionLeavesTheDirectoryAsItWas) {
@@ -178,9 +179,9 @@ TEST(BatchReport, ThisRunsForecastIsInTheGraphAsOnTheScreen) {
   b.dir.write("kuplo.his", "");
   ASSERT_EQ(runBatch(b.pf, {"--report", "graph"}), 0);
   const std::string& text = b.pf.outBytes;
-  EXPECT_NE(text.find("\xE2\x94\x82   \xE2\x94\x94\xE2\x94\x80"), std::string::npos) << text;
+  EXPECT_NE(text.find("│   └─"), std::string::npos) << text;
   // Day 14 of January: column 14 after the axis holds the one real bar and today's mark.
-  EXPECT_NE(text.find("\xE2\x94\x80*\xE2\x94\x80"), std::string::npos) << text;
+  EXPECT_NE(text.find("─*─"), std::string::npos) << text;
 }
 
 TEST(BatchReport, PlainAsciiShapesWhenTheLocaleIsNotUtf8) {
@@ -197,7 +198,7 @@ TEST(BatchReport, PlainAsciiShapesWhenTheLocaleIsNotUtf8) {
   // Tables stay UTF-8 whatever the locale.
   b.pf.outBytes.clear();
   ASSERT_EQ(runBatch(b.pf, {"--export", "boxes"}), 0);
-  EXPECT_NE(b.pf.outBytes.find("Y\xC3\xB6 HQ"), std::string::npos);
+  EXPECT_NE(b.pf.outBytes.find("Yö HQ"), std::string::npos);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "calllog/log_world.h"
 #include "calllog/usage_log.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -83,7 +84,7 @@ TEST(TrimmedLog, WithoutNewuseTheLogStaysAndTheUserIsTold) {
   w.st.optionO = true;  // "newuse" could not be created
   readUsageLog(w.st);
   EXPECT_EQ(w.dir.read("TELIX.USE"), crlfLines(kLog));
-  EXPECT_EQ(w.st.screen.rowText(23, 1, 80).find("Tiedostoa newuse ei voitu kirjoittaa, TELIX.USE j\x84i ennalleen") !=
+  EXPECT_EQ(w.st.screen.rowText(23, 1, 80).find("Tiedostoa newuse ei voitu kirjoittaa, TELIX.USE jäi ennalleen"_cp437) !=
                 std::string::npos,
             true);
   EXPECT_EQ(w.pf.beeps, 1);

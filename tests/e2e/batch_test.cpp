@@ -23,6 +23,7 @@
 #include "e2e/expected_screen.h"
 #include "e2e/session.h"
 #include "support/temp_dir.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo::e2e {
 namespace {
@@ -253,14 +254,14 @@ TEST(BatchRules, RefusalsAndExitStatuses) {
   } cases[] = {
       {{"--report", "box"}, "", 0, true, ""},
       {{"--holidays", "2024"}, "", 0, true, ""},
-      {{"--report", "box", "/O"}, "", 2, false, "kuplo: /O ei k\xC3\xA4y"},
-      {{"/delbox", "--export", "boxes"}, "", 2, false, "kuplo: /DELBOX ei k\xC3\xA4y"},
+      {{"--report", "box", "/O"}, "", 2, false, "kuplo: /O ei käy"},
+      {{"/delbox", "--export", "boxes"}, "", 2, false, "kuplo: /DELBOX ei käy"},
       {{"--report", "week"}, "", 2, false, "kuplo: --report week: "},
       {{"--export", "calls", "--svg"}, "", 2, false, "kuplo: --svg "},
       {{"--holidays", "2092"}, "", 2, false, "kuplo: --holidays 2092: "},
       {{"--export", "calls"}, "unknown", 3, true, "TELIX.USE rivi 3: tuntematon numero 734 5555\n"},
-      {{"--report", "month"}, "group", 1, false, "Ilta BBS:  m\xC3\xA4\xC3\xA4rittelem\xC3\xA4t\xC3\xB6n tariffi!!!\n"},
-      {{"--report", "month", "/FILE", "none.use"}, "", 1, false, "Tiedostoa NONE.USE ei l\xC3\xB6ydy\n"},
+      {{"--report", "month"}, "group", 1, false, "Ilta BBS:  määrittelemätön tariffi!!!\n"},
+      {{"--report", "month", "/FILE", "none.use"}, "", 1, false, "Tiedostoa NONE.USE ei löydy\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1] + " " + c.change);
@@ -287,8 +288,8 @@ TEST(BatchRules, HolidaysAreTheYearsLinesOfTheHolidayFile) {
   const Result r = runIn(test::TempDir().path(), {"--holidays", "2024"});
   ASSERT_EQ(r.status, 0);
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 15);
-  for (const char* line : {"24-03-29 Pitk\x84perjantai\r\n", "24-05-09 Helatorstai\r\n", "24-06-21 Juhannusaatto\r\n",
-                           "24-11-02 Pyh\x84inp\x84iv\x84\r\n"})
+  for (const char* line : {"24-03-29 Pitkäperjantai\r\n"_cp437, "24-05-09 Helatorstai\r\n", "24-06-21 Juhannusaatto\r\n",
+                           "24-11-02 Pyhäinpäivä\r\n"_cp437})
     EXPECT_NE(r.out.find(line), std::string::npos) << line;
 }
 
@@ -321,7 +322,7 @@ TEST(BatchRules, OnATerminalTheModesAndTheScreenAreLeftAlone) {
   Session session(o);
   EXPECT_EQ(session.waitForExit(), 0);
   EXPECT_TRUE(sameModes(session.modesNow(), session.modesBefore()));
-  EXPECT_NE(session.output().find("Kaikki yhteens\xC3\xA4:    1503 kpl"), std::string::npos) << session.output();
+  EXPECT_NE(session.output().find("Kaikki yhteensä:    1503 kpl"), std::string::npos) << session.output();
   EXPECT_EQ(session.output().find('\x1b'), std::string::npos) << "a terminal control sequence was written";
 }
 

@@ -59,7 +59,7 @@ struct Answers {
 // True when the row holds a window's two sides and nothing else.
 bool emptyInside(std::string row) {
   int sides = 0;
-  for (std::size_t at; (at = row.find("\u2551")) != std::string::npos; ++sides) row.erase(at, 3);
+  for (std::size_t at; (at = row.find("║")) != std::string::npos; ++sides) row.erase(at, 3);
   return sides == 2 && row.find_first_not_of(' ') == std::string::npos;
 }
 
@@ -78,7 +78,7 @@ Answers runWith(const std::string& bytesPerThread) {
             if (!emptyInside(s.rowText(row))) return false;
           return s.rowText(10).find(numberLine(call)) != std::string::npos &&
                  s.rowText(12).find(">Uusi boxi") != std::string::npos && s.rowText(13).find('>') == std::string::npos &&
-                 s.rowText(14).find('>') == std::string::npos && s.rowText(23).find("\u255d") != std::string::npos;
+                 s.rowText(14).find('>') == std::string::npos && s.rowText(23).find("╝") != std::string::npos;
         },
         "the dialog for call " + std::to_string(call));
     if (!shown) return run;

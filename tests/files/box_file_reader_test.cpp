@@ -5,6 +5,7 @@
 #include "files/file_test_support.h"
 #include "support/fixtures.h"
 #include "files/tariff_file.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -81,24 +82,24 @@ TEST(ReadBoxFile, FileNotUnderstoodIsNamedWithTheReason) {
     std::string message;  // empty: none, and the file may be rewritten
   } cases[] = {
       {"UTF-16 with its mark", "\xFF\xFE" + utf16(boxes, false), 0,
-       "kuplo.box: yht\x84\x84n boxia ei l\x94ytynyt (UTF-16-tavuj\x84rjestysmerkki)" + kept},
+       "kuplo.box: yhtään boxia ei löytynyt (UTF-16-tavujärjestysmerkki)"_cp437 + kept},
       {"big-endian UTF-16 with its mark", "\xFE\xFF" + utf16(boxes, true), 0,
-       "kuplo.box: yht\x84\x84n boxia ei l\x94ytynyt (UTF-16-tavuj\x84rjestysmerkki)" + kept},
-      {"UTF-16 without a mark", utf16(boxes, false), 0, "kuplo.box: yht\x84\x84n boxia ei l\x94ytynyt (UTF-16?)" + kept},
+       "kuplo.box: yhtään boxia ei löytynyt (UTF-16-tavujärjestysmerkki)"_cp437 + kept},
+      {"UTF-16 without a mark", utf16(boxes, false), 0, "kuplo.box: yhtään boxia ei löytynyt (UTF-16?)"_cp437 + kept},
       {"CR-only line ends", "Omat\r" + kSep + "\rA\rKauko\r1\r" + kSep + "\r", 0,
-       "kuplo.box: yht\x84\x84n boxia ei l\x94ytynyt (rivinvaihtoina pelkk\x84 CR)" + kept},
+       "kuplo.box: yhtään boxia ei löytynyt (rivinvaihtoina pelkkä CR)"_cp437 + kept},
       {"separators of nine dashes", crlf({nine, "A", "Kauko", "1", nine, "", "B", "Paikallis", "2", nine}), 0,
-       "kuplo.box: yht\x84\x84n boxia ei l\x94ytynyt (erotin ei ala 10 viivalla)" + kept},
+       "kuplo.box: yhtään boxia ei löytynyt (erotin ei ala 10 viivalla)"_cp437 + kept},
       {"one block behind nine dashes", crlf({kSep, "A", "Kauko", "1", nine, "B", "Paikallis", "2", kSep}), 1,
        "kuplo.box rivi 5: boxi ohitettu (erotin ei ala 10 viivalla)" + kept},
       {"one block behind an indented separator", crlf({kSep, "A", "Kauko", "1", "  " + kSep, "B", "Kauko", kSep}), 1,
        "kuplo.box rivi 5: boxi ohitettu (erotin ei ala 10 viivalla)" + kept},
       {"a block behind CR-only line ends", crlf({kSep, "A", "Kauko", "1"}) + kSep + "\rB\rKauko\r2\r" + crlf({kSep}), 1,
-       "kuplo.box rivi 5: rivinvaihtona pelkk\x84 CR" + kept},
+       "kuplo.box rivi 5: rivinvaihtona pelkkä CR"_cp437 + kept},
       {"UTF-8 mark: read, but kept as it is", "\xEF\xBB\xBF" + boxes, 2,
-       "kuplo.box: UTF-8-tavuj\x84rjestysmerkki" + kept},
+       "kuplo.box: UTF-8-tavujärjestysmerkki"_cp437 + kept},
       {"text but no box at all", crlf({"Omat boxit", "tulossa"}), 0,
-       "kuplo.box: yht\x84\x84n boxia ei l\x94ytynyt" + kept},
+       "kuplo.box: yhtään boxia ei löytynyt"_cp437 + kept},
       {"empty file", "", 0, ""},
       {"a separator only, as /DELBOX leaves it", crlf({kSep}), 0, ""},
       {"a short block end before comments", crlf({kSep, "A", "Kauko", "1", "-----", "Paikallis", "", kSep}), 1, ""},
@@ -126,7 +127,7 @@ TEST(ReadBoxFile, UnknownTariffHalts) {
     test::threeGroups(w.st);
     w.dir.write("kuplo.box", crlf({kSep, "Good", "Kauko", "1", kSep, "Bad Box  ", tariffLine, "2", kSep}));
     std::string message = test::haltMessage([&] { readBoxFile(w.st); });
-    EXPECT_EQ(message, "Bad Box:  m\x84\x84rittelem\x84t\x94n tariffi!!!") << tariffLine;
+    EXPECT_EQ(message, "Bad Box:  määrittelemätön tariffi!!!"_cp437) << tariffLine;
     EXPECT_TRUE(test::rowShows(w.st, 23, message));
     EXPECT_EQ(w.pf.beeps, 2);
     EXPECT_EQ(w.pf.timeouts, std::vector<int>{1000});

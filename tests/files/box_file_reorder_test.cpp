@@ -9,6 +9,7 @@
 
 #include "files/box_file_test_support.h"
 #include "files/file_test_support.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -131,7 +132,7 @@ TEST(ReorderBoxFile, LeavesTheFileWhenItCannotBeDoneSafely) {
     const char* message;
   } cases[] = {{"write fails", test::Fault{test::Op::Commit}, false, "kuplo.box ei voitu kirjoittaa"},
                {"read fails", test::Fault{test::Op::ReadLines, "", 0, 1}, false, "kuplo.box ei voi lukea"},
-               {"not read whole at start", std::nullopt, true, "kuplo.box ei j\x84rjestetty"}};
+               {"not read whole at start", std::nullopt, true, "kuplo.box ei järjestetty"_cp437}};
   for (const auto& c : cases) {
     test::World w;
     test::threeGroups(w.st);

@@ -6,6 +6,7 @@
 #include "files/box_file.h"
 #include "frame/state.h"
 #include "support/world.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -23,14 +24,14 @@ void addBox(State& st, std::string_view name, int tariffRow, std::string_view nu
 
 void twoTariffs(State& st) {
   st.tariffs[1].groupName.set("Paikallispuhelu");
-  st.tariffs[2].groupName.set("Kaukopuhelu, 1. vy\x94hyke");
+  st.tariffs[2].groupName.set("Kaukopuhelu, 1. vyöhyke"_cp437);
 }
 
 TEST(WriteBoxFile, WritesTheTableInTidyFormWithTheWaitBox) {
   test::World w;
   twoTariffs(w.st);
   addBox(w.st, "Ilta BBS", 1, "/90-4435339/90-4152107/");
-  addBox(w.st, "  Y\x94 Helle, a name far longer than the field", 2, "/921-531 5037/");
+  addBox(w.st, "  Yö Helle, a name far longer than the field"_cp437, 2, "/921-531 5037/");
   // The list is cut inside its last number: that number has no "/" after it.
   addBox(w.st, "Full", 1, "/" + std::string(200, '1') + "/123456789012345678901234");
   w.dir.write("kuplo.box", "old\r\n");
@@ -39,7 +40,7 @@ TEST(WriteBoxFile, WritesTheTableInTidyFormWithTheWaitBox) {
 
   EXPECT_EQ(w.dir.read("kuplo.box"),
             crlf({kDashes, "Ilta BBS", "Paikallispuhelu", "90-4435339", "90-4152107", kDashes,
-                  "  Y\x94 Helle, a name far lon", "Kaukopuhelu, 1. vy\x94hyke", "921-531 5037", kDashes,
+                  "  Yö Helle, a name far lon"_cp437, "Kaukopuhelu, 1. vyöhyke"_cp437, "921-531 5037", kDashes,
                   "Full", "Paikallispuhelu", std::string(200, '1'), kDashes}));
   EXPECT_EQ(w.st.screen.rowText(12, 39, 48), " O d o t a");
 }

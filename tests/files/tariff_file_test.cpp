@@ -11,6 +11,7 @@
 #include "support/fixtures.h"
 #include "files/tariff_row.h"
 #include "support/temp_dir.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -44,8 +45,8 @@ TEST(ReadTariffFile, LayoutsAndRows) {
        {"Local call|31|28800|61199|250|250", "Local call|31|61200|86399|250|150", "Local call|224|0|86399|250|100"}},
       {"shared separator, blank lines before a name, untidy rows",
        crlf({"----------", "", "   ", "  Kauko", "   1  08:00:00   09:00:00  1.5 +  0.125 rest", "----------",
-             "Y\x94", "8 00:00:00 23:59:59 0,35+.5", "-------------------------------------------"}),
-       {"  Kauko|1|28800|32400|1500|125", "Y\x94|128|0|86399|0|500"}},
+             "Yö"_cp437, "8 00:00:00 23:59:59 0,35+.5", "-------------------------------------------"}),
+       {"  Kauko|1|28800|32400|1500|125", "Yö|128|0|86399|0|500"_cp437}},
       {"a name longer than 40 is cut; a name on the last line opens nothing",
        crlf({"----------", name41, "7 00:00:00 23:59:59 1+1", "----------", "Last"}),
        {std::string(40, 'N') + "|64|0|86399|1000|1000"}},
@@ -97,8 +98,8 @@ TEST(ReadTariffFile, RealisticFile) {
   auto rows = rowsOf(w.st);
   ASSERT_EQ(rows.size(), 13u);
   EXPECT_EQ(rows[0], "Paikallispuhelu|31|0|28799|270|90");
-  EXPECT_EQ(rows[8], "Kaukopuhelu, 1. vy\x94hyke|224|0|86399|270|450");
-  EXPECT_EQ(rows[12], "Kaukopuhelu, 2. vy\x94hyke|128|36000|50400|270|300");
+  EXPECT_EQ(rows[8], "Kaukopuhelu, 1. vyöhyke|224|0|86399|270|450"_cp437);
+  EXPECT_EQ(rows[12], "Kaukopuhelu, 2. vyöhyke|128|36000|50400|270|300"_cp437);
 }
 
 TEST(ReadTariffFile, HundredRowsLoadAndTheNextHalts) {
@@ -147,7 +148,7 @@ TEST(ReadTariffFile, EmptyLinesInAGroupAreSkippedWithOneMessage) {
                                  "----------", "H", "3 00:00:00 23:59:59 0+3", "----------"}));
   readTariffFile(w.st);
   EXPECT_EQ(rowsOf(w.st), (std::vector<std::string>{"G|1|0|86399|0|1000", "G|2|0|86399|0|2000", "H|4|0|86399|0|3000"}));
-  EXPECT_TRUE(test::rowShows(w.st, 23, "kuplo.tar rivi 4: tyhj\x84 rivi tariffiryhm\x84ss\x84, ohitettu"));
+  EXPECT_TRUE(test::rowShows(w.st, 23, "kuplo.tar rivi 4: tyhjä rivi tariffiryhmässä, ohitettu"_cp437));
   EXPECT_EQ(w.pf.beeps, 2);
 }
 
@@ -157,7 +158,7 @@ TEST(ReadTariffFile, UnclosedGroupKeepsItsRowsWithAMessage) {
                                  "2 00:00:00 23:59:59 0+2"}));
   readTariffFile(w.st);
   EXPECT_EQ(rowsOf(w.st), (std::vector<std::string>{"G|1|0|86399|0|1000", "H|2|0|86399|0|2000"}));
-  EXPECT_TRUE(test::rowShows(w.st, 23, "kuplo.tar rivi 5: tariffiryhm\x84 ei p\x84\x84ty viivariviin"));
+  EXPECT_TRUE(test::rowShows(w.st, 23, "kuplo.tar rivi 5: tariffiryhmä ei pääty viivariviin"_cp437));
 }
 
 TEST(ReadTariffFile, UnreadableFileLeavesTheTableEmpty) {

@@ -9,6 +9,7 @@
 #include "support/memory_platform.h"
 #include "support/screen_rows.h"
 #include "support/world.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -57,14 +58,14 @@ TEST(GraphFile, AnExistingFileIsReplacedOnlyAfterK) {
   test::World w;
   w.files({{"kuplo.his", test::readWholeFile(kFixture + "kuplo.his")}});
   std::filesystem::create_directory(w.dir.file("sub"));
-  w.dir.write("sub/vanha.txt", "vanha sis\x84lt\x94\r\n");
+  w.dir.write("sub/vanha.txt", "vanha sisältö\r\n"_cp437);
   // E: asked anew with a fresh frame; J, Y and Enter do nothing at the question.
   typeLine(w.pf, "sub/vanha.txt");
   w.pf.pushKeys({"J", "Y", keys::Enter, "e"});
   typeLine(w.pf, "");
   writeGraphFile(w.st);
   EXPECT_EQ(w.pf.keysLeft(), 0u);
-  EXPECT_EQ(w.dir.read("sub/vanha.txt"), "vanha sis\x84lt\x94\r\n");
+  EXPECT_EQ(w.dir.read("sub/vanha.txt"), "vanha sisältö\r\n"_cp437);
   EXPECT_EQ(w.st.screen.rowText(17, 23, 57), std::string(35, ' '));  // the messages are gone
   EXPECT_EQ(w.st.screen.rowText(15, 24, 38), "?              ");     // and the typed name
 
@@ -96,7 +97,7 @@ TEST(GraphFile, AFileThatCannotBeWrittenIsSaidSoAndNothingIsLost) {
   EXPECT_EQ(w.pf.keysLeft(), 0u);
   EXPECT_EQ(w.st.screen.rowText(14, 24, 49), "Tiedosto (Enter=peruuta) :");
   EXPECT_EQ(w.st.screen.rowText(17, 24, 46), "Tiedostoa ei voi luoda!");
-  EXPECT_EQ(w.st.screen.rowText(15, 24, 58), "? puuttuva/" + std::string(23, 'a') + "\xB3");
+  EXPECT_EQ(w.st.screen.rowText(15, 24, 58), "? puuttuva/" + std::string(23, 'a') + "│"_cp437);
   EXPECT_EQ(namesIn(w.dir), (std::vector<std::string>{"kuplo.his"}));
 
   // A directory of that name: the question, then the rename fails and the

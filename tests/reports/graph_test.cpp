@@ -9,6 +9,7 @@
 #include "reports/report_tables.h"
 #include "support/world.h"
 #include "support/screen_rows.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -238,8 +239,8 @@ TEST(Graph, HistoryWithoutThisPeriodsForecasts) {
     test::World w;
     withHistory(w, his);
     Screen& s = draw(w, 0);
-    for (int row = 9; row <= 19; ++row) EXPECT_EQ(s.rowText(row, 7, 73), "   \xB3" + std::string(63, ' ')) << his;
-    EXPECT_EQ(s.rowText(20, 10, 11), "\xC0\xC4") << his;
+    for (int row = 9; row <= 19; ++row) EXPECT_EQ(s.rowText(row, 7, 73), "   │"_cp437 + std::string(63, ' ')) << his;
+    EXPECT_EQ(s.rowText(20, 10, 11), "└─"_cp437) << his;
   }
 }
 

@@ -12,6 +12,7 @@
 #include "reports/main_menu.h"
 #include "reports/report_tables.h"
 #include "support/world.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -68,10 +69,10 @@ TEST(PrintMenu, WindowLinesAndTheHighlightWrapping) {
     const Screen& s = w.st.screen;
     EXPECT_EQ(w.st.currentMenuItem, 5);
     EXPECT_NE(s.rowText(25).find(" Tulostus "), std::string::npos);
-    EXPECT_EQ(s.rowText(10, 20, 20), "\xC9");
-    EXPECT_EQ(s.rowText(20, 60, 60), "\xBC");
+    EXPECT_EQ(s.rowText(10, 20, 20), "╔"_cp437);
+    EXPECT_EQ(s.rowText(20, 60, 60), "╝"_cp437);
     EXPECT_EQ(s.rowText(12, 21, 59), " B   =  Boxi   -raportin tulostus      ");
-    EXPECT_EQ(s.rowText(14, 21, 53), " P   =  P\x84iv\x84  -raportin tulostus");
+    EXPECT_EQ(s.rowText(14, 21, 53), " P   =  Päivä  -raportin tulostus"_cp437);
     EXPECT_EQ(s.rowText(15, 21, 55), " All =  B,K,P  -raporttien tulostus");
     EXPECT_EQ(s.rowText(17, 21, 57), " T   =  Grafiikan tulostus tiedostoon");
     EXPECT_EQ(s.rowText(18, 21, 59), std::string(39, ' '));
@@ -93,7 +94,7 @@ TEST(PrintMenu, ChoicesRunTheirJobWithTheBusyBoxOnlyBeforeReports) {
   } cases[] = {
       {{"b"}, "BOXI - RAPORTTI", true},
       {{"K"}, "KUUKAUSIRAPORTTI", true},
-      {{"p"}, "P\x8EIV\x8E - RAPORTTI", true},
+      {{"p"}, "PÄIVÄ - RAPORTTI"_cp437, true},
       {{"A"}, "KUUKAUSIRAPORTTI", true},
       {{"g"}, "GRAFIIKKA-TULOSTUS", false},
       {{keys::Down, keys::Down, keys::Enter}, "KUUKAUSIRAPORTTI", true},
@@ -109,7 +110,7 @@ TEST(PrintMenu, ChoicesRunTheirJobWithTheBusyBoxOnlyBeforeReports) {
     const std::string& job = w.pf.printJobs[0];
     EXPECT_NE(job.find(c.inJob), std::string::npos) << c.inJob;
     if (c.busyBox) {
-      EXPECT_NE(job.find("Kaikki yhteens\x84:"), std::string::npos) << c.inJob;
+      EXPECT_NE(job.find("Kaikki yhteensä:"_cp437), std::string::npos) << c.inJob;
     }
     EXPECT_EQ(busyBoxOn(w.pf.lastPresented), c.busyBox) << c.inJob;  // as the job was handed over
     EXPECT_FALSE(w.st.allReportsFlag);
@@ -122,9 +123,9 @@ TEST(PrintMenu, TheGraphIsPrintedInItsOutputMode) {
   w.pf.pushKey("G");
   runPrintMenu(w.st);
   ASSERT_EQ(w.pf.printJobs.size(), 1u);
-  EXPECT_NE(w.pf.printJobs[0].find('\xDB'), std::string::npos);  // solid bars
-  EXPECT_EQ(w.pf.printJobs[0].find('\xB0'), std::string::npos);
-  EXPECT_EQ(w.pf.printJobs[0].find('\xFA'), std::string::npos);  // no average line
+  EXPECT_NE(w.pf.printJobs[0].find("█"_cp437[0]), std::string::npos);  // solid bars
+  EXPECT_EQ(w.pf.printJobs[0].find("░"_cp437[0]), std::string::npos);
+  EXPECT_EQ(w.pf.printJobs[0].find("·"_cp437[0]), std::string::npos);  // no average line
 }
 
 TEST(PrintMenu, EscAndEveryChoiceBringBackTheShownReportFromItsStart) {

@@ -10,6 +10,7 @@
 #include "reports/report_lines.h"
 #include "support/screen_rows.h"
 #include "support/world.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -20,9 +21,9 @@ const std::string M(10, ' ');  // the default margin
 const std::string kDashes(64, '-');
 const std::string kTitle = "KUPLO  -  Nuvaskoro";
 const std::string kDate = "Perjantai,   94-01-14";
-const std::string kBoxHeader = "Boxi                 Soittoja    Aika yhteens\x84            Mk";
-const std::string kMonthHeader = "Kuukausi             Soittoja    Aika yhteens\x84            Mk";
-const std::string kDayHeader = "Boxi                             Aika yhteens\x84            Mk";
+const std::string kBoxHeader = "Boxi                 Soittoja    Aika yhteensä            Mk"_cp437;
+const std::string kMonthHeader = "Kuukausi             Soittoja    Aika yhteensä            Mk"_cp437;
+const std::string kDayHeader = "Boxi                             Aika yhteensä            Mk"_cp437;
 
 std::string emptyLines(int n) {
   std::string s;
@@ -54,7 +55,7 @@ void month(State& st, int m, std::int64_t calls, std::int64_t seconds, std::int6
 void fourBoxes(State& st) {
   box(st, 1, "Aurora", 12, 3909, 45670, 600, 1230);
   box(st, 2, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 12345, 45296, 123456780, 7, 5);
-  box(st, 3, "Y\x94 HQ", 2, 0, 0);
+  box(st, 3, "Yö HQ"_cp437, 2, 0, 0);
   box(st, 4, "Sauna", 1, 59, 500);
   st.logSeconds = 3909 + 45296 + 59;
   st.logCost = 45670 + 123456780 + 500;
@@ -95,7 +96,7 @@ TEST(PrintedReports, BoxReportWithoutPrinterSetup) {
                             M + "Sauna               " + "   1" + " kpl    " + " 0 h   0 min  59 sek" + " " +
                                 "     .50" + " mk",
                             "",
-                            M + "Kaikki yhteens\x84:    " + "2358" + " kpl    " + "13 h  41 min   4 sek" + " " +
+                            M + "Kaikki yhteensä:    "_cp437 + "2358" + " kpl    " + "13 h  41 min   4 sek" + " " +
                                 "23502.95" + " mk"}) +
       emptyLines(57);
   EXPECT_EQ(onlyJob(w.pf), expected);
@@ -111,7 +112,7 @@ TEST(PrintedReports, BoxReportWithNoConnectTime) {
   EXPECT_EQ(onlyJob(w.pf),
             emptyLines(3) + crlf({z + z + kTitle + z + z, "", z + "BOXI - RAPORTTI      " + kDate + z, "", "",
                                   kBoxHeader, kDashes, "",
-                                  "Kaikki yhteens\x84:    " + std::string("   0") + " kpl    " +
+                                  "Kaikki yhteensä:    "_cp437 + std::string("   0") + " kpl    " +
                                       " 0 h   0 min   0 sek" + " " + "    0.00" + " mk"}));
 }
 
@@ -132,9 +133,9 @@ TEST(PrintedReports, MonthReportWithControlBytes) {
                 crlf({m + hs + ts + kTitle + te + he, "", m + hs + "KUUKAUSIRAPORTTI     " + kDate + he, "", "",
                       m + kMonthHeader, m + kDashes,
                       m + "Tammikuu :         " + " " + "   3 kpl    " + " 0 h   1 min  40 sek" + "    12.30 mk",
-                      m + "Kes\x84kuu  :          " + "   1 kpl    " + "12 h  34 min  56 sek" + "    12.00 mk",
+                      m + "Kesäkuu  :          "_cp437 + "   1 kpl    " + "12 h  34 min  56 sek" + "    12.00 mk",
                       m + "Joulukuu :          " + "   2 kpl    " + " 0 h   0 min   0 sek" + "     0.00 mk", "",
-                      m + "Kaikki yhteens\x84:    " + "   6 kpl    " + "12 h  36 min  36 sek" + "    24.30 mk"}) +
+                      m + "Kaikki yhteensä:    "_cp437 + "   6 kpl    " + "12 h  36 min  36 sek" + "    24.30 mk"}) +
                 emptyLines(66 - 15));
 }
 
@@ -143,14 +144,14 @@ TEST(PrintedReports, DayReportHasTheLogTotals) {
   fourBoxes(w.st);
   printDayReport(w.st);
   EXPECT_EQ(onlyJob(w.pf),
-            emptyLines(3) + crlf({M + kTitle, "", M + "P\x8EIV\x8E - RAPORTTI     " + kDate, "", "", M + kDayHeader,
+            emptyLines(3) + crlf({M + kTitle, "", M + "PÄIVÄ - RAPORTTI     "_cp437 + kDate, "", "", M + kDayHeader,
                                   M + kDashes,
                                   M + "Aurora              " + std::string(12, ' ') + " 0 h  10 min   0 sek" +
                                       "     1.23 mk",
                                   M + "ABCDEFGHIJKLMNOPQRST" + std::string(12, ' ') + " 0 h   0 min   7 sek" +
                                       "      .01 mk",
                                   "",
-                                  M + "Kaikki yhteens\x84:" + std::string(16, ' ') + "13 h  41 min   4 sek" +
+                                  M + "Kaikki yhteensä:"_cp437 + std::string(16, ' ') + "13 h  41 min   4 sek" +
                                       " 23502.95 mk"}) +
                 emptyLines(72 - 14));
 }
@@ -173,7 +174,7 @@ TEST(PrintedReports, AllReportsInOneRunOfLines) {
   };
   const std::string expected = crlf({"", "", "", kTitle,
                                      // day part, no totals
-                                     "", "P\x8EIV\x8E - RAPORTTI     " + kDate, "", "", kDayHeader, kDashes,
+                                     "", "PÄIVÄ - RAPORTTI     "_cp437 + kDate, "", "", kDayHeader, kDashes,
                                      "Box 1" + std::string(27, ' ') + " 0 h   0 min   1 sek" + "      .01 mk",
                                      "Box 2" + std::string(27, ' ') + " 0 h   0 min   2 sek" + "      .02 mk", "",
                                      // box part, no totals
@@ -188,7 +189,7 @@ TEST(PrintedReports, AllReportsInOneRunOfLines) {
                                      "Joulukuu :          " + std::string("   4 kpl    ") + " 0 h   1 min  40 sek" +
                                          "     3.00 mk",
                                      "",
-                                     "Kaikki yhteens\x84:    " + std::string("  15 kpl    ") +
+                                     "Kaikki yhteensä:    "_cp437 + std::string("  15 kpl    ") +
                                          " 0 h  15 min   0 sek" + "    15.00 mk"});
   EXPECT_EQ(lineCount(expected), 36);
   EXPECT_EQ(onlyJob(w.pf), expected);
@@ -208,7 +209,7 @@ TEST(PrintedReports, MarginAndLineLengthCutEveryLineControlBytesIncluded) {
       emptyLines(3) + crlf({M + hs + ts + kTitle + te + he,  // 39 characters: whole
                             "", M + hs + "BOXI - RAPORTTI      Perjant",  // the heading end is cut off
                             "", "", M + "Boxi                 Soittoja ", M + kDashes.substr(0, 30),
-                            M + "Aurora                12 kpl  ", "", M + "Kaikki yhteens\x84:      12 kpl  "}) +
+                            M + "Aurora                12 kpl  ", "", M + "Kaikki yhteensä:      12 kpl  "_cp437}) +
       emptyLines(72 - 13);
   EXPECT_EQ(job, expected);
 }
@@ -218,15 +219,15 @@ TEST(PrintedReports, GraphIsCopiedFromTheScreen) {
   Screen& s = w.st.screen;
   s.drawSingleFrame(6, 6, 23, 74, 14, 0);
   s.printAt(7, 8, "Otsikko");
-  s.printAt(19, 11, "\xDB\xB2");
+  s.printAt(19, 11, "۲");
   s.printAt(24, 6, "ei mukaan");
   printGraph(w.st);
   std::vector<std::string> rows;
-  rows.push_back(M + "\xDA" + std::string(67, '\xC4') + "\xBF");
-  rows.push_back(M + "\xB3" + " Otsikko" + std::string(59, ' ') + "\xB3");
+  rows.push_back(M + "┌"_cp437 + std::string(67, "─"_cp437[0]) + "┐"_cp437);
+  rows.push_back(M + "│"_cp437 + " Otsikko" + std::string(59, ' ') + "│"_cp437);
   for (int r = 8; r <= 22; ++r)
-    rows.push_back(M + "\xB3" + (r == 19 ? "    \xDB\xB2" + std::string(61, ' ') : std::string(67, ' ')) + "\xB3");
-  rows.push_back(M + "\xC0" + std::string(67, '\xC4') + "\xD9");
+    rows.push_back(M + "│"_cp437 + (r == 19 ? "    ۲" + std::string(61, ' ') : std::string(67, ' ')) + "│"_cp437);
+  rows.push_back(M + "└"_cp437 + std::string(67, "─"_cp437[0]) + "┘"_cp437);
   std::string expected = emptyLines(3) + crlf({M + kTitle, "", M + "GRAFIIKKA-TULOSTUS   " + kDate, "", ""});
   for (const auto& r : rows) expected += r + "\r\n";
   expected += emptyLines(72 - 26);

@@ -8,6 +8,7 @@
 #include "reports/report_tables.h"
 #include "support/world.h"
 #include "support/screen_rows.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -25,8 +26,8 @@ TEST(SummaryScreen, FixtureDayMatchesTheExpectedScreen) {
   test::namedBox(w.st, 1, "Sysop Hideaway");
   test::calledToday(w.st, 2, "Meri Korppi Online", 368, 1890);
   test::namedBox(w.st, 3, "Quiet Box");
-  test::calledToday(w.st, 4, "Y\x94 Helle", 289, 790);
-  test::calledToday(w.st, 5, "P\x94ll\x94 BBS", 239, 660);
+  test::calledToday(w.st, 4, "Yö Helle"_cp437, 289, 790);
+  test::calledToday(w.st, 5, "Pöllö BBS"_cp437, 239, 660);
   st.lastBox = 5;
   st.lastSeconds = 239;
   st.lastCost = 660;

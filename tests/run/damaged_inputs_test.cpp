@@ -101,9 +101,9 @@ std::string nineDashes(std::string text) {
 // Every number unknown: the dialog makes a box of the first call's (name
 // suggested, the first tariff), which would have rewritten kuplo.box.
 const std::vector<Key> kNewBoxThenQuit = {keys::Enter, keys::Down, keys::Enter, "Q"};
-const std::string kNotWritten = "Tiedostoa kuplo.box ei kirjoiteta: sit\u00e4 ei voitu lukea kokonaan";
+const std::string kNotWritten = "Tiedostoa kuplo.box ei kirjoiteta: sitä ei voitu lukea kokonaan";
 
-const std::string kAllCalls = "Kaikki yhteens\u00e4:            0 h  20 min   0 sek";
+const std::string kAllCalls = "Kaikki yhteensä:            0 h  20 min   0 sek";
 
 TEST(DamagedInputs, UserIsToldAndNoDataFileIsDamaged) {
   const Case cases[] = {
@@ -115,11 +115,11 @@ TEST(DamagedInputs, UserIsToldAndNoDataFileIsDamaged) {
       {.name = "tariff file of binary garbage",
        .damage = [](Files& f) { f["kuplo.tar"] = garbage(5000); },
        .newuseLeft = true,
-       .halt = "Sauna BBS:  m\u00e4\u00e4rittelem\u00e4t\u00f6n tariffi!!!"},
+       .halt = "Sauna BBS:  määrittelemätön tariffi!!!"},
       {.name = "tariff file with CR-only line ends",
        .damage = [](Files& f) { f["kuplo.tar"] = crOnly(f["kuplo.tar"]); },
        .newuseLeft = true,
-       .halt = "Sauna BBS:  m\u00e4\u00e4rittelem\u00e4t\u00f6n tariffi!!!"},
+       .halt = "Sauna BBS:  määrittelemätön tariffi!!!"},
       {.name = "tariff file with a 4 MB comment line",
        .damage = [](Files& f) { f["kuplo.tar"] = std::string(4 << 20, 'x') + "\r\n" + f["kuplo.tar"]; },
        .messages = {kAllCalls}},
@@ -137,7 +137,7 @@ TEST(DamagedInputs, UserIsToldAndNoDataFileIsDamaged) {
        .rewrites = [](const Files&, Files& e) { e["TELIX.USE"] = kLogHead + kCalls; }},
       {.name = "log with CR-only line ends",
        .damage = [](Files& f) { f["TELIX.USE"] = crOnly(f["TELIX.USE"]); },
-       .messages = {"Kaikki yhteens\u00e4:            0 h   0 min   0 sek"},
+       .messages = {"Kaikki yhteensä:            0 h   0 min   0 sek"},
        // One line, never a call: kept whole as the first line.
        .rewrites = [](const Files& b, Files& e) { e["TELIX.USE"] = b.at("TELIX.USE") + "\r\n"; }},
       {.name = "box file of binary garbage and NUL bytes",
@@ -146,29 +146,29 @@ TEST(DamagedInputs, UserIsToldAndNoDataFileIsDamaged) {
              f["kuplo.box"] = garbage(3000) + "\r\n" + std::string(100, '\0') + "\r\n";
              f["TELIX.USE"] = kLogHead;
            },
-       .messages = {"Kaikki yhteens\u00e4:            0 h   0 min   0 sek"}},
+       .messages = {"Kaikki yhteensä:            0 h   0 min   0 sek"}},
       {.name = "box file in UTF-16 with its byte-order mark",
        .damage = [](Files& f) { f["kuplo.box"] = utf16le(f["kuplo.box"]); },
-       .messages = {"kuplo.box: yht\u00e4\u00e4n boxia ei l\u00f6ytynyt (UTF-16-tavuj\u00e4rjestysmerkki), ei muuteta",
+       .messages = {"kuplo.box: yhtään boxia ei löytynyt (UTF-16-tavujärjestysmerkki), ei muuteta",
                     kNotWritten, kAllCalls},
        .keys = kNewBoxThenQuit},
       {.name = "box file with CR-only line ends",
        .damage = [](Files& f) { f["kuplo.box"] = crOnly(f["kuplo.box"]); },
-       .messages = {"kuplo.box: yht\u00e4\u00e4n boxia ei l\u00f6ytynyt (rivinvaihtoina pelkk\u00e4 CR), ei muuteta",
+       .messages = {"kuplo.box: yhtään boxia ei löytynyt (rivinvaihtoina pelkkä CR), ei muuteta",
                     kNotWritten, kAllCalls},
        .keys = kNewBoxThenQuit},
       {.name = "box file with separators of nine dashes",
        .damage = [](Files& f) { f["kuplo.box"] = nineDashes(f["kuplo.box"]); },
-       .messages = {"kuplo.box: yht\u00e4\u00e4n boxia ei l\u00f6ytynyt (erotin ei ala 10 viivalla), ei muuteta",
+       .messages = {"kuplo.box: yhtään boxia ei löytynyt (erotin ei ala 10 viivalla), ei muuteta",
                     kNotWritten, kAllCalls},
        .keys = kNewBoxThenQuit},
       {.name = "box file with a UTF-8 byte-order mark: read, but not reordered",
        .damage = [](Files& f) { f["kuplo.box"] = "\xEF\xBB\xBF" + f["kuplo.box"]; },
-       .messages = {"kuplo.box: UTF-8-tavuj\u00e4rjestysmerkki, ei muuteta", kAllCalls,
-                    "Tiedostoa kuplo.box ei j\u00e4rjestetty: sit\u00e4 ei voitu lukea kokonaan"}},
+       .messages = {"kuplo.box: UTF-8-tavujärjestysmerkki, ei muuteta", kAllCalls,
+                    "Tiedostoa kuplo.box ei järjestetty: sitä ei voitu lukea kokonaan"}},
       {.name = "holiday file missing",
        .damage = [](Files& f) { f.erase("kuplo.ap"); },
-       .messages = {"Ei arkipyh\u00e4-tiedostoa!", kAllCalls}},
+       .messages = {"Ei arkipyhä-tiedostoa!", kAllCalls}},
       {.name = "tariff and box files missing",
        .damage =
            [](Files& f) {
@@ -183,32 +183,32 @@ TEST(DamagedInputs, UserIsToldAndNoDataFileIsDamaged) {
              f.erase("kuplo.ap");
              f["kuplo.ap/"] = "";
            },
-       .messages = {"Ei arkipyh\u00e4-tiedostoa!", kAllCalls}},
+       .messages = {"Ei arkipyhä-tiedostoa!", kAllCalls}},
       {.name = "box file unreadable",
        .damage = [](Files& f) { f["TELIX.USE"] = kLogHead; },
        .faults = {{test::Op::OpenLines, "kuplo.box"}},
        .messages = {"Tiedostoa kuplo.box ei voi lukea!",
-                    "Tiedostoa kuplo.box ei j\u00e4rjestetty: sit\u00e4 ei voitu lukea kokonaan"}},
+                    "Tiedostoa kuplo.box ei järjestetty: sitä ei voitu lukea kokonaan"}},
       {.name = "box file breaks while it is reordered",
        .faults = {{test::Op::ReadLines, "kuplo.box", 2, 2}},  // the reordering's reading
-       .messages = {"Tiedostoa kuplo.box ei voi lukea, j\u00e4rjestys ennallaan"}},
+       .messages = {"Tiedostoa kuplo.box ei voi lukea, järjestys ennallaan"}},
       {.name = "history file unreadable",
        .faults = {{test::Op::OpenLines, "kuplo.his"}},
-       .messages = {"Tiedostoa kuplo.his ei voi lukea, historiaa ei p\u00e4ivitetty"}},
+       .messages = {"Tiedostoa kuplo.his ei voi lukea, historiaa ei päivitetty"}},
       {.name = "log breaks in the middle",
        .faults = {{test::Op::ReadBytes, "", 0, 200}},
        .messages = {"Tiedostoa TELIX.USE ei voitu lukea loppuun"},
        .newuseLeft = true},
       {.name = "read-only directory",
        .faults = {{test::Op::Create}, {test::Op::Append}, {test::Op::Rename}},
-       .messages = {"Tiedostoa newuse ei voitu kirjoittaa, TELIX.USE j\u00e4i ennalleen",
-                    "Tiedostoa kuplo.his ei voitu kirjoittaa, vanha tiedosto s\u00e4ilyi ennallaan",
-                    "Tiedostoa kuplo.box ei voitu kirjoittaa, vanha tiedosto s\u00e4ilyi ennallaan"}},
+       .messages = {"Tiedostoa newuse ei voitu kirjoittaa, TELIX.USE jäi ennalleen",
+                    "Tiedostoa kuplo.his ei voitu kirjoittaa, vanha tiedosto säilyi ennallaan",
+                    "Tiedostoa kuplo.box ei voitu kirjoittaa, vanha tiedosto säilyi ennallaan"}},
       {.name = "full disk",
        .faults = {{test::Op::Write, "", 0, 10}, {test::Op::Append}},
-       .messages = {"Tiedostoa newuse ei voitu kirjoittaa, TELIX.USE j\u00e4i ennalleen",
-                    "Tiedostoa kuplo.his ei voitu kirjoittaa, vanha tiedosto s\u00e4ilyi ennallaan",
-                    "Tiedostoa kuplo.box ei voitu kirjoittaa, vanha tiedosto s\u00e4ilyi ennallaan"}},
+       .messages = {"Tiedostoa newuse ei voitu kirjoittaa, TELIX.USE jäi ennalleen",
+                    "Tiedostoa kuplo.his ei voitu kirjoittaa, vanha tiedosto säilyi ennallaan",
+                    "Tiedostoa kuplo.box ei voitu kirjoittaa, vanha tiedosto säilyi ennallaan"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -268,7 +268,7 @@ TEST(DamagedInputs, UnreadableByItsModeIsReportedAndKept) {
   w.pf.pushKey("Q");
   EXPECT_EQ(runProgram(w.st, {}), 0);
   ::chmod(w.dir.file("kuplo.his").c_str(), 0644);
-  EXPECT_TRUE(seen(w.pf, "Tiedostoa kuplo.his ei voi lukea, historiaa ei p\u00e4ivitetty"));
+  EXPECT_TRUE(seen(w.pf, "Tiedostoa kuplo.his ei voi lukea, historiaa ei päivitetty"));
   EXPECT_EQ(w.dir.read("kuplo.his"), soundWorld()["kuplo.his"]);
 }
 

@@ -84,7 +84,7 @@ TEST(SharedDirectory, SecondRunEndsAtOnceTouchingNothing) {
     EXPECT_FALSE(pf.screenStarted);
     const std::string err = cp437ToUtf8(pf.err);
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_NE(err.find("toinen KUPLO on jo k\u00e4ynniss\u00e4 hakemistossa " + dir.path()), std::string::npos) << err;
+    EXPECT_NE(err.find("toinen KUPLO on jo käynnissä hakemistossa " + dir.path()), std::string::npos) << err;
     EXPECT_EQ(snapshot(dir), before);
   }
   first.unlockDirectory();
@@ -217,7 +217,7 @@ TEST(WriteProtected, FilesAreKeptAndNamedOnceAndTheRunGoesOn) {
   EXPECT_EQ(pf.keysLeft(), 0u);
   EXPECT_EQ(st.boxes[1].callCount, 4);
   for (const char* name : {"kuplo.box", "kuplo.his", "TELIX.USE"}) {
-    EXPECT_EQ(paused(pf, "Tiedosto " + std::string(name) + " on kirjoitussuojattu: sit\u00e4 ei p\u00e4ivitetty"), 1) << name;
+    EXPECT_EQ(paused(pf, "Tiedosto " + std::string(name) + " on kirjoitussuojattu: sitä ei päivitetty"), 1) << name;
     EXPECT_EQ(dir.read(name), files[name]) << name;
   }
   EXPECT_EQ(snapshot(dir).size(), files.size()) << "newuse or a temporary file was left";
