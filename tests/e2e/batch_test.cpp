@@ -32,13 +32,6 @@ namespace fs = std::filesystem;
 
 const std::string kFixture = std::string(KUPLO_FIXTURES) + "/realistic-1";
 
-std::string fakeTimeLibrary() {
-  for (const char* p : {"/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
-                        "/usr/lib/aarch64-linux-gnu/faketime/libfaketime.so.1", "/usr/lib/faketime/libfaketime.so.1"})
-    if (fs::exists(p)) return p;
-  return {};
-}
-
 struct Result {
   int status = -1;
   std::string out, err;
@@ -47,18 +40,10 @@ struct Result {
 // Started without a controlling terminal, standard input from /dev/null.
 Result runIn(const std::string& directory, const std::vector<std::string>& args, const std::string& lang = "C.UTF-8") {
   test::TempDir io;
-  std::vector<std::string> env = {"LANG=" + lang, "TZ=UTC", "PATH=/nonexistent", "HOME=" + io.path(),
-                                  "FAKETIME=@1994-01-14 19:30:00", "FAKETIME_DONT_FAKE_MONOTONIC=1",
-                                  "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"};
   EXPECT_FALSE(fakeTimeLibrary().empty()) << "libfaketime.so.1 not found: the date is not fixed";
-  if (!fakeTimeLibrary().empty()) env.push_back("LD_PRELOAD=" + fakeTimeLibrary());
-  std::vector<std::string> argv = {KUPLO_BINARY};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> cargv, cenv;
-  for (auto& a : argv) cargv.push_back(a.data());
-  cargv.push_back(nullptr);
-  for (auto& e : env) cenv.push_back(e.data());
-  cenv.push_back(nullptr);
+  Command command(args, {"LANG=" + lang, "TZ=UTC", "PATH=/nonexistent", "HOME=" + io.path(),
+                         "FAKETIME=@1994-01-14 19:30:00", "FAKETIME_DONT_FAKE_MONOTONIC=1",
+                         "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"});
   const std::string outName = io.file("out"), errName = io.file("err");
   const pid_t pid = ::fork();
   if (pid == 0) {
@@ -70,8 +55,7 @@ Result runIn(const std::string& directory, const std::vector<std::string>& args,
     ::dup2(out, 1);
     ::dup2(err, 2);
     if (::chdir(directory.c_str()) != 0) ::_exit(126);
-    ::execve(cargv[0], cargv.data(), cenv.data());
-    ::_exit(127);
+    command.exec();
   }
   int st = 0;
   ::waitpid(pid, &st, 0);

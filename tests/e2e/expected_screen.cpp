@@ -36,6 +36,13 @@ void expectRows(Session& session, const ExpectedScreen& expected, const std::str
   expectRows(session.screen(), expected, rows);
 }
 
+void expectSteps(Session& session, const std::vector<Step>& steps) {
+  for (const Step& step : steps) {
+    if (!step.keys.empty()) session.sendKeys(step.keys);
+    expectRows(session, step.screen, step.what);
+  }
+}
+
 std::vector<std::pair<std::string, std::string>> filesOf(const std::string& folder) {
   std::vector<std::pair<std::string, std::string>> files;
   for (const auto& entry : fs::directory_iterator(folder))

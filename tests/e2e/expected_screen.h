@@ -26,6 +26,14 @@ void expectRows(Session& session, const ExpectedScreen& expected, const std::str
                 const std::vector<int>& rows = {}, int timeoutMs = Session::kDeadlineMs);
 void expectRows(const ScreenShot& shown, const ExpectedScreen& expected, const std::vector<int>& rows = {});
 
+// Keys to send (none for the first screen), then the screen that must follow.
+struct Step {
+  std::string keys;
+  ExpectedScreen screen;
+  std::string what;
+};
+void expectSteps(Session& session, const std::vector<Step>& steps);
+
 // The regular files of a folder (not its sub-folders), as session files.
 std::vector<std::pair<std::string, std::string>> filesOf(const std::string& folder);
 using test::readWholeFile;

@@ -189,9 +189,8 @@ TEST(Printing, GraphFileThatCannotBeCreatedIsToldInTheDialog) {
 // its start: the box list from box 1.
 TEST(Printing, EscPrintsNothingAndShowsTheReportAgainFromItsStart) {
   Session session(realisticRun());
-  expectRows(session, expectedScreen("screen-S"), "the summary screen");
-  session.sendKeys("B\x1bOB");
-  expectRows(session, expectedScreen("screen-Bdown"), "the box list one box down");
+  expectSteps(session, {{"", expectedScreen("screen-S"), "the summary screen"},
+                        {"B\x1bOB", expectedScreen("screen-Bdown"), "the box list one box down"}});
   session.sendKeys("T");
   session.waitForText(19, "Esc =  unohda koko juttu");
   session.sendKeys("\x1b");

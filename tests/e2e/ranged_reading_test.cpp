@@ -7,20 +7,13 @@
 #include <vector>
 
 #include "e2e/session.h"
+#include "e2e/small_files.h"
 
 namespace kuplo::e2e {
 namespace {
 
-const std::string kSeparator = "-------------------------------------------\r\n";
-const std::string kTariffs =
-    "----------------------------------------\r\n"
-    "Paikallis\r\n"
-    "12345 00:00:00 23:59:59 0.25+0.10\r\n"
-    "678 00:00:00 23:59:59 0.25+0.05\r\n"
-    "----------------------------------------\r\n"
-    "Kauko\r\n"
-    "1234567 00:00:00 23:59:59 0.30+1.00\r\n"
-    "----------------------------------------\r\n";
+const std::string& kSeparator = kBoxSeparator;
+const std::string& kTariffs = kTwoTariffGroups;
 const std::string kBoxes = "Boxit\r\n" + kSeparator + "Alfa BBS\r\nPaikallis\r\n111-1111\r\n" + kSeparator +
                            "Beta BBS\r\nKauko\r\n222-2222\r\n" + kSeparator;
 

@@ -40,15 +40,28 @@ TEST(Graph, FixtureHistoryMatchesTheExpectedScreen) {
   EXPECT_TRUE(test::matchesFixture(s, test::loadScreen(fixture + "screen-G.txt"), 6, 23, 6, 74));
 }
 
-// The first run of a period, on day 5: nothing before it, its real bar the
-// highest, falling estimates after it to the period's end, "*" under it.
-TEST(Graph, OneRealForecastThenFallingEstimates) {
-  test::World w;
-  withHistory(w, "94-01-05, 100 \r\n");
-  Screen& s = draw(w, 1);
-  EXPECT_TRUE(test::rowsAre(s, 7, 6, R"(
+// The frame, title and period name above a plot, and the scale below it.
+const char* const kGraphHeading = R"(
+┌───────────────────────────────────────────────────────────────────┐|
 │ {1:Graafinen kuvaus kuluvan laskutuskauden ennusteista}               │|
 │   {1:│}                   {1:tammikuu - helmikuu}                         │|
+)";
+const char* const kGraphScale = R"(
+│   {1: 1234567890123456789012345678901│1234567890123456789012345678901}│|
+│   {1:          1         2         3 │         1         2         3} │|
+└───────────────────────────────────────────────────────────────────┘|
+)";
+
+// Rows 9-20 of the plot, between the heading and the scale.
+TEST(Graph, PlotsOfHistories) {
+  const struct {
+    const char* history;
+    int mode;
+    const char* plot;
+  } cases[] = {
+      // The first run of a period, on day 5: nothing before it, its real bar the
+      // highest, falling estimates after it to the period's end, "*" under it.
+      {"94-01-05, 100 \r\n", 1, R"(
 │{1:120│}                                                               │|
 │{1:109│}                                                               │|
 │{1: 98│}    {2:█}                                                          │|
@@ -61,20 +74,10 @@ TEST(Graph, OneRealForecastThenFallingEstimates) {
 │{1: 21│}    {2:█▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓} {2:▓▓▓▓▓▓▓}                        │|
 │{1: 10│}    {2:█▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓} {2:▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓}│|
 │   {1:└────*──────────────────────────┬───────────────────────────────}│|
-│   {1: 1234567890123456789012345678901│1234567890123456789012345678901}│|
-│   {1:          1         2         3 │         1         2         3} │|
-)", kColours));
-}
-
-// Day 4 is estimated as day 3 x 4/5; the average line (75) shows through
-// the real bars as dots and is hidden behind the estimated ones.
-TEST(Graph, GapFilledFromTheDayBefore) {
-  test::World w;
-  withHistory(w, "94-01-03, 100 \r\n94-01-05, 50 \r\n");
-  Screen& s = draw(w, 0);
-  EXPECT_TRUE(test::rowsAre(s, 7, 6, R"(
-│ {1:Graafinen kuvaus kuluvan laskutuskauden ennusteista}               │|
-│   {1:│}                   {1:tammikuu - helmikuu}                         │|
+)"},
+      // Day 4 is estimated as day 3 x 4/5; the average line (75) shows through
+      // the real bars as dots and is hidden behind the estimated ones.
+      {"94-01-03, 100 \r\n94-01-05, 50 \r\n", 0, R"(
 │{1:115│}                                                               │|
 │{1:104│}  {2: }                                                            │|
 │{1: 93│}  {2: }                                                            │|
@@ -87,20 +90,10 @@ TEST(Graph, GapFilledFromTheDayBefore) {
 │{1: 16│}  {2: ░ ░░░░░░░░░░░░░░░░░░░░░░░}                                   │|
 │{1:  5│}  {2: ░ ░░░░░░░░░░░░░░░░░░░░░░░░░░} {2:░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░}│|
 │   {1:└────*──────────────────────────┬───────────────────────────────}│|
-│   {1: 1234567890123456789012345678901│1234567890123456789012345678901}│|
-│   {1:          1         2         3 │         1         2         3} │|
-)", kColours));
-}
-
-// Day 10 of the second month is slot 41, drawn in column 52 past the
-// divider, with its "*" in the same column.
-TEST(Graph, SecondMonthDay) {
-  test::World w;
-  withHistory(w, "94-01-31, 20 \r\n94-02-10, 30 \r\n");
-  Screen& s = draw(w, 1);
-  EXPECT_TRUE(test::rowsAre(s, 7, 6, R"(
-│ {1:Graafinen kuvaus kuluvan laskutuskauden ennusteista}               │|
-│   {1:│}                   {1:tammikuu - helmikuu}                         │|
+)"},
+      // Day 10 of the second month is slot 41, drawn in column 52 past the
+      // divider, with its "*" in the same column.
+      {"94-01-31, 20 \r\n94-02-10, 30 \r\n", 1, R"(
 │{1: 46│}                                                               │|
 │{1: 43│}                                                               │|
 │{1: 40│}                                                               │|
@@ -113,20 +106,9 @@ TEST(Graph, SecondMonthDay) {
 │{1: 19│}                              {2:█} {2:▓▓▓▓▓}    {2:█▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓}│|
 │{1: 16│}                              {2:█} {2:▓▓▓▓▓▓▓▓▓█▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓}│|
 │   {1:└───────────────────────────────┬─────────*─────────────────────}│|
-│   {1: 1234567890123456789012345678901│1234567890123456789012345678901}│|
-│   {1:          1         2         3 │         1         2         3} │|
-)", kColours));
-}
-
-// Nothing to scale: empty axes without labels, average line or marker.
-TEST(Graph, NoPositiveForecast) {
-  test::World w;
-  withHistory(w, "94-01-05, 0 \r\n94-01-06, 0 \r\n");
-  Screen& s = draw(w, 0);
-  EXPECT_TRUE(test::rowsAre(s, 6, 6, R"(
-┌───────────────────────────────────────────────────────────────────┐|
-│ {1:Graafinen kuvaus kuluvan laskutuskauden ennusteista}               │|
-│   {1:│}                   {1:tammikuu - helmikuu}                         │|
+)"},
+      // Nothing to scale: empty axes without labels, average line or marker.
+      {"94-01-05, 0 \r\n94-01-06, 0 \r\n", 0, R"(
 │   {1:│}                                                               │|
 │   {1:│}                                                               │|
 │   {1:│}                                                               │|
@@ -139,12 +121,17 @@ TEST(Graph, NoPositiveForecast) {
 │   {1:│}                                                               │|
 │   {1:│}                                                               │|
 │   {1:└───────────────────────────────┬───────────────────────────────}│|
-│   {1: 1234567890123456789012345678901│1234567890123456789012345678901}│|
-│   {1:          1         2         3 │         1         2         3} │|
-└───────────────────────────────────────────────────────────────────┘|
-)", kColours));
+)"},
+  };
+  for (const auto& c : cases) {
+    test::World w;
+    withHistory(w, c.history);
+    Screen& s = draw(w, c.mode);
+    EXPECT_TRUE(test::rowsAre(s, 6, 6, kGraphHeading, kColours)) << c.history;
+    EXPECT_TRUE(test::rowsAre(s, 9, 6, c.plot, kColours)) << c.history;
+    EXPECT_TRUE(test::rowsAre(s, 21, 6, kGraphScale, kColours)) << c.history;
+  }
 }
-
 
 // Every day of the period real: day 1 at `low`, all others `low` + spread.
 std::string fullPeriod(double low, double spread) {
@@ -192,11 +179,7 @@ TEST(Graph, HugeSpreadIsClippedInsideTheFrame) {
     test::World w;
     withHistory(w, fullPeriod(100, spread));
     Screen& s = draw(w, 0);
-    EXPECT_TRUE(test::rowsAre(s, 6, 6, R"(
-┌───────────────────────────────────────────────────────────────────┐|
-│ {1:Graafinen kuvaus kuluvan laskutuskauden ennusteista}               │|
-│   {1:│}                   {1:tammikuu - helmikuu}                         │|
-)", kColours)) << spread;
+    EXPECT_TRUE(test::rowsAre(s, 6, 6, kGraphHeading, kColours)) << spread;
     for (int column = 12; column <= 73; ++column)
       if (column != 42) {
         EXPECT_EQ(s.readCell(9, column).attr, 0x6F) << spread << " column " << column;
