@@ -37,13 +37,19 @@ struct Dialog : ::testing::Test {
     w.box("Gamma", "/444/");
   }
   std::string list(int row) { return st.screen.rowText(row, 6, 74); }
+  // The dialog for a call connected with `name`, over the painted screen, left
+  // waiting for a key; gives the connect line.
+  std::string openDialog(const std::string& name) {
+    paintScreen();
+    const std::string connect = connected("94-01-14", "10:00:00", name);
+    EXPECT_THROW(chooseBoxForNumber(st, connect, kNumberLine), KeysExhausted);
+    return connect;
+  }
 };
 
 TEST_F(Dialog, ShowsBothLinesAndTheListWithTheBoxPreselected) {
   threeBoxes();
-  paintScreen();
-  const std::string connect = connected("94-01-14", "10:00:00", "BETA Board, 2400");
-  EXPECT_THROW(chooseBoxForNumber(st, connect, kNumberLine), KeysExhausted);
+  const std::string connect = openDialog("BETA Board, 2400");
   Screen& s = st.screen;
   EXPECT_EQ(s.rowText(7, 5, 75), "╔═Tunnistamaton puh.nro, valitse boxi"_cp437 + std::string(33, "═"_cp437[0]) + "╗"_cp437);
   EXPECT_EQ(s.rowText(8, 5, 75), "║"_cp437 + std::string(69, ' ') + "║"_cp437);
@@ -121,9 +127,7 @@ TEST_F(Dialog, FullMarkWarnsOnlyAndTheNumberIsStillAdded) {
 }
 
 TEST_F(Dialog, NoBoxesAtAllOpensTheNameFormWithTheSuggestion) {
-  paintScreen();
-  const std::string connect = connected("94-01-14", "10:00:00", "MEGA BBS, 14400");
-  EXPECT_THROW(chooseBoxForNumber(st, connect, kNumberLine), KeysExhausted);
+  const std::string connect = openDialog("MEGA BBS, 14400");
   Screen& s = st.screen;
   EXPECT_EQ(s.rowText(11, 21, 60), "┌"_cp437 + std::string(38, "─"_cp437[0]) + "┐"_cp437);
   EXPECT_EQ(s.rowText(12, 21, 60), "│ Nimi: MEGA"_cp437 + std::string(27, ' ') + "│"_cp437);
@@ -307,9 +311,7 @@ TEST_F(Dialog, RewriteKeepsEveryNumberOfALongBox) {
 
 TEST_F(Dialog, LongLogLinesStayOnTheirRow) {
   threeBoxes();
-  paintScreen();
-  const std::string connect = connected("94-01-14", "10:00:00", std::string(300, 'L'));
-  EXPECT_THROW(chooseBoxForNumber(st, connect, kNumberLine), KeysExhausted);
+  const std::string connect = openDialog(std::string(300, 'L'));
   EXPECT_EQ(st.screen.rowText(9, 7, 80), connect.substr(0, 74));
   EXPECT_EQ(st.screen.rowText(10, 1, 4), "kkkk");
 }

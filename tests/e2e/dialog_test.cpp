@@ -120,6 +120,15 @@ std::string quitAndReadBoxFile(Session& session) {
   return session.readFile("kuplo.box");
 }
 
+// The last keys of the dialog: the call shows on the summary as the new
+// box's, and the box file ends with that box (its lines).
+void expectNewBox(Session& session, const std::string& keys, const std::u32string& name, const std::u32string& amount,
+                  const std::string& lines) {
+  session.sendKeys(keys);
+  expectLastCall(session, name, amount);
+  EXPECT_EQ(quitAndReadBoxFile(session), withNewBox(lines));
+}
+
 TEST(UnknownNumber, ExistingBoxChosenWithDownAndEnterGetsTheNumber) {
   Session session(withUnknownNumber());
   expectRows(session, dialog(0), "the dialog", kDialogRows);
@@ -139,22 +148,17 @@ TEST(UnknownNumber, NewBoxWithTheSuggestedNameAndATariffPickedWithDown) {
   Session session(withUnknownNumber());
   openNameForm(session, "the name form with the suggestion");
   EXPECT_TRUE(session.screen().cursorVisible);
-  session.sendKeys("\r");
-  expectRows(session, chooser(U"", 0), "the tariff chooser", kDialogRows);
-  session.sendKeys("\x1bOB\x1bOB\x1bOB");  // no further than the last group
-  expectRows(session, chooser(U"", 2), "Kauko marked", kDialogRows);
-  session.sendKeys("\r");
-  expectLastCall(session, U"DELTA", U"   3.30");
-  EXPECT_EQ(quitAndReadBoxFile(session), withNewBox("DELTA\r\nKauko\r\n444-4444\r\n"));
+  expectSteps(session, {{"\r", chooser(U"", 0), "the tariff chooser", kDialogRows},
+                        // no further than the last group
+                        {"\x1bOB\x1bOB\x1bOB", chooser(U"", 2), "Kauko marked", kDialogRows}});
+  expectNewBox(session, "\r", U"DELTA", U"   3.30", "DELTA\r\nKauko\r\n444-4444\r\n");
 }
 
 TEST(UnknownNumber, TypedNameAndTheRefusedNewTariff) {
   Session session(withUnknownNumber());
   openNameForm(session);
-  session.sendKeys("OmaX\x7f Boxi");
-  expectRows(session, nameForm(U"Oma Boxi"), "the typed name echoed", kDialogRows);
-  session.sendKeys("\r");
-  expectRows(session, chooser(U"Oma Boxi", 0), "the tariff chooser", kDialogRows);
+  expectSteps(session, {{"OmaX\x7f Boxi", nameForm(U"Oma Boxi"), "the typed name echoed", kDialogRows},
+                        {"\r", chooser(U"Oma Boxi", 0), "the tariff chooser", kDialogRows}});
   session.sendKeys("\r");
   ExpectedScreen refusal = chooser(U"Oma Boxi", 0);
   refusal.put(16, 7, U" ", kForm);
@@ -167,9 +171,7 @@ TEST(UnknownNumber, TypedNameAndTheRefusedNewTariff) {
   // chooser starts over.
   session.sendKeys("x");
   expectRows(session, chooser(U"Oma Boxi", 0), "the chooser again", kDialogRows, 2500);
-  session.sendKeys("\x1bOB\r");
-  expectLastCall(session, U"Oma Boxi", U"   0.55");
-  EXPECT_EQ(quitAndReadBoxFile(session), withNewBox("Oma Boxi\r\nPaikallis\r\n444-4444\r\n"));
+  expectNewBox(session, "\x1bOB\r", U"Oma Boxi", U"   0.55", "Oma Boxi\r\nPaikallis\r\n444-4444\r\n");
 }
 
 // The echo stops at the form's inner edge; the box keeps 26 characters.

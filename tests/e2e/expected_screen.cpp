@@ -39,7 +39,7 @@ void expectRows(Session& session, const ExpectedScreen& expected, const std::str
 void expectSteps(Session& session, const std::vector<Step>& steps) {
   for (const Step& step : steps) {
     if (!step.keys.empty()) session.sendKeys(step.keys);
-    expectRows(session, step.screen, step.what);
+    expectRows(session, step.screen, step.what, step.rows);
   }
 }
 

@@ -31,6 +31,7 @@ struct Step {
   std::string keys;
   ExpectedScreen screen;
   std::string what;
+  std::vector<int> rows = {};  // those compared; all when empty
 };
 void expectSteps(Session& session, const std::vector<Step>& steps);
 

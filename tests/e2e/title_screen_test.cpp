@@ -86,14 +86,19 @@ bool sameScreen(const ScreenShot& a, const ScreenShot& b) {
   return true;
 }
 
+// The realistic data set on a terminal of that size.
+SessionOptions realisticOn(int rows, int columns) {
+  SessionOptions o;
+  o.files = realisticFiles();
+  o.rows = rows;
+  o.columns = columns;
+  return o;
+}
+
 // The main menu over the realistic data set stays until a key: a screen to
 // shrink and grow the terminal under.
 TEST(TitleScreen, SmallTerminalShowsANoticeUntilItIsLargeEnough) {
-  SessionOptions o;
-  o.files = realisticFiles();
-  o.rows = 20;
-  o.columns = 60;
-  Session session(o);
+  Session session(realisticOn(20, 60));
   auto notice = [](int columns, int rows) {
     return "Pääte on " + std::to_string(columns) + " x " + std::to_string(rows) + ", KUPLO tarvitsee vähintään 80 x 25";
   };
@@ -137,11 +142,7 @@ TEST(TitleScreen, SmallTerminalShowsANoticeUntilItIsLargeEnough) {
 
 // A notice narrower than its text wraps, so both sizes stay readable.
 TEST(TitleScreen, NarrowTerminalWrapsTheNotice) {
-  SessionOptions o;
-  o.files = realisticFiles();
-  o.rows = 10;
-  o.columns = 30;
-  Session session(o);
+  Session session(realisticOn(10, 30));
   ASSERT_TRUE(session.waitForText(2, "see vähintään 80 x 25"));
   EXPECT_EQ(session.screen().rowText(1), "Pääte on 30 x 10, KUPLO tarvit");
   EXPECT_EQ(session.screen().rowText(2), "see vähintään 80 x 25         ");

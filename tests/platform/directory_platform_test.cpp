@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -111,17 +112,21 @@ TEST(DirectoryPlatform, ReadsLinesOfSeveralMegabytes) {
   EXPECT_EQ(lines[2], "end");
 }
 
+// Writes `bytes` through `writer` and commits; `beforeCommit` looks in between.
+void writeAndCommit(std::unique_ptr<FileWriter> writer, std::string_view bytes, const std::function<void()>& beforeCommit) {
+  ASSERT_TRUE(writer);
+  EXPECT_TRUE(writer->write(bytes));
+  beforeCommit();
+  EXPECT_TRUE(writer->commit());
+}
+
 TEST(DirectoryPlatform, ReplacingWriterChangesTheFileOnlyOnCommit) {
   test::TempDir dir;
   MemoryPlatform pf(dir.path());
   dir.write("kuplo.box", "old\r\n");
-  {
-    auto w = pf.createReplacing("kuplo.box");
-    ASSERT_TRUE(w);
-    EXPECT_TRUE(w->write("new\r\n"));
+  writeAndCommit(pf.createReplacing("kuplo.box"), "new\r\n", [&] {
     EXPECT_EQ(dir.read("kuplo.box"), "old\r\n");  // untouched until the commit
-    EXPECT_TRUE(w->commit());
-  }
+  });
   EXPECT_EQ(dir.read("kuplo.box"), "new\r\n");
   {
     auto w = pf.createReplacing("kuplo.box");
@@ -203,13 +208,9 @@ TEST(DirectoryPlatform, PlainFilesAppendsAndRenames) {
   test::TempDir dir;
   MemoryPlatform pf(dir.path());
   dir.write("newuse", "stale");
-  {
-    auto w = pf.createPlain("newuse");
-    ASSERT_TRUE(w);
-    EXPECT_EQ(dir.read("newuse"), "");  // truncated at once
-    w->write("a\r\n");
-    EXPECT_TRUE(w->commit());
-  }
+  auto plain = pf.createPlain("newuse");
+  EXPECT_EQ(dir.read("newuse"), "");  // truncated at once
+  writeAndCommit(std::move(plain), "a\r\n", [] {});
   EXPECT_TRUE(pf.appendToFile("kuplo.prt", "one"));
   EXPECT_TRUE(pf.appendToFile("kuplo.prt", "two"));
   EXPECT_EQ(dir.read("kuplo.prt"), "onetwo");

@@ -128,12 +128,15 @@ TEST(PrintMenu, TheGraphIsPrintedInItsOutputMode) {
   EXPECT_EQ(w.pf.printJobs[0].find("·"_cp437[0]), std::string::npos);  // no average line
 }
 
+// The report shown, the keys given in the print menu, and the menu bar's item after them.
+struct MenuChoice {
+  char shown;
+  std::vector<Key> keys;
+  int menuItem;
+};
+
 TEST(PrintMenu, EscAndEveryChoiceBringBackTheShownReportFromItsStart) {
-  struct {
-    char shown;
-    std::vector<Key> keys;
-    int menuItem;
-  } cases[] = {
+  const MenuChoice cases[] = {
       {'B', {keys::Esc}, 1},
       {'B', {keys::Up, keys::Enter}, 1},  // Enter on " Esc "
       {'K', {"B"}, 2},

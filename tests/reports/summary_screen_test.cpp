@@ -98,27 +98,26 @@ TEST(DayReport, MonthFigureTooWideForThePattern) {
 // Twelve box lines and the two totals fill rows 9-22; a longer list ends in
 // one line that sums up the boxes that did not fit.
 TEST(DayReport, MoreBoxesThanFitKeepTheFrameWhole) {
+  const char* const rows23to25 = R"(
+    {2:║}└───────────────────────────────────────────────────────────────────┘{2:║}     |
+    {2:╚═════════════════════════════════════════════════════════════════════╝}     |
+ {6: VALITSE TOIMINTO:  Box,  Kk,  Pvm,  }{7: Grafiikka }{6:  Tulostus,  Lopetus          } |
+)";
   const struct {
     int called;
-    const char* rows19to25;
+    const char* rows19to22;
   } cases[] = {
       {12, R"(
     {2:║}│ Boxi 11                     0 h  11 min   0 sek         11.00 mk  │{2:║}     |
     {2:║}│ Boxi 12                     0 h  12 min   0 sek         12.00 mk  │{2:║}     |
     {2:║}│ {4:Yhteensä:}                  {4: 1 h  18 min   0 sek}      {4:   78.00 mk}  │{2:║}     |
     {2:║}│ {5:Kuukaudessa tulisi:}        {5:39 h   0 min   0 sek}      {5: 2340.00 mk}  │{2:║}     |
-    {2:║}└───────────────────────────────────────────────────────────────────┘{2:║}     |
-    {2:╚═════════════════════════════════════════════════════════════════════╝}     |
- {6: VALITSE TOIMINTO:  Box,  Kk,  Pvm,  }{7: Grafiikka }{6:  Tulostus,  Lopetus          } |
 )"},
       {15, R"(
     {2:║}│ Boxi 11                     0 h  11 min   0 sek         11.00 mk  │{2:║}     |
     {2:║}│ ... ja 4 muuta boxia        0 h  54 min   0 sek         54.00 mk  │{2:║}     |
     {2:║}│ {4:Yhteensä:}                  {4: 2 h   0 min   0 sek}      {4:  120.00 mk}  │{2:║}     |
     {2:║}│ {5:Kuukaudessa tulisi:}        {5:60 h   0 min   0 sek}      {5: 3600.00 mk}  │{2:║}     |
-    {2:║}└───────────────────────────────────────────────────────────────────┘{2:║}     |
-    {2:╚═════════════════════════════════════════════════════════════════════╝}     |
- {6: VALITSE TOIMINTO:  Box,  Kk,  Pvm,  }{7: Grafiikka }{6:  Tulostus,  Lopetus          } |
 )"},
   };
   for (const auto& c : cases) {
@@ -126,7 +125,8 @@ TEST(DayReport, MoreBoxesThanFitKeepTheFrameWhole) {
     for (int b = 1; b <= c.called; ++b) test::calledToday(w.st, b, "Boxi " + std::to_string(b), 60 * b, 1000 * b);
     showSummaryScreen(w.st);
     drawMenuBar(w.st, 4);
-    EXPECT_TRUE(test::rowsAre(w.st.screen, 19, 1, c.rows19to25, kColours)) << c.called << " boxes";
+    EXPECT_TRUE(test::rowsAre(w.st.screen, 19, 1, c.rows19to22, kColours)) << c.called << " boxes";
+    EXPECT_TRUE(test::rowsAre(w.st.screen, 23, 1, rows23to25, kColours)) << c.called << " boxes";
   }
 }
 

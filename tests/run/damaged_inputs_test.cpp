@@ -105,6 +105,15 @@ const std::string kNotWritten = "Tiedostoa kuplo.box ei kirjoiteta: sitä ei voi
 
 const std::string kAllCalls = "Kaikki yhteensä:            0 h  20 min   0 sek";
 
+// A box file in which no box is found: it is not written, and the dialog
+// makes a box of the first call's number.
+Case boxesNotFound(const char* name, std::function<void(Files&)> damage, const std::string& reason) {
+  return {.name = name,
+          .damage = std::move(damage),
+          .messages = {"kuplo.box: yhtään boxia ei löytynyt (" + reason + "), ei muuteta", kNotWritten, kAllCalls},
+          .keys = kNewBoxThenQuit};
+}
+
 TEST(DamagedInputs, UserIsToldAndNoDataFileIsDamaged) {
   const Case cases[] = {
       {.name = "sound files", .messages = {kAllCalls}},
@@ -147,21 +156,9 @@ TEST(DamagedInputs, UserIsToldAndNoDataFileIsDamaged) {
              f["TELIX.USE"] = kLogHead;
            },
        .messages = {"Kaikki yhteensä:            0 h   0 min   0 sek"}},
-      {.name = "box file in UTF-16 with its byte-order mark",
-       .damage = [](Files& f) { f["kuplo.box"] = utf16le(f["kuplo.box"]); },
-       .messages = {"kuplo.box: yhtään boxia ei löytynyt (UTF-16-tavujärjestysmerkki), ei muuteta",
-                    kNotWritten, kAllCalls},
-       .keys = kNewBoxThenQuit},
-      {.name = "box file with CR-only line ends",
-       .damage = [](Files& f) { f["kuplo.box"] = crOnly(f["kuplo.box"]); },
-       .messages = {"kuplo.box: yhtään boxia ei löytynyt (rivinvaihtoina pelkkä CR), ei muuteta",
-                    kNotWritten, kAllCalls},
-       .keys = kNewBoxThenQuit},
-      {.name = "box file with separators of nine dashes",
-       .damage = [](Files& f) { f["kuplo.box"] = nineDashes(f["kuplo.box"]); },
-       .messages = {"kuplo.box: yhtään boxia ei löytynyt (erotin ei ala 10 viivalla), ei muuteta",
-                    kNotWritten, kAllCalls},
-       .keys = kNewBoxThenQuit},
+      boxesNotFound("box file in UTF-16 with its byte-order mark", [](Files& f) { f["kuplo.box"] = utf16le(f["kuplo.box"]); }, "UTF-16-tavujärjestysmerkki"),
+      boxesNotFound("box file with CR-only line ends", [](Files& f) { f["kuplo.box"] = crOnly(f["kuplo.box"]); }, "rivinvaihtoina pelkkä CR"),
+      boxesNotFound("box file with separators of nine dashes", [](Files& f) { f["kuplo.box"] = nineDashes(f["kuplo.box"]); }, "erotin ei ala 10 viivalla"),
       {.name = "box file with a UTF-8 byte-order mark: read, but not reordered",
        .damage = [](Files& f) { f["kuplo.box"] = "\xEF\xBB\xBF" + f["kuplo.box"]; },
        .messages = {"kuplo.box: UTF-8-tavujärjestysmerkki, ei muuteta", kAllCalls,

@@ -81,20 +81,22 @@ const Fault* FaultPlatform::hit(Op op, const std::string& path) {
   return met;
 }
 
+template <typename Breaking, typename Open>
+auto FaultPlatform::reader(Op opening, Op reading, const std::string& path, Open open) -> decltype(open()) {
+  if (hit(opening, path)) return nullptr;
+  auto real = open();
+  const Fault* broken = real ? hit(reading, path) : nullptr;
+  if (broken) return std::make_unique<Breaking>(std::move(real), broken->keep);
+  return real;
+}
+
 std::unique_ptr<LineReader> FaultPlatform::openForReading(const std::string& path) {
-  if (hit(Op::OpenLines, path)) return nullptr;
-  auto reader = MemoryPlatform::openForReading(path);
-  if (!reader) return reader;
-  if (const Fault* f = hit(Op::ReadLines, path)) return std::make_unique<BreakingLineReader>(std::move(reader), f->keep);
-  return reader;
+  return reader<BreakingLineReader>(Op::OpenLines, Op::ReadLines, path,
+                                    [&] { return MemoryPlatform::openForReading(path); });
 }
 
 std::unique_ptr<ByteReader> FaultPlatform::openBytes(const std::string& path) {
-  if (hit(Op::OpenBytes, path)) return nullptr;
-  auto reader = MemoryPlatform::openBytes(path);
-  if (!reader) return reader;
-  if (const Fault* f = hit(Op::ReadBytes, path)) return std::make_unique<BreakingByteReader>(std::move(reader), f->keep);
-  return reader;
+  return reader<BreakingByteReader>(Op::OpenBytes, Op::ReadBytes, path, [&] { return MemoryPlatform::openBytes(path); });
 }
 
 std::unique_ptr<FileWriter> FaultPlatform::faulty(std::unique_ptr<FileWriter> writer, const std::string& path) {

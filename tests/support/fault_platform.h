@@ -57,6 +57,9 @@ class FaultPlatform : public MemoryPlatform {
   };
   // The fault that this call of `op` on `path` meets, if any.
   const Fault* hit(Op op, const std::string& path);
+  // The reader `open` gives, unless a fault stops the opening or breaks the reading.
+  template <typename Breaking, typename Open>
+  auto reader(Op opening, Op reading, const std::string& path, Open open) -> decltype(open());
   std::unique_ptr<FileWriter> faulty(std::unique_ptr<FileWriter> writer, const std::string& path);
   std::vector<Armed> faults_;
 };
