@@ -24,6 +24,11 @@ const std::string kDate = "Perjantai,   94-01-14";
 const std::string kBoxHeader = "Boxi                 Soittoja    Aika yhteensä            Mk"_cp437;
 const std::string kMonthHeader = "Kuukausi             Soittoja    Aika yhteensä            Mk"_cp437;
 const std::string kDayHeader = "Boxi                             Aika yhteensä            Mk"_cp437;
+// Named rather than written inside the lists of lines: clang 14 crashes on a
+// _cp437 text in a std::initializer_list of strings that it tries to evaluate.
+const std::string kAllTotals = "Kaikki yhteensä:"_cp437;
+const std::string kDayTitle = "PÄIVÄ - RAPORTTI     "_cp437;
+const std::string kJune = "Kesäkuu  :          "_cp437;
 
 std::string emptyLines(int n) {
   std::string s;
@@ -96,7 +101,7 @@ TEST(PrintedReports, BoxReportWithoutPrinterSetup) {
                             M + "Sauna               " + "   1" + " kpl    " + " 0 h   0 min  59 sek" + " " +
                                 "     .50" + " mk",
                             "",
-                            M + "Kaikki yhteensä:    "_cp437 + "2358" + " kpl    " + "13 h  41 min   4 sek" + " " +
+                            M + kAllTotals + "    " + "2358" + " kpl    " + "13 h  41 min   4 sek" + " " +
                                 "23502.95" + " mk"}) +
       emptyLines(57);
   EXPECT_EQ(onlyJob(w.pf), expected);
@@ -112,7 +117,7 @@ TEST(PrintedReports, BoxReportWithNoConnectTime) {
   EXPECT_EQ(onlyJob(w.pf),
             emptyLines(3) + crlf({z + z + kTitle + z + z, "", z + "BOXI - RAPORTTI      " + kDate + z, "", "",
                                   kBoxHeader, kDashes, "",
-                                  "Kaikki yhteensä:    "_cp437 + std::string("   0") + " kpl    " +
+                                  kAllTotals + "    " + std::string("   0") + " kpl    " +
                                       " 0 h   0 min   0 sek" + " " + "    0.00" + " mk"}));
 }
 
@@ -133,9 +138,9 @@ TEST(PrintedReports, MonthReportWithControlBytes) {
                 crlf({m + hs + ts + kTitle + te + he, "", m + hs + "KUUKAUSIRAPORTTI     " + kDate + he, "", "",
                       m + kMonthHeader, m + kDashes,
                       m + "Tammikuu :         " + " " + "   3 kpl    " + " 0 h   1 min  40 sek" + "    12.30 mk",
-                      m + "Kesäkuu  :          "_cp437 + "   1 kpl    " + "12 h  34 min  56 sek" + "    12.00 mk",
+                      m + kJune + "   1 kpl    " + "12 h  34 min  56 sek" + "    12.00 mk",
                       m + "Joulukuu :          " + "   2 kpl    " + " 0 h   0 min   0 sek" + "     0.00 mk", "",
-                      m + "Kaikki yhteensä:    "_cp437 + "   6 kpl    " + "12 h  36 min  36 sek" + "    24.30 mk"}) +
+                      m + kAllTotals + "    " + "   6 kpl    " + "12 h  36 min  36 sek" + "    24.30 mk"}) +
                 emptyLines(66 - 15));
 }
 
@@ -144,14 +149,14 @@ TEST(PrintedReports, DayReportHasTheLogTotals) {
   fourBoxes(w.st);
   printDayReport(w.st);
   EXPECT_EQ(onlyJob(w.pf),
-            emptyLines(3) + crlf({M + kTitle, "", M + "PÄIVÄ - RAPORTTI     "_cp437 + kDate, "", "", M + kDayHeader,
+            emptyLines(3) + crlf({M + kTitle, "", M + kDayTitle + kDate, "", "", M + kDayHeader,
                                   M + kDashes,
                                   M + "Aurora              " + std::string(12, ' ') + " 0 h  10 min   0 sek" +
                                       "     1.23 mk",
                                   M + "ABCDEFGHIJKLMNOPQRST" + std::string(12, ' ') + " 0 h   0 min   7 sek" +
                                       "      .01 mk",
                                   "",
-                                  M + "Kaikki yhteensä:"_cp437 + std::string(16, ' ') + "13 h  41 min   4 sek" +
+                                  M + kAllTotals + std::string(16, ' ') + "13 h  41 min   4 sek" +
                                       " 23502.95 mk"}) +
                 emptyLines(72 - 14));
 }
@@ -174,7 +179,7 @@ TEST(PrintedReports, AllReportsInOneRunOfLines) {
   };
   const std::string expected = crlf({"", "", "", kTitle,
                                      // day part, no totals
-                                     "", "PÄIVÄ - RAPORTTI     "_cp437 + kDate, "", "", kDayHeader, kDashes,
+                                     "", kDayTitle + kDate, "", "", kDayHeader, kDashes,
                                      "Box 1" + std::string(27, ' ') + " 0 h   0 min   1 sek" + "      .01 mk",
                                      "Box 2" + std::string(27, ' ') + " 0 h   0 min   2 sek" + "      .02 mk", "",
                                      // box part, no totals
@@ -189,7 +194,7 @@ TEST(PrintedReports, AllReportsInOneRunOfLines) {
                                      "Joulukuu :          " + std::string("   4 kpl    ") + " 0 h   1 min  40 sek" +
                                          "     3.00 mk",
                                      "",
-                                     "Kaikki yhteensä:    "_cp437 + std::string("  15 kpl    ") +
+                                     kAllTotals + "    " + std::string("  15 kpl    ") +
                                          " 0 h  15 min   0 sek" + "    15.00 mk"});
   EXPECT_EQ(lineCount(expected), 36);
   EXPECT_EQ(onlyJob(w.pf), expected);
@@ -209,7 +214,7 @@ TEST(PrintedReports, MarginAndLineLengthCutEveryLineControlBytesIncluded) {
       emptyLines(3) + crlf({M + hs + ts + kTitle + te + he,  // 39 characters: whole
                             "", M + hs + "BOXI - RAPORTTI      Perjant",  // the heading end is cut off
                             "", "", M + "Boxi                 Soittoja ", M + kDashes.substr(0, 30),
-                            M + "Aurora                12 kpl  ", "", M + "Kaikki yhteensä:      12 kpl  "_cp437}) +
+                            M + "Aurora                12 kpl  ", "", M + kAllTotals + "      12 kpl  "}) +
       emptyLines(72 - 13);
   EXPECT_EQ(job, expected);
 }
@@ -219,14 +224,14 @@ TEST(PrintedReports, GraphIsCopiedFromTheScreen) {
   Screen& s = w.st.screen;
   s.drawSingleFrame(6, 6, 23, 74, 14, 0);
   s.printAt(7, 8, "Otsikko");
-  s.printAt(19, 11, "۲");
+  s.printAt(19, 11, "█▓"_cp437);
   s.printAt(24, 6, "ei mukaan");
   printGraph(w.st);
   std::vector<std::string> rows;
   rows.push_back(M + "┌"_cp437 + std::string(67, "─"_cp437[0]) + "┐"_cp437);
   rows.push_back(M + "│"_cp437 + " Otsikko" + std::string(59, ' ') + "│"_cp437);
   for (int r = 8; r <= 22; ++r)
-    rows.push_back(M + "│"_cp437 + (r == 19 ? "    ۲" + std::string(61, ' ') : std::string(67, ' ')) + "│"_cp437);
+    rows.push_back(M + "│"_cp437 + (r == 19 ? "    █▓"_cp437 + std::string(61, ' ') : std::string(67, ' ')) + "│"_cp437);
   rows.push_back(M + "└"_cp437 + std::string(67, "─"_cp437[0]) + "┘"_cp437);
   std::string expected = emptyLines(3) + crlf({M + kTitle, "", M + "GRAFIIKKA-TULOSTUS   " + kDate, "", ""});
   for (const auto& r : rows) expected += r + "\r\n";
