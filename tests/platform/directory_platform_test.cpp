@@ -307,10 +307,15 @@ TEST(DirectoryPlatform, LinkedFileIsReplacedAtItsTarget) {
 TEST(DirectoryPlatform, LogOnAnotherFileSystemIsStillReplaced) {
   namespace fs = std::filesystem;
   test::TempDir dir;
-  struct stat here {}, shm {};
-  if (::stat("/dev/shm", &shm) != 0 || ::stat(dir.path().c_str(), &here) != 0 || here.st_dev == shm.st_dev)
-    GTEST_SKIP() << "no second file system at /dev/shm";
-  const std::string other = "/dev/shm/kuplo-test-log-" + std::to_string(::getpid());
+  // The test directories are in memory when they can be: then the other
+  // file system is the disk's.
+  struct stat here {}, there {};
+  std::string root = "/dev/shm";
+  if (::stat(dir.path().c_str(), &here) == 0 && ::stat(root.c_str(), &there) == 0 && here.st_dev == there.st_dev)
+    root = fs::temp_directory_path().string();
+  if (::stat(root.c_str(), &there) != 0 || ::stat(dir.path().c_str(), &here) != 0 || here.st_dev == there.st_dev)
+    GTEST_SKIP() << "no second file system at " << root;
+  const std::string other = root + "/kuplo-test-log-" + std::to_string(::getpid());
   fs::create_directory(other);
   struct Gone {
     std::string path;
@@ -327,9 +332,9 @@ TEST(DirectoryPlatform, LogOnAnotherFileSystemIsStillReplaced) {
   EXPECT_EQ(test::readWholeFile(other + "/TELIX.USE"), "new log");
   EXPECT_TRUE(fs::is_symlink(dir.file("TELIX.USE")));
   EXPECT_FALSE(dir.exists("newuse"));
-  std::vector<std::string> there;
-  for (const auto& e : fs::directory_iterator(other)) there.push_back(e.path().filename());
-  EXPECT_EQ(there, std::vector<std::string>{"TELIX.USE"});
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(other)) left.push_back(e.path().filename());
+  EXPECT_EQ(left, std::vector<std::string>{"TELIX.USE"});
 }
 
 TEST(DirectoryPlatform, ReplacedFileKeepsItsOwner) {
