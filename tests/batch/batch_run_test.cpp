@@ -13,28 +13,20 @@
 #include "batch/batch_run.h"
 #include "support/fixtures.h"
 #include "support/world.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct BatchWorld {
-  test::World w;
-  explicit BatchWorld(bool withFiles = true) {
-    if (!withFiles) return;
-    for (const char* name : {"TELIX.USE", "kuplo.tar", "kuplo.ap", "kuplo.box", "kuplo.his", "kuplo.prn"})
-      w.dir.write(name, test::fixtureFile(std::string("realistic-1/") + name));
-  }
-  int run(const std::vector<std::string>& args) { return runBatch(w.pf, args); }
-  // Names, bytes and modification times of everything in the directory.
-  std::map<std::string, std::pair<std::string, fs::file_time_type>> snapshot() const {
-    std::map<std::string, std::pair<std::string, fs::file_time_type>> files;
-    for (const auto& e : fs::directory_iterator(w.dir.path()))
-      files[e.path().filename().string()] = {test::readWholeFile(e.path().string()), e.last_write_time()};
-    return files;
-  }
-};
+// Names, bytes and modification times of everything in the directory.
+std::map<std::string, std::pair<std::string, fs::file_time_type>> snapshot(const test::TempDir& dir) {
+  std::map<std::string, std::pair<std::string, fs::file_time_type>> files;
+  for (const auto& e : fs::directory_iterator(dir.path()))
+    files[e.path().filename().string()] = {test::readWholeFile(e.path().string()), e.last_write_time()};
+  return files;
+}
 
 // RFC 4180 as the product writes it: CR LF records, quotes around fields that need them.
 std::vector<std::vector<std::string>> parseCsv(const std::string& text) {
@@ -71,14 +63,15 @@ long long thousandths(const std::string& marks) {
   return marks[0] == '-' ? whole * 1000 - part : whole * 1000 + part;
 }
 
-std::vector<std::vector<std::string>> exported(BatchWorld& b, const std::string& table) {
-  b.w.pf.outBytes.clear();
-  EXPECT_EQ(b.run({"--export", table}), 0) << b.w.pf.err;
-  return parseCsv(b.w.pf.outBytes);
+std::vector<std::vector<std::string>> exported(test::World& b, const std::string& table) {
+  b.pf.outBytes.clear();
+  EXPECT_EQ(runBatch(b.pf, {"--export", table}), 0) << b.pf.err;
+  return parseCsv(b.pf.outBytes);
 }
 
 TEST(BatchExport, CallsSumToTheBoxAndMonthTotals) {
-  BatchWorld b;
+  test::World b;
+  b.fixture("realistic-1");
   const auto calls = exported(b, "calls");
   const auto boxes = exported(b, "boxes");
   const auto months = exported(b, "months");
@@ -88,7 +81,7 @@ TEST(BatchExport, CallsSumToTheBoxAndMonthTotals) {
   ASSERT_EQ(months[0], (std::vector<std::string>{"month", "calls", "seconds", "cost"}));
   EXPECT_EQ(calls.size() - 1, 1503u);
   // One call as the log has it: 93-02-03 00:11:09 to 00:47:05 to 90-4524132, a Wednesday.
-  EXPECT_EQ(calls[1], (std::vector<std::string>{"1993-02-03", "00:11:09", "00:47:05", "2156", "Y\xC3\xB6 Helle",
+  EXPECT_EQ(calls[1], (std::vector<std::string>{"1993-02-03", "00:11:09", "00:47:05", "2156", "Yö Helle",
                                                 "90-4524132", "Paikallispuhelu", "3", "3.420"}));
 
   std::map<std::string, long long> cost, seconds, count;
@@ -119,7 +112,8 @@ TEST(BatchExport, CallsSumToTheBoxAndMonthTotals) {
 }
 
 TEST(BatchExport, UnknownNumbersAreNamedWithTheirLineAndLeftOutOfEveryTotal) {
-  BatchWorld b;
+  test::World b;
+  b.fixture("realistic-1");
   std::string log = test::fixtureFile("realistic-1/TELIX.USE");
   const std::string unknown =
       "93-02-03  00:01:00  Connected with : X BBS, 2400\r\n93-02-03  00:01:00  Number #  : 734 5555\r\n"
@@ -129,77 +123,82 @@ TEST(BatchExport, UnknownNumbersAreNamedWithTheirLineAndLeftOutOfEveryTotal) {
   log += "94-01-14  21:30:00  Elapsed time 0:09:31\r\n";
   log += "94-01-14  22:00:00  Connected with : X BBS, 2400\r\n94-01-14  22:00:00  Number #  : 734 5555\r\n"
          "94-01-14  22:01:00  Exit\r\n";
-  b.w.dir.write("TELIX.USE", log);
-  const auto before = b.snapshot();
-  EXPECT_EQ(b.run({"--export", "months"}), kBatchUnknownNumbers);
+  b.dir.write("TELIX.USE", log);
+  const auto before = snapshot(b.dir);
+  EXPECT_EQ(runBatch(b.pf, {"--export", "months"}), kBatchUnknownNumbers);
   const std::size_t lines = std::count(log.begin(), log.end(), '\n');
-  EXPECT_EQ(b.w.pf.err, "TELIX.USE rivi 3: tuntematon numero 734 5555\n"
+  EXPECT_EQ(b.pf.err, "TELIX.USE rivi 3: tuntematon numero 734 5555\n"
                         "TELIX.USE rivi " + std::to_string(lines - 1) + ": tuntematon numero 734 5555\n");
-  const auto months = parseCsv(b.w.pf.outBytes);
+  const auto months = parseCsv(b.pf.outBytes);
   EXPECT_EQ(months.back()[1], "1503");
   EXPECT_EQ(months[2][1], "116");  // February, where the first one stands
-  EXPECT_EQ(b.snapshot(), before) << "the dialog's box file was written";
+  EXPECT_EQ(snapshot(b.dir), before) << "the dialog's box file was written";
 }
 
 TEST(BatchRun, DataFileErrorsGoToStandardErrorAndFatalOnesEndTheRun) {
-  BatchWorld b;
+  test::World b;
+  b.fixture("realistic-1");
   std::string boxes = test::fixtureFile("realistic-1/kuplo.box");
   boxes.replace(boxes.find("Paikallispuhelu"), 15, "Kaukopuhelu 9");
-  b.w.dir.write("kuplo.box", boxes);
-  EXPECT_EQ(b.run({"--report", "box"}), kBatchFailed);
-  EXPECT_NE(b.w.pf.err.find("m\x84\x84rittelem\x84t\x94n tariffi!!!"), std::string::npos) << b.w.pf.err;
-  EXPECT_EQ(std::count(b.w.pf.err.begin(), b.w.pf.err.end(), '\n'), 1) << b.w.pf.err;
-  EXPECT_EQ(b.w.pf.outBytes, "");
+  b.dir.write("kuplo.box", boxes);
+  EXPECT_EQ(runBatch(b.pf, {"--report", "box"}), kBatchFailed);
+  EXPECT_NE(b.pf.err.find("määrittelemätön tariffi!!!"_cp437), std::string::npos) << b.pf.err;
+  EXPECT_EQ(std::count(b.pf.err.begin(), b.pf.err.end(), '\n'), 1) << b.pf.err;
+  EXPECT_EQ(b.pf.outBytes, "");
 
   // Without a holiday file the run goes on and says why.
-  BatchWorld noHolidays;
-  fs::remove(noHolidays.w.dir.file("kuplo.ap"));
-  EXPECT_EQ(noHolidays.run({"--report", "box"}), 0);
-  EXPECT_EQ(noHolidays.w.pf.err, "Ei arkipyh\x84-tiedostoa!\n");
-  EXPECT_NE(noHolidays.w.pf.outBytes.find("1503 kpl    62 h   0 min  21 sek"), std::string::npos);
+  test::World noHolidays;
+  noHolidays.fixture("realistic-1");
+  fs::remove(noHolidays.dir.file("kuplo.ap"));
+  EXPECT_EQ(runBatch(noHolidays.pf, {"--report", "box"}), 0);
+  EXPECT_EQ(noHolidays.pf.err, "Ei arkipyhä-tiedostoa!\n"_cp437);
+  EXPECT_NE(noHolidays.pf.outBytes.find("1503 kpl    62 h   0 min  21 sek"), std::string::npos);
 
-  BatchWorld none(false);
-  EXPECT_EQ(none.run({"--export", "calls", "/FILE", "old.use"}), kBatchFailed);
-  EXPECT_EQ(none.w.pf.err, "Tiedostoa OLD.USE ei l\x94ydy\n");
+  test::World none;
+  EXPECT_EQ(runBatch(none.pf, {"--export", "calls", "/FILE", "old.use"}), kBatchFailed);
+  EXPECT_EQ(none.pf.err, "Tiedostoa OLD.USE ei löydy\n"_cp437);
 }
 
 TEST(BatchRun, EveryBatchOptionLeavesTheDirectoryAsItWas) {
-  BatchWorld b;
-  fs::remove(b.w.dir.file("kuplo.his"));  // the run would create it
-  const auto before = b.snapshot();
+  test::World b;
+  b.fixture("realistic-1");
+  fs::remove(b.dir.file("kuplo.his"));  // the run would create it
+  const auto before = snapshot(b.dir);
   for (std::vector<std::string> args : {std::vector<std::string>{"--report", "all"}, {"--report", "graph"},
                                         {"--report", "graph", "--svg"}, {"--report", "month", "--svg"},
                                         {"--export", "calls", "--json"}, {"--holidays", "2027"}}) {
-    EXPECT_EQ(b.run(args), 0) << args[1];
-    EXPECT_EQ(b.snapshot(), before) << args[1];
+    EXPECT_EQ(runBatch(b.pf, args), 0) << args[1];
+    EXPECT_EQ(snapshot(b.dir), before) << args[1];
   }
 }
 
 TEST(BatchReport, ThisRunsForecastIsInTheGraphAsOnTheScreen) {
   // kuplo.his has no line for today: the graph's newest bar is the forecast of this run.
-  BatchWorld b;
-  b.w.dir.write("kuplo.his", "");
-  ASSERT_EQ(b.run({"--report", "graph"}), 0);
-  const std::string& text = b.w.pf.outBytes;
-  EXPECT_NE(text.find("\xE2\x94\x82   \xE2\x94\x94\xE2\x94\x80"), std::string::npos) << text;
+  test::World b;
+  b.fixture("realistic-1");
+  b.dir.write("kuplo.his", "");
+  ASSERT_EQ(runBatch(b.pf, {"--report", "graph"}), 0);
+  const std::string& text = b.pf.outBytes;
+  EXPECT_NE(text.find("│   └─"), std::string::npos) << text;
   // Day 14 of January: column 14 after the axis holds the one real bar and today's mark.
-  EXPECT_NE(text.find("\xE2\x94\x80*\xE2\x94\x80"), std::string::npos) << text;
+  EXPECT_NE(text.find("─*─"), std::string::npos) << text;
 }
 
 TEST(BatchReport, PlainAsciiShapesWhenTheLocaleIsNotUtf8) {
-  BatchWorld b;
-  b.w.pf.utf8Locale = false;
-  ASSERT_EQ(b.run({"--report", "graph"}), 0);
-  const std::string& text = b.w.pf.outBytes;
+  test::World b;
+  b.fixture("realistic-1");
+  b.pf.utf8Locale = false;
+  ASSERT_EQ(runBatch(b.pf, {"--report", "graph"}), 0);
+  const std::string& text = b.pf.outBytes;
   for (char c : text) EXPECT_LT(static_cast<unsigned char>(c), 0x80) << text;
   EXPECT_NE(text.find("+-----"), std::string::npos) << text;
-  b.w.pf.outBytes.clear();
-  ASSERT_EQ(b.run({"--report", "box"}), 0);
-  EXPECT_NE(b.w.pf.outBytes.find("Kaikki yhteensa:"), std::string::npos);
+  b.pf.outBytes.clear();
+  ASSERT_EQ(runBatch(b.pf, {"--report", "box"}), 0);
+  EXPECT_NE(b.pf.outBytes.find("Kaikki yhteensa:"), std::string::npos);
   // Tables stay UTF-8 whatever the locale.
-  b.w.pf.outBytes.clear();
-  ASSERT_EQ(b.run({"--export", "boxes"}), 0);
-  EXPECT_NE(b.w.pf.outBytes.find("Y\xC3\xB6 HQ"), std::string::npos);
+  b.pf.outBytes.clear();
+  ASSERT_EQ(runBatch(b.pf, {"--export", "boxes"}), 0);
+  EXPECT_NE(b.pf.outBytes.find("Yö HQ"), std::string::npos);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ Table awkward() {
   return {{"box", "cost"},
           {{textCell("Kuu \"BBS\", Oulu"), numberCell("7.852")},
            {textCell("a\\b\x01"), TableCell{}},
-           {textCell("Y\xC3\xB6 Helle"), numberCell(-3)}}};
+           {textCell("Yö Helle"), numberCell(-3)}}};
 }
 
 TEST(TableOutput, CsvQuotesOnlyTheFieldsThatNeedIt) {
@@ -18,7 +18,7 @@ TEST(TableOutput, CsvQuotesOnlyTheFieldsThatNeedIt) {
             "box,cost\r\n"
             "\"Kuu \"\"BBS\"\", Oulu\",7.852\r\n"
             "a\\b\x01,\r\n"
-            "Y\xC3\xB6 Helle,-3\r\n");
+            "Yö Helle,-3\r\n");
 }
 
 TEST(TableOutput, JsonEscapesTextsAndWritesNumbersAndNulls) {
@@ -26,7 +26,7 @@ TEST(TableOutput, JsonEscapesTextsAndWritesNumbersAndNulls) {
             "[\n"
             "{\"box\":\"Kuu \\\"BBS\\\", Oulu\",\"cost\":7.852},\n"
             "{\"box\":\"a\\\\b\\u0001\",\"cost\":null},\n"
-            "{\"box\":\"Y\xC3\xB6 Helle\",\"cost\":-3}\n"
+            "{\"box\":\"Yö Helle\",\"cost\":-3}\n"
             "]\n");
   EXPECT_EQ(jsonText(Table{{"a"}, {}}), "[\n]\n");
 }

@@ -5,6 +5,7 @@
 #include "calendar/day_type.h"
 #include "support/memory_platform.h"
 #include "support/world.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -58,9 +59,9 @@ TEST(DayType, WeekdayHeadingReadsTheDateAfresh) {
   EXPECT_EQ(weekdayHeading(w.st), "Keskiviikko,   93-06-16");
   w.st.holidays[1].set("93-06-16");
   w.st.dayTypeMemory = {};
-  EXPECT_EQ(weekdayHeading(w.st), "Arkipyh\x84,   93-06-16");
+  EXPECT_EQ(weekdayHeading(w.st), "Arkipyhä,   93-06-16"_cp437);
   w.pf.date = {1993, 6, 17};
-  EXPECT_EQ(weekdayHeading(w.st), "Arkipyh\x84,   93-06-17");
+  EXPECT_EQ(weekdayHeading(w.st), "Arkipyhä,   93-06-17"_cp437);
 }
 
 TEST(Clock, SecondsAfterMidnight) {

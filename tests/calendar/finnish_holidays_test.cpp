@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calendar/finnish_holidays.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -20,14 +21,14 @@ TEST(FinnishHolidays, MovingDaysOfKnownYears) {
     const char* name;
     const char* date;
   } cases[] = {
-      {2024, "Pitk\x84perjantai", "3-29"},   {2024, "Helatorstai", "5-9"},
-      {2024, "Juhannusaatto", "6-21"},       {2024, "Pyh\x84inp\x84iv\x84", "11-2"},
-      {2024, "Juhannusp\x84iv\x84", "6-22"}, {2024, "Helluntaip\x84iv\x84", "5-19"},
-      {1994, "P\x84\x84si\x84isp\x84iv\x84", "4-3"}, {2000, "P\x84\x84si\x84isp\x84iv\x84", "4-23"},
-      {2019, "P\x84\x84si\x84isp\x84iv\x84", "4-21"}, {2027, "P\x84\x84si\x84isp\x84iv\x84", "3-28"},
-      {2027, "Juhannusaatto", "6-25"},       {2027, "Pyh\x84inp\x84iv\x84", "11-6"},
-      {2026, "Pyh\x84inp\x84iv\x84", "10-31"}, {2038, "2. p\x84\x84si\x84isp\x84iv\x84", "4-26"},
-      {2011, "Helatorstai", "6-2"},          {2008, "Pitk\x84perjantai", "3-21"},
+      {2024, "Pitkäperjantai"_cp437, "3-29"},   {2024, "Helatorstai", "5-9"},
+      {2024, "Juhannusaatto", "6-21"},       {2024, "Pyhäinpäivä"_cp437, "11-2"},
+      {2024, "Juhannuspäivä"_cp437, "6-22"}, {2024, "Helluntaipäivä"_cp437, "5-19"},
+      {1994, "Pääsiäispäivä"_cp437, "4-3"}, {2000, "Pääsiäispäivä"_cp437, "4-23"},
+      {2019, "Pääsiäispäivä"_cp437, "4-21"}, {2027, "Pääsiäispäivä"_cp437, "3-28"},
+      {2027, "Juhannusaatto", "6-25"},       {2027, "Pyhäinpäivä"_cp437, "11-6"},
+      {2026, "Pyhäinpäivä"_cp437, "10-31"}, {2038, "2. pääsiäispäivä"_cp437, "4-26"},
+      {2011, "Helatorstai", "6-2"},          {2008, "Pitkäperjantai"_cp437, "3-21"},
   };
   for (const auto& c : cases) EXPECT_EQ(dateOf(c.year, c.name), c.date) << c.year << " " << c.name;
 }
@@ -45,8 +46,8 @@ TEST(FinnishHolidays, FifteenDaysInDateOrderOnlyInsideTheYearsThatTwoDigitsName)
 
 TEST(FinnishHolidays, FileTextInTheHolidayFilesOwnForm) {
   const std::string text = holidayFileText(2027);
-  EXPECT_TRUE(text.starts_with("27-01-01 Uudenvuodenp\x84iv\x84\r\n27-01-06 Loppiainen\r\n27-03-26 ")) << text;
-  EXPECT_TRUE(text.ends_with("\r\n27-12-26 Tapaninp\x84iv\x84\r\n")) << text;
+  EXPECT_TRUE(text.starts_with("27-01-01 Uudenvuodenpäivä\r\n27-01-06 Loppiainen\r\n27-03-26 "_cp437)) << text;
+  EXPECT_TRUE(text.ends_with("\r\n27-12-26 Tapaninpäivä\r\n"_cp437)) << text;
   EXPECT_EQ(holidayFileText(1900), "");
 }
 

@@ -1,6 +1,7 @@
 // The quick searches agree with the plain byte loops at every start, end and
 // alignment.
 #include "calllog/byte_search.h"
+#include "platform/cp437_literal.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 
 TEST(ByteSearch, SameAnswersAsPlainLoops) {
   std::mt19937 random(11);
-  const std::string alphabet = "CoEaxl\n\r\x80\xff";
+  const std::string alphabet = "CoEaxl\n\rÇ\u00a0"_cp437;
   for (int round = 0; round < 200; ++round) {
     // Exactly as long as the text, so that a read past either end is an error under a sanitizer.
     const std::size_t size = random() % 80;

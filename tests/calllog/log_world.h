@@ -1,5 +1,5 @@
-// A small world for the call-log tests: a tariff table, a few boxes, a log
-// file in the test's directory, and line makers in the log's own layout.
+// The call-log tests' world: a tariff table, a few boxes, a log file in the
+// test's directory, and line makers in the log's own layout.
 #pragma once
 
 #include <initializer_list>
@@ -9,8 +9,8 @@
 
 #include "calendar/clock.h"
 #include "frame/state.h"
-#include "support/memory_platform.h"
-#include "support/temp_dir.h"
+#include "support/screen_rows.h"
+#include "support/world.h"
 
 namespace kuplo::test {
 
@@ -33,36 +33,16 @@ inline std::string crlfLines(const std::vector<std::string>& lines) {
 }
 inline const std::string kHead = "93-02-03  00:00:01  Telix usage log";
 
-// Keeps the screen as shown at every timed pause.
-struct PausePlatform : MemoryPlatform {
-  using MemoryPlatform::MemoryPlatform;
-  std::vector<CellGrid> atPauses;
-  int tickMs = 0;  // how far the clock moves each time it is read
-  std::int64_t monotonicMs() override { return clockMs += tickMs; }
-  std::optional<Key> readKey(int timeoutMs) override {
-    if (timeoutMs >= 0) atPauses.push_back(lastPresented);
-    return MemoryPlatform::readKey(timeoutMs);
-  }
-};
-
-inline std::string rowOf(const CellGrid& g, int row, int from, int to) {
-  std::string out;
-  for (int c = from; c <= to; ++c) out += static_cast<char>(g[cellIndex(row, c)].ch);
-  return out;
-}
-
-template <typename PlatformType = PausePlatform>
-struct BasicLogWorld {
-  TempDir dir;
-  PlatformType pf{dir.path()};
-  State st{pf};
+// The world of the call-log tests.
+template <typename PlatformType = FaultPlatform>
+struct BasicLogWorld : BasicWorld<PlatformType> {
+  using BasicWorld<PlatformType>::st;
+  using BasicWorld<PlatformType>::pf;
+  using BasicWorld<PlatformType>::dir;
 
   // Today 94-01-14; groups "Paikallis" (row 1: every day, fee 1.000, 0.100 a
   // minute) and "Kauko" (rows 2-3); every table entry blank as the readers leave it.
   BasicLogWorld() {
-    st.today = "94-01-14";
-    st.currentMonth = 1;
-    st.periodFirstMonth = 1;
     st.logFileName = "TELIX.USE";
     st.logFileOnDisk = "TELIX.USE";
     for (auto& t : st.tariffs) t.groupName.set("");

@@ -10,25 +10,22 @@
 #include "calendar/clock.h"
 #include "frame/numbers.h"
 #include "frame/state.h"
-#include "support/memory_platform.h"
-#include "support/temp_dir.h"
+#include "support/world.h"
 
 namespace kuplo {
 namespace {
 
 TEST(NumberIndex, FirstBoxThatListsTheNumber) {
-  test::TempDir dir;
-  MemoryPlatform pf(dir.path());
-  State st(pf);
-  st.boxes[1].numbers.set("/111/222/");
-  st.boxes[2].numbers.set("/222/333/a/b/");
-  st.boxes[3].numbers.set("/444//5 5/");
-  st.boxes[4].numbers.set("/777/" + std::string(216, '8'));  // no "/" after the last text: no number
+  test::World w;
+  w.st.boxes[1].numbers.set("/111/222/");
+  w.st.boxes[2].numbers.set("/222/333/a/b/");
+  w.st.boxes[3].numbers.set("/444//5 5/");
+  w.st.boxes[4].numbers.set("/777/" + std::string(216, '8'));  // no "/" after the last text: no number
   // Lengths around the eight and sixteen bytes compared at once, and two numbers sharing their first sixteen.
-  st.boxes[5].numbers.set("/12345678/123456789/1234567890123456/12345678901234567/1234567890123456xyz/");
-  st.boxCount = 5;
+  w.st.boxes[5].numbers.set("/12345678/123456789/1234567890123456/12345678901234567/1234567890123456xyz/");
+  w.st.boxCount = 5;
   NumberIndex index;
-  index.rebuild(st.boxes, st.boxCount);
+  index.rebuild(w.st.boxes, w.st.boxCount);
   struct {
     const char* number;
     int box;
@@ -47,10 +44,10 @@ TEST(NumberIndex, FirstBoxThatListsTheNumber) {
   // An empty view without data, as an empty number line gives; the sanitizer build checks the hashing.
   EXPECT_EQ(index.find(std::string_view{}), 3);
 
-  st.boxes[6].numbers.set("/999/111/");
-  st.boxCount = 6;
+  w.st.boxes[6].numbers.set("/999/111/");
+  w.st.boxCount = 6;
   EXPECT_EQ(index.find("999"), 0);
-  index.rebuild(st.boxes, st.boxCount);
+  index.rebuild(w.st.boxes, w.st.boxCount);
   EXPECT_EQ(index.find("999"), 6);
   EXPECT_EQ(index.find("111"), 1);
 }
@@ -59,21 +56,19 @@ TEST(NumberIndex, FirstBoxThatListsTheNumber) {
 // characters (more than 64 KiB of numbers in all), and numbers longer than
 // 255 and than 65 535 characters.
 TEST(NumberIndex, LongListsAndLongNumbers) {
-  test::TempDir dir;
-  MemoryPlatform pf(dir.path());
-  State st(pf);
+  test::World w;
   auto number = [](int box, int k) { return std::to_string(box) + "-" + std::to_string(k) + std::string(24, '7'); };
   for (int b = 1; b <= kMaxBoxes; ++b) {
     std::string list = "/";
     for (int k = 0; k < 40; ++k) list += number(b, k) + "/";
-    st.boxes[b].numbers.set(list);
+    w.st.boxes[b].numbers.set(list);
   }
   const std::string long300(300, '3'), long70k(70'000, '7');
-  st.boxes[3].numbers.set(std::string(st.boxes[3].numbers.raw()) + long300 + "/" + long70k + "/");
-  st.boxes[5].numbers.set("/" + long300 + "/" + long70k + "/" + std::string(st.boxes[5].numbers.raw()));
-  st.boxCount = kMaxBoxes;
+  w.st.boxes[3].numbers.set(std::string(w.st.boxes[3].numbers.raw()) + long300 + "/" + long70k + "/");
+  w.st.boxes[5].numbers.set("/" + long300 + "/" + long70k + "/" + std::string(w.st.boxes[5].numbers.raw()));
+  w.st.boxCount = kMaxBoxes;
   NumberIndex index;
-  index.rebuild(st.boxes, st.boxCount);
+  index.rebuild(w.st.boxes, w.st.boxCount);
   struct {
     std::string number;
     int box;
@@ -90,9 +85,8 @@ TEST(NumberIndex, LongListsAndLongNumbers) {
 // Random lists of short texts, neighbours in the table and numbers that
 // share their first bytes or hold "/": the index answers as the lists do.
 TEST(NumberIndex, SameBoxAsThePlainListSearch) {
-  test::TempDir dir;
-  MemoryPlatform pf(dir.path());
-  State st(pf);
+  test::World w;
+  State& st = w.st;
   std::mt19937 random(9);
   const std::string alphabet = "0123/ 9";
   auto text = [&](std::size_t most) {

@@ -15,16 +15,6 @@ namespace {
 
 using namespace test;
 
-// Keeps the screen at every wait for a key.
-struct KeyScreensPlatform : PausePlatform {
-  using PausePlatform::PausePlatform;
-  std::vector<CellGrid> atKeys;
-  std::optional<Key> readKey(int timeoutMs) override {
-    atKeys.push_back(lastPresented);
-    return PausePlatform::readKey(timeoutMs);
-  }
-};
-
 struct Outcome {
   std::string totals;  // every result as text, so that a difference shows where it is
   std::vector<CellGrid> screens;
@@ -62,18 +52,9 @@ std::string describe(const State& st) {
 // new box with the name offered and the first tariff group.
 Outcome readWith(int threads, const std::string& bytes, Setup setup, int keys) {
   LogWorld w;
-  KeyScreensPlatform pf(w.dir.path());
-  State st(pf);
-  st.today = w.st.today;
-  st.currentMonth = w.st.currentMonth;
-  st.periodFirstMonth = w.st.periodFirstMonth;
-  st.logFileName = st.logFileOnDisk = "TELIX.USE";
-  st.tariffs = w.st.tariffs;
-  st.holidays = w.st.holidays;
-  st.boxes = w.st.boxes;
+  FaultPlatform& pf = w.pf;
+  State& st = w.st;
   setup(w);
-  st.boxes = w.st.boxes;
-  st.boxCount = w.st.boxCount;
   for (int i = 0; i < keys; ++i) pf.pushKeys({keys::Enter, keys::Enter, keys::Down, keys::Enter});
   pf.processors = threads;
   pf.rangeBytes = 1;
@@ -82,7 +63,7 @@ Outcome readWith(int threads, const std::string& bytes, Setup setup, int keys) {
   Outcome o;
   o.totals = describe(st) + "history [" + w.dir.read("kuplo.his") + "] box file [" + w.dir.read("kuplo.box") +
              "] keys left " + std::to_string(pf.keysLeft());
-  o.screens = pf.atKeys;
+  for (const MemoryPlatform::Wait& wait : pf.waits) o.screens.push_back(wait.shown);
   o.finalScreen = st.screen.cells();
   return o;
 }

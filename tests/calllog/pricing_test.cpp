@@ -8,8 +8,7 @@
 #include <random>
 
 #include "calendar/clock.h"
-#include "support/memory_platform.h"
-#include "support/temp_dir.h"
+#include "support/world.h"
 
 namespace kuplo {
 namespace {
@@ -25,18 +24,16 @@ void setRow(State& st, int i, const char* group, int mask, const char* from, con
 }
 
 TEST(PriceCall, RowInForceAtTheStart) {
-  test::TempDir dir;
-  MemoryPlatform pf(dir.path());
-  State st(pf);
-  for (int i = 1; i <= kMaxHolidays; ++i) st.holidays[i].set("");
-  st.holidays[1].set("94-01-06");  // a Thursday
-  setRow(st, 1, "Local", 0x1F, "08:00:00", "17:00:00", 270, 270);
-  setRow(st, 2, "Local", 0x1F, "17:00:00", "22:00:00", 270, 130);
-  setRow(st, 3, "Local", 0x80, "00:00:00", "23:59:59", 270, 90);
-  setRow(st, 4, "Local", 0xFF, "22:00:00", "08:00:00", 999, 999);  // across midnight: never applies
-  setRow(st, 5, "Local", 0x60, "00:00:00", "23:59:59", 100, 50);
-  setRow(st, 6, "Far", 0xFF, "00:00:00", "23:59:59", 100, 10);
-  setRow(st, 7, "Far", 0xFF, "00:00:00", "23:59:59", 200, 20);
+  test::World w;
+  for (int i = 1; i <= kMaxHolidays; ++i) w.st.holidays[i].set("");
+  w.st.holidays[1].set("94-01-06");  // a Thursday
+  setRow(w.st, 1, "Local", 0x1F, "08:00:00", "17:00:00", 270, 270);
+  setRow(w.st, 2, "Local", 0x1F, "17:00:00", "22:00:00", 270, 130);
+  setRow(w.st, 3, "Local", 0x80, "00:00:00", "23:59:59", 270, 90);
+  setRow(w.st, 4, "Local", 0xFF, "22:00:00", "08:00:00", 999, 999);  // across midnight: never applies
+  setRow(w.st, 5, "Local", 0x60, "00:00:00", "23:59:59", 100, 50);
+  setRow(w.st, 6, "Far", 0xFF, "00:00:00", "23:59:59", 100, 10);
+  setRow(w.st, 7, "Far", 0xFF, "00:00:00", "23:59:59", 200, 20);
 
   struct {
     const char* line;  // 94-01-14 Friday, 94-01-15 Saturday
@@ -63,49 +60,43 @@ TEST(PriceCall, RowInForceAtTheStart) {
       {"94-01-14", "10:00:00", 90, 5, 4, 0},       // last row below the first
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(priceCall(st, c.line, clockSeconds(c.start), c.duration, c.first, c.last), c.cost)
+    EXPECT_EQ(priceCall(w.st, c.line, clockSeconds(c.start), c.duration, c.first, c.last), c.cost)
         << c.line << " " << c.start << " " << c.duration << " rows " << c.first << ".." << c.last;
   }
 }
 
 TEST(PriceCall, DamagedRowIndexesStayInsideTheTable) {
-  test::TempDir dir;
-  MemoryPlatform pf(dir.path());
-  State st(pf);
-  setRow(st, kMaxTariffs, "Last", 0xFF, "00:00:00", "23:59:59", 5, 1);
-  EXPECT_EQ(priceCall(st, "94-01-14", 0, 120, -3, kMaxTariffs + 50), 7);
+  test::World w;
+  setRow(w.st, kMaxTariffs, "Last", 0xFF, "00:00:00", "23:59:59", 5, 1);
+  EXPECT_EQ(priceCall(w.st, "94-01-14", 0, 120, -3, kMaxTariffs + 50), 7);
 }
 
 // Prices read from absurd tariff rows saturate; their calls cost a bound
 // that keeps a whole log's totals from wrapping.
 TEST(PriceCall, SaturatedPricesGiveABoundedCost) {
-  test::TempDir dir;
-  MemoryPlatform pf(dir.path());
-  State st(pf);
-  for (int i = 1; i <= kMaxHolidays; ++i) st.holidays[i].set("");
-  setRow(st, 1, "Huge", 0xFF, "00:00:00", "23:59:59", 0, 0);
-  setRow(st, 2, "Small", 0xFF, "00:00:00", "23:59:59", 0, 0);
-  st.tariffs[1].openingFee = INT64_MAX;
-  st.tariffs[1].pricePerMinute = INT64_MAX;
-  st.tariffs[2].openingFee = INT64_MIN;
-  st.tariffs[2].pricePerMinute = 1000;
+  test::World w;
+  for (int i = 1; i <= kMaxHolidays; ++i) w.st.holidays[i].set("");
+  setRow(w.st, 1, "Huge", 0xFF, "00:00:00", "23:59:59", 0, 0);
+  setRow(w.st, 2, "Small", 0xFF, "00:00:00", "23:59:59", 0, 0);
+  w.st.tariffs[1].openingFee = INT64_MAX;
+  w.st.tariffs[1].pricePerMinute = INT64_MAX;
+  w.st.tariffs[2].openingFee = INT64_MIN;
+  w.st.tariffs[2].pricePerMinute = 1000;
   const char* line = "94-01-14  10:00:00  Connected";
   const std::int64_t limit = 1'000'000'000'000'000;
-  EXPECT_EQ(priceCall(st, line, clockSeconds("10:00:00"), 4050, 1, 1), limit);
-  EXPECT_EQ(priceCall(st, line, clockSeconds("10:00:00"), -4050, 1, 1), -limit);
-  EXPECT_EQ(priceCall(st, line, clockSeconds("10:00:00"), 60, 2, 2), -limit);
-  EXPECT_EQ(priceCall(st, line, clockSeconds("10:00:00"), 0, 1, 1), limit);
+  EXPECT_EQ(priceCall(w.st, line, clockSeconds("10:00:00"), 4050, 1, 1), limit);
+  EXPECT_EQ(priceCall(w.st, line, clockSeconds("10:00:00"), -4050, 1, 1), -limit);
+  EXPECT_EQ(priceCall(w.st, line, clockSeconds("10:00:00"), 60, 2, 2), -limit);
+  EXPECT_EQ(priceCall(w.st, line, clockSeconds("10:00:00"), 0, 1, 1), limit);
 }
 
 // The quick pricing of a log's calls answers as priceCall does: random
 // tables of overlapping rows, groups of every size and damaged bounds, starts
 // at and beyond the edges of the range it takes.
 TEST(QuickTariffs, SamePriceAsPriceCall) {
-  test::TempDir dir;
-  MemoryPlatform pf(dir.path());
-  State st(pf);
-  for (int i = 1; i <= kMaxHolidays; ++i) st.holidays[i].set("");
-  st.holidays[1].set("94-01-06");
+  test::World w;
+  for (int i = 1; i <= kMaxHolidays; ++i) w.st.holidays[i].set("");
+  w.st.holidays[1].set("94-01-06");
   std::mt19937_64 random(3);
   const std::int64_t edges[] = {0,          86399,      -1,          (1 << 30) - 1, -(1 << 30) + 1, 1 << 30,
                                 -(1 << 30), INT32_MAX,  INT32_MIN,   INT64_MAX,     INT64_MIN,      5'000'000'000};
@@ -115,7 +106,7 @@ TEST(QuickTariffs, SamePriceAsPriceCall) {
   const char* dates[] = {"94-01-14", "94-01-15", "94-01-16", "94-01-06", "94-1", ""};
   for (int round = 0; round < 200; ++round) {
     for (int i = 0; i <= kMaxTariffs; ++i) {
-      TariffRecord& r = st.tariffs[i];
+      TariffRecord& r = w.st.tariffs[i];
       r.dayMask = static_cast<int>(random() % 256);
       r.startSecond = anySecond();
       const bool near = random() % 4 && r.startSecond < INT64_MAX / 2;
@@ -123,14 +114,14 @@ TEST(QuickTariffs, SamePriceAsPriceCall) {
       r.openingFee = static_cast<std::int64_t>(random() % 1000);
       r.pricePerMinute = static_cast<std::int64_t>(random() % 1000);
     }
-    const QuickTariffs quick(st.tariffs);
+    const QuickTariffs quick(w.st.tariffs);
     for (int call = 0; call < 200; ++call) {
       const int first = static_cast<int>(random() % (kMaxTariffs + 10)) - 3;
       const int last = first + static_cast<int>(random() % 12) - 2;
       const std::int64_t start = anySecond();
       const std::int64_t duration = static_cast<std::int64_t>(random() % 5000);
       const char* date = dates[random() % std::size(dates)];
-      ASSERT_EQ(quick.priceCall(st, date, start, duration, first, last), priceCall(st, date, start, duration, first, last))
+      ASSERT_EQ(quick.priceCall(w.st, date, start, duration, first, last), priceCall(w.st, date, start, duration, first, last))
           << "round " << round << " rows " << first << ".." << last << " start " << start << " " << date;
     }
   }

@@ -6,19 +6,19 @@
 #include <vector>
 
 #include "calllog/log_world.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
 
-using test::PausePlatform;
 using test::rowOf;
 
 std::string name40(const std::string& n) { return n + std::string(40 - n.size(), ' '); }
 
 struct Chooser : ::testing::Test {
-  test::TempDir dir;
-  PausePlatform pf{dir.path()};
-  State st{pf};
+  test::World w;
+  test::FaultPlatform& pf = w.pf;
+  State& st = w.st;
   // Groups in table order, one letter-name per row.
   void groups(std::initializer_list<const char*> rowNames) {
     for (auto& r : st.tariffs) r.groupName.set("");
@@ -32,7 +32,7 @@ TEST_F(Chooser, ListsEachGroupOnceAndReturnsItsRows) {
   groups({"X", "X", "X", "X", "Y", "Y", "Z", "Z", "Z"});
   pf.pushKeys({keys::Down, keys::Down});
   EXPECT_THROW(chooseTariff(st), KeysExhausted);
-  EXPECT_EQ(st.screen.rowText(15, 6, 74), "\xDA" + std::string(25, '\xC4') + "Valitse tariffi" + std::string(27, '\xC4') + "\xBF");
+  EXPECT_EQ(st.screen.rowText(15, 6, 74), "┌"_cp437 + std::string(25, "─"_cp437[0]) + "Valitse tariffi" + std::string(27, "─"_cp437[0]) + "┐"_cp437);
   EXPECT_EQ(listRow(16), " Uusi tariffi" + std::string(29, ' '));
   EXPECT_EQ(listRow(17), " " + name40("X") + " ");
   EXPECT_EQ(listRow(18), ">" + name40("Y") + " ");
@@ -85,13 +85,13 @@ TEST_F(Chooser, NewTariffIsRefusedForFiveSecondsOrAKey) {
   EXPECT_THROW(chooseTariff(st), KeysExhausted);
   EXPECT_EQ(listRow(16), ">Uusi tariffi" + std::string(29, ' '));
   EXPECT_EQ(listRow(17), " " + name40("X") + " ");
-  ASSERT_EQ(pf.atPauses.size(), 1u);
+  ASSERT_EQ(pf.screensAtPauses().size(), 1u);
   EXPECT_EQ(pf.timeouts, std::vector<int>{5000});
-  const CellGrid& shown = pf.atPauses[0];
+  const CellGrid shown = pf.screensAtPauses()[0];
   EXPECT_EQ(rowOf(shown, 18, 10, 70),
-            "\xB3 Valitan, t\x84m\x84 ominaisuus ei viel\x84 toimi." + std::string(18, ' ') + "\xB3");
+            "│ Valitan, tämä ominaisuus ei vielä toimi."_cp437 + std::string(18, ' ') + "│"_cp437);
   EXPECT_EQ(shown[cellIndex(18, 12)].attr, 0x4F);  // bright white on red
-  EXPECT_EQ(rowOf(shown, 17, 10, 11), "\xDA\xC4");
+  EXPECT_EQ(rowOf(shown, 17, 10, 11), "┌─"_cp437);
 
   pf.timeouts.clear();
   pf.pushKeys({keys::Enter, "x", keys::Down, keys::Down, keys::Enter});  // a key ends the pause
@@ -106,7 +106,7 @@ TEST_F(Chooser, WithoutGroupsOnlyF10Leaves) {
   st.console.f10Armed = true;
   pf.pushKeys({"x", keys::F10});
   EXPECT_THROW(chooseTariff(st), ProgramExit);
-  EXPECT_EQ(pf.atPauses.size(), 2u);  // refused, drawn again, refused again
+  EXPECT_EQ(pf.screensAtPauses().size(), 2u);  // refused, drawn again, refused again
 }
 
 }  // namespace

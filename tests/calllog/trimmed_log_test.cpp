@@ -8,6 +8,7 @@
 
 #include "calllog/log_world.h"
 #include "calllog/usage_log.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -83,7 +84,7 @@ TEST(TrimmedLog, WithoutNewuseTheLogStaysAndTheUserIsTold) {
   w.st.optionO = true;  // "newuse" could not be created
   readUsageLog(w.st);
   EXPECT_EQ(w.dir.read("TELIX.USE"), crlfLines(kLog));
-  EXPECT_EQ(w.st.screen.rowText(23, 1, 80).find("Tiedostoa newuse ei voitu kirjoittaa, TELIX.USE j\x84i ennalleen") !=
+  EXPECT_EQ(w.st.screen.rowText(23, 1, 80).find("Tiedostoa newuse ei voitu kirjoittaa, TELIX.USE jäi ennalleen"_cp437) !=
                 std::string::npos,
             true);
   EXPECT_EQ(w.pf.beeps, 1);
@@ -102,7 +103,7 @@ TEST(TrimmedLog, F10WhileReadingLeavesTheLogAndAPartOfNewuse) {
   w.log(lines);
   const std::string original = w.dir.read("TELIX.USE");
   w.st.console.f10Armed = true;
-  w.pf.tickMs = 10;  // the work takes time: F10 is seen after a few blocks
+  w.pf.clockTickMs = 10;  // the work takes time: F10 is seen after a few blocks
   w.pf.pushKey(keys::F10);
   EXPECT_THROW(runOnce(w), ProgramExit);
   EXPECT_GT(w.calls(), 0);
@@ -118,19 +119,19 @@ TEST(TrimmedLog, F10WhileReadingLeavesTheLogAndAPartOfNewuse) {
 // A terminal program still writing its log through a descriptor it keeps
 // open: lines arrive just after the reader met the end, just before the
 // rename, and just after it (into the old file).
-struct GrowingPlatform : PausePlatform {
-  using PausePlatform::PausePlatform;
+struct GrowingPlatform : FaultPlatform {
+  using FaultPlatform::FaultPlatform;
   int writer = -1;
   std::string afterRead, beforeRename, afterRename;
 
   void append(const std::string& bytes) const { ASSERT_EQ(::write(writer, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
   std::unique_ptr<ByteReader> openBytes(const std::string& path) override {
-    auto real = PausePlatform::openBytes(path);
+    auto real = FaultPlatform::openBytes(path);
     return real ? std::make_unique<Growing>(std::move(real), *this) : nullptr;
   }
   bool renameOver(const std::string& from, const std::string& to) override {
     append(beforeRename);
-    const bool done = PausePlatform::renameOver(from, to);
+    const bool done = FaultPlatform::renameOver(from, to);
     append(afterRename);
     return done;
   }

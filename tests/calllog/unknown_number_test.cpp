@@ -6,6 +6,7 @@
 
 #include "calllog/log_world.h"
 #include "files/box_file.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -36,25 +37,31 @@ struct Dialog : ::testing::Test {
     w.box("Gamma", "/444/");
   }
   std::string list(int row) { return st.screen.rowText(row, 6, 74); }
+  // The dialog for a call connected with `name`, over the painted screen, left
+  // waiting for a key; gives the connect line.
+  std::string openDialog(const std::string& name) {
+    paintScreen();
+    const std::string connect = connected("94-01-14", "10:00:00", name);
+    EXPECT_THROW(chooseBoxForNumber(st, connect, kNumberLine), KeysExhausted);
+    return connect;
+  }
 };
 
 TEST_F(Dialog, ShowsBothLinesAndTheListWithTheBoxPreselected) {
   threeBoxes();
-  paintScreen();
-  const std::string connect = connected("94-01-14", "10:00:00", "BETA Board, 2400");
-  EXPECT_THROW(chooseBoxForNumber(st, connect, kNumberLine), KeysExhausted);
+  const std::string connect = openDialog("BETA Board, 2400");
   Screen& s = st.screen;
-  EXPECT_EQ(s.rowText(7, 5, 75), "\xC9\xCDTunnistamaton puh.nro, valitse boxi" + std::string(33, '\xCD') + "\xBB");
-  EXPECT_EQ(s.rowText(8, 5, 75), "\xBA" + std::string(69, ' ') + "\xBA");
-  EXPECT_EQ(s.rowText(9, 5, 75), "\xBA " + pad(connect, 68) + "\xBA");
-  EXPECT_EQ(s.rowText(10, 5, 75), "\xBA " + pad(kNumberLine, 68) + "\xBA");
-  EXPECT_EQ(s.rowText(11, 5, 75), "\xBA " + std::string(67, '-') + " \xBA");
+  EXPECT_EQ(s.rowText(7, 5, 75), "╔═Tunnistamaton puh.nro, valitse boxi"_cp437 + std::string(33, "═"_cp437[0]) + "╗"_cp437);
+  EXPECT_EQ(s.rowText(8, 5, 75), "║"_cp437 + std::string(69, ' ') + "║"_cp437);
+  EXPECT_EQ(s.rowText(9, 5, 75), "║ "_cp437 + pad(connect, 68) + "║"_cp437);
+  EXPECT_EQ(s.rowText(10, 5, 75), "║ "_cp437 + pad(kNumberLine, 68) + "║"_cp437);
+  EXPECT_EQ(s.rowText(11, 5, 75), "║ "_cp437 + std::string(67, '-') + " ║"_cp437);
   EXPECT_EQ(list(12), " " + pad("Uusi boxi", 68));
   EXPECT_EQ(list(13), " " + pad("Alpha BBS", 68));
   EXPECT_EQ(list(14), ">" + pad("Beta Board", 36) + pad(" Kauko", 32));
   EXPECT_EQ(list(15), " " + pad("Gamma", 68));
   for (int r = 16; r <= 22; ++r) EXPECT_EQ(list(r), std::string(69, ' ')) << r;
-  EXPECT_EQ(s.rowText(23, 5, 75), "\xC8" + std::string(69, '\xCD') + "\xBC");
+  EXPECT_EQ(s.rowText(23, 5, 75), "╚"_cp437 + std::string(69, "═"_cp437[0]) + "╝"_cp437);
   EXPECT_EQ(s.rowText(6, 1, 80), std::string(80, 'g'));  // outside the dialog nothing changes
   EXPECT_EQ(s.readCell(7, 5).attr, 0x2F);    // bright white on green
   EXPECT_EQ(s.readCell(13, 7).attr, 0x2F);
@@ -110,7 +117,7 @@ TEST_F(Dialog, FullMarkWarnsOnlyAndTheNumberIsStillAdded) {
   w2.box("Full", list100);
   const std::string longer = dialled("94-01-14", "10:00:00", "12345678901");
   EXPECT_THROW(chooseBoxForNumber(w2.st, connect, longer), KeysExhausted);
-  EXPECT_EQ(rowOf(w2.pf.lastPresented, 13, 7, 45), pad("Full", 28) + "T\x84ysi!   Pa");  // as the key is awaited
+  EXPECT_EQ(rowOf(w2.pf.lastPresented, 13, 7, 45), pad("Full", 28) + "Täysi!   Pa"_cp437);  // as the key is awaited
   EXPECT_EQ(w2.pf.lastPresented[cellIndex(13, 35)].attr, 0x2F);
   LogWorld w3;
   w3.box("Full", list100);
@@ -120,13 +127,11 @@ TEST_F(Dialog, FullMarkWarnsOnlyAndTheNumberIsStillAdded) {
 }
 
 TEST_F(Dialog, NoBoxesAtAllOpensTheNameFormWithTheSuggestion) {
-  paintScreen();
-  const std::string connect = connected("94-01-14", "10:00:00", "MEGA BBS, 14400");
-  EXPECT_THROW(chooseBoxForNumber(st, connect, kNumberLine), KeysExhausted);
+  const std::string connect = openDialog("MEGA BBS, 14400");
   Screen& s = st.screen;
-  EXPECT_EQ(s.rowText(11, 21, 60), "\xDA" + std::string(38, '\xC4') + "\xBF");
-  EXPECT_EQ(s.rowText(12, 21, 60), "\xB3 Nimi: MEGA" + std::string(27, ' ') + "\xB3");
-  EXPECT_EQ(s.rowText(13, 21, 60), "\xC0" + std::string(38, '\xC4') + "\xD9");
+  EXPECT_EQ(s.rowText(11, 21, 60), "┌"_cp437 + std::string(38, "─"_cp437[0]) + "┐"_cp437);
+  EXPECT_EQ(s.rowText(12, 21, 60), "│ Nimi: MEGA"_cp437 + std::string(27, ' ') + "│"_cp437);
+  EXPECT_EQ(s.rowText(13, 21, 60), "└"_cp437 + std::string(38, "─"_cp437[0]) + "┘"_cp437);
   EXPECT_EQ(s.readCell(12, 23).attr, 0x3F);  // bright white on cyan
   EXPECT_EQ(s.readCell(12, 29).attr, 0x39);  // the suggestion in light blue
   EXPECT_EQ(s.rowText(12, 6, 20), std::string(15, ' '));  // no list around the name form
@@ -155,7 +160,7 @@ TEST_F(Dialog, TypedNameStaysInsideTheFrame) {
   w.pf.pushKey(keys::Enter);  // "Uusi boxi": no box has the key "Kalle "
   w.pf.type("Kallen oma kone, jolla on kovin pitka nimi");
   EXPECT_THROW(chooseBoxForNumber(st, connected("94-01-14", "10:00:00", "Kalle online"), kNumberLine), KeysExhausted);
-  EXPECT_EQ(st.screen.rowText(12, 21, 60), "\xB3 Nimi: Kallen oma kone, jolla on kovin\xB3");
+  EXPECT_EQ(st.screen.rowText(12, 21, 60), "│ Nimi: Kallen oma kone, jolla on kovin│"_cp437);
   EXPECT_EQ(st.screen.readCell(12, 59).attr, 0x3F);
 
   LogWorld w2;
@@ -173,9 +178,10 @@ TEST_F(Dialog, FullTableRefusesANewBoxAndSaysWhy) {
   for (int i = 1; i <= kMaxBoxes; ++i) w.box("B" + std::to_string(i), "/" + std::to_string(i) + "/");
   w.pf.pushKeys({keys::Enter});  // "Uusi boxi": refused, the pause runs out
   EXPECT_THROW(chooseBoxForNumber(st, connected("94-01-14", "10:00:00", "New one"), kNumberLine), KeysExhausted);
-  ASSERT_EQ(w.pf.atPauses.size(), 1u);
-  EXPECT_EQ(rowOf(w.pf.atPauses[0], 18, 12, 66), "Boxitaulukko t\x84ynn\x84 (220 boxia): valitse boxi listasta.");
-  EXPECT_EQ(w.pf.atPauses[0][cellIndex(18, 12)].attr, 0x4F);
+  const std::vector<CellGrid> pauses = w.pf.screensAtPauses();
+  ASSERT_EQ(pauses.size(), 1u);
+  EXPECT_EQ(rowOf(pauses[0], 18, 12, 66), "Boxitaulukko täynnä (220 boxia): valitse boxi listasta."_cp437);
+  EXPECT_EQ(pauses[0][cellIndex(18, 12)].attr, 0x4F);
   EXPECT_EQ(w.pf.timeouts, std::vector<int>{5000});
   EXPECT_EQ(list(12), ">" + pad("Uusi boxi", 68));  // back in the list
 
@@ -305,9 +311,7 @@ TEST_F(Dialog, RewriteKeepsEveryNumberOfALongBox) {
 
 TEST_F(Dialog, LongLogLinesStayOnTheirRow) {
   threeBoxes();
-  paintScreen();
-  const std::string connect = connected("94-01-14", "10:00:00", std::string(300, 'L'));
-  EXPECT_THROW(chooseBoxForNumber(st, connect, kNumberLine), KeysExhausted);
+  const std::string connect = openDialog(std::string(300, 'L'));
   EXPECT_EQ(st.screen.rowText(9, 7, 80), connect.substr(0, 74));
   EXPECT_EQ(st.screen.rowText(10, 1, 4), "kkkk");
 }

@@ -23,6 +23,7 @@
 #include "e2e/expected_screen.h"
 #include "e2e/session.h"
 #include "support/temp_dir.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo::e2e {
 namespace {
@@ -30,13 +31,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kFixture = std::string(KUPLO_FIXTURES) + "/realistic-1";
-
-std::string fakeTimeLibrary() {
-  for (const char* p : {"/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
-                        "/usr/lib/aarch64-linux-gnu/faketime/libfaketime.so.1", "/usr/lib/faketime/libfaketime.so.1"})
-    if (fs::exists(p)) return p;
-  return {};
-}
 
 struct Result {
   int status = -1;
@@ -46,18 +40,10 @@ struct Result {
 // Started without a controlling terminal, standard input from /dev/null.
 Result runIn(const std::string& directory, const std::vector<std::string>& args, const std::string& lang = "C.UTF-8") {
   test::TempDir io;
-  std::vector<std::string> env = {"LANG=" + lang, "TZ=UTC", "PATH=/nonexistent", "HOME=" + io.path(),
-                                  "FAKETIME=@1994-01-14 19:30:00", "FAKETIME_DONT_FAKE_MONOTONIC=1",
-                                  "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"};
   EXPECT_FALSE(fakeTimeLibrary().empty()) << "libfaketime.so.1 not found: the date is not fixed";
-  if (!fakeTimeLibrary().empty()) env.push_back("LD_PRELOAD=" + fakeTimeLibrary());
-  std::vector<std::string> argv = {KUPLO_BINARY};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> cargv, cenv;
-  for (auto& a : argv) cargv.push_back(a.data());
-  cargv.push_back(nullptr);
-  for (auto& e : env) cenv.push_back(e.data());
-  cenv.push_back(nullptr);
+  Command command(args, {"LANG=" + lang, "TZ=UTC", "PATH=/nonexistent", "HOME=" + io.path(),
+                         "FAKETIME=@1994-01-14 19:30:00", "FAKETIME_DONT_FAKE_MONOTONIC=1",
+                         "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"});
   const std::string outName = io.file("out"), errName = io.file("err");
   const pid_t pid = ::fork();
   if (pid == 0) {
@@ -69,8 +55,7 @@ Result runIn(const std::string& directory, const std::vector<std::string>& args,
     ::dup2(out, 1);
     ::dup2(err, 2);
     if (::chdir(directory.c_str()) != 0) ::_exit(126);
-    ::execve(cargv[0], cargv.data(), cenv.data());
-    ::_exit(127);
+    command.exec();
   }
   int st = 0;
   ::waitpid(pid, &st, 0);
@@ -253,14 +238,14 @@ TEST(BatchRules, RefusalsAndExitStatuses) {
   } cases[] = {
       {{"--report", "box"}, "", 0, true, ""},
       {{"--holidays", "2024"}, "", 0, true, ""},
-      {{"--report", "box", "/O"}, "", 2, false, "kuplo: /O ei k\xC3\xA4y"},
-      {{"/delbox", "--export", "boxes"}, "", 2, false, "kuplo: /DELBOX ei k\xC3\xA4y"},
+      {{"--report", "box", "/O"}, "", 2, false, "kuplo: /O ei käy"},
+      {{"/delbox", "--export", "boxes"}, "", 2, false, "kuplo: /DELBOX ei käy"},
       {{"--report", "week"}, "", 2, false, "kuplo: --report week: "},
       {{"--export", "calls", "--svg"}, "", 2, false, "kuplo: --svg "},
       {{"--holidays", "2092"}, "", 2, false, "kuplo: --holidays 2092: "},
       {{"--export", "calls"}, "unknown", 3, true, "TELIX.USE rivi 3: tuntematon numero 734 5555\n"},
-      {{"--report", "month"}, "group", 1, false, "Ilta BBS:  m\xC3\xA4\xC3\xA4rittelem\xC3\xA4t\xC3\xB6n tariffi!!!\n"},
-      {{"--report", "month", "/FILE", "none.use"}, "", 1, false, "Tiedostoa NONE.USE ei l\xC3\xB6ydy\n"},
+      {{"--report", "month"}, "group", 1, false, "Ilta BBS:  määrittelemätön tariffi!!!\n"},
+      {{"--report", "month", "/FILE", "none.use"}, "", 1, false, "Tiedostoa NONE.USE ei löydy\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1] + " " + c.change);
@@ -287,8 +272,8 @@ TEST(BatchRules, HolidaysAreTheYearsLinesOfTheHolidayFile) {
   const Result r = runIn(test::TempDir().path(), {"--holidays", "2024"});
   ASSERT_EQ(r.status, 0);
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 15);
-  for (const char* line : {"24-03-29 Pitk\x84perjantai\r\n", "24-05-09 Helatorstai\r\n", "24-06-21 Juhannusaatto\r\n",
-                           "24-11-02 Pyh\x84inp\x84iv\x84\r\n"})
+  for (const char* line : {"24-03-29 Pitkäperjantai\r\n"_cp437, "24-05-09 Helatorstai\r\n", "24-06-21 Juhannusaatto\r\n",
+                           "24-11-02 Pyhäinpäivä\r\n"_cp437})
     EXPECT_NE(r.out.find(line), std::string::npos) << line;
 }
 
@@ -321,7 +306,7 @@ TEST(BatchRules, OnATerminalTheModesAndTheScreenAreLeftAlone) {
   Session session(o);
   EXPECT_EQ(session.waitForExit(), 0);
   EXPECT_TRUE(sameModes(session.modesNow(), session.modesBefore()));
-  EXPECT_NE(session.output().find("Kaikki yhteens\xC3\xA4:    1503 kpl"), std::string::npos) << session.output();
+  EXPECT_NE(session.output().find("Kaikki yhteensä:    1503 kpl"), std::string::npos) << session.output();
   EXPECT_EQ(session.output().find('\x1b'), std::string::npos) << "a terminal control sequence was written";
 }
 

@@ -7,22 +7,14 @@
 
 #include "e2e/expected_screen.h"
 #include "e2e/session.h"
+#include "e2e/small_files.h"
 
 namespace kuplo::e2e {
 namespace {
 
 constexpr unsigned kTitle = 0x1b, kDialog = 0x2f, kForm = 0x3f;
-const std::string kSeparator = "-------------------------------------------\r\n";
-
-const std::string kTariffs =
-    "----------------------------------------\r\n"
-    "Paikallis\r\n"
-    "12345 00:00:00 23:59:59 0.25+0.10\r\n"
-    "678 00:00:00 23:59:59 0.25+0.05\r\n"
-    "----------------------------------------\r\n"
-    "Kauko\r\n"
-    "1234567 00:00:00 23:59:59 0.30+1.00\r\n"
-    "----------------------------------------\r\n";
+const std::string& kSeparator = kBoxSeparator;
+const std::string& kTariffs = kTwoTariffGroups;
 
 const std::string kBoxes = "Boxit\r\n" + kSeparator + "Alfa BBS\r\nPaikallis\r\n111-1111\r\n" + kSeparator +
                            "Beta BBS\r\nKauko\r\n222-2222\r\n" + kSeparator + "Gamma\r\nPaikallis\r\n333-3333\r\n" +
@@ -107,11 +99,34 @@ void expectLastCall(Session& session, const std::u32string& name, const std::u32
   expectRows(session, e, "the last call on the summary", {5});
 }
 
+// The box file as the dialog rewrites it: the three boxes, then the new one
+// (its name, group and number lines).
+std::string withNewBox(const std::string& lines) {
+  return kSeparator + "Alfa BBS\r\nPaikallis\r\n111-1111\r\n" + kSeparator + "Beta BBS\r\nKauko\r\n222-2222\r\n" +
+         kSeparator + "Gamma\r\nPaikallis\r\n333-3333\r\n" + kSeparator + lines + kSeparator;
+}
+
+// From the dialog, Enter on "new box" opens the name form with the suggestion.
+void openNameForm(Session& session, const std::string& what = "the name form") {
+  expectRows(session, dialog(0), "the dialog", kDialogRows);
+  session.sendKeys("\r");
+  expectRows(session, nameForm(U""), what, kDialogRows);
+}
+
 std::string quitAndReadBoxFile(Session& session) {
   session.waitForText(25, "VALITSE TOIMINTO");
   session.sendKeys("Q");
   EXPECT_EQ(session.waitForExit(), 0);
   return session.readFile("kuplo.box");
+}
+
+// The last keys of the dialog: the call shows on the summary as the new
+// box's, and the box file ends with that box (its lines).
+void expectNewBox(Session& session, const std::string& keys, const std::u32string& name, const std::u32string& amount,
+                  const std::string& lines) {
+  session.sendKeys(keys);
+  expectLastCall(session, name, amount);
+  EXPECT_EQ(quitAndReadBoxFile(session), withNewBox(lines));
 }
 
 TEST(UnknownNumber, ExistingBoxChosenWithDownAndEnterGetsTheNumber) {
@@ -131,31 +146,19 @@ TEST(UnknownNumber, ExistingBoxChosenWithDownAndEnterGetsTheNumber) {
 
 TEST(UnknownNumber, NewBoxWithTheSuggestedNameAndATariffPickedWithDown) {
   Session session(withUnknownNumber());
-  expectRows(session, dialog(0), "the dialog", kDialogRows);
-  session.sendKeys("\r");
-  expectRows(session, nameForm(U""), "the name form with the suggestion", kDialogRows);
+  openNameForm(session, "the name form with the suggestion");
   EXPECT_TRUE(session.screen().cursorVisible);
-  session.sendKeys("\r");
-  expectRows(session, chooser(U"", 0), "the tariff chooser", kDialogRows);
-  session.sendKeys("\x1bOB\x1bOB\x1bOB");  // no further than the last group
-  expectRows(session, chooser(U"", 2), "Kauko marked", kDialogRows);
-  session.sendKeys("\r");
-  expectLastCall(session, U"DELTA", U"   3.30");
-  EXPECT_EQ(quitAndReadBoxFile(session), kSeparator + "Alfa BBS\r\nPaikallis\r\n111-1111\r\n" + kSeparator +
-                                             "Beta BBS\r\nKauko\r\n222-2222\r\n" + kSeparator +
-                                             "Gamma\r\nPaikallis\r\n333-3333\r\n" + kSeparator +
-                                             "DELTA\r\nKauko\r\n444-4444\r\n" + kSeparator);
+  expectSteps(session, {{"\r", chooser(U"", 0), "the tariff chooser", kDialogRows},
+                        // no further than the last group
+                        {"\x1bOB\x1bOB\x1bOB", chooser(U"", 2), "Kauko marked", kDialogRows}});
+  expectNewBox(session, "\r", U"DELTA", U"   3.30", "DELTA\r\nKauko\r\n444-4444\r\n");
 }
 
 TEST(UnknownNumber, TypedNameAndTheRefusedNewTariff) {
   Session session(withUnknownNumber());
-  expectRows(session, dialog(0), "the dialog", kDialogRows);
-  session.sendKeys("\r");
-  expectRows(session, nameForm(U""), "the name form", kDialogRows);
-  session.sendKeys("OmaX\x7f Boxi");
-  expectRows(session, nameForm(U"Oma Boxi"), "the typed name echoed", kDialogRows);
-  session.sendKeys("\r");
-  expectRows(session, chooser(U"Oma Boxi", 0), "the tariff chooser", kDialogRows);
+  openNameForm(session);
+  expectSteps(session, {{"OmaX\x7f Boxi", nameForm(U"Oma Boxi"), "the typed name echoed", kDialogRows},
+                        {"\r", chooser(U"Oma Boxi", 0), "the tariff chooser", kDialogRows}});
   session.sendKeys("\r");
   ExpectedScreen refusal = chooser(U"Oma Boxi", 0);
   refusal.put(16, 7, U" ", kForm);
@@ -168,28 +171,18 @@ TEST(UnknownNumber, TypedNameAndTheRefusedNewTariff) {
   // chooser starts over.
   session.sendKeys("x");
   expectRows(session, chooser(U"Oma Boxi", 0), "the chooser again", kDialogRows, 2500);
-  session.sendKeys("\x1bOB\r");
-  expectLastCall(session, U"Oma Boxi", U"   0.55");
-  EXPECT_EQ(quitAndReadBoxFile(session), kSeparator + "Alfa BBS\r\nPaikallis\r\n111-1111\r\n" + kSeparator +
-                                             "Beta BBS\r\nKauko\r\n222-2222\r\n" + kSeparator +
-                                             "Gamma\r\nPaikallis\r\n333-3333\r\n" + kSeparator +
-                                             "Oma Boxi\r\nPaikallis\r\n444-4444\r\n" + kSeparator);
+  expectNewBox(session, "\x1bOB\r", U"Oma Boxi", U"   0.55", "Oma Boxi\r\nPaikallis\r\n444-4444\r\n");
 }
 
 // The echo stops at the form's inner edge; the box keeps 26 characters.
 TEST(UnknownNumber, LongTypedNameStaysInsideTheForm) {
   Session session(withUnknownNumber());
-  expectRows(session, dialog(0), "the dialog", kDialogRows);
-  session.sendKeys("\r");
-  expectRows(session, nameForm(U""), "the name form", kDialogRows);
+  openNameForm(session);
   const std::string name = "Pitka nimi joka ei mahdu lomakkeeseen millaan";
   session.sendKeys(name);
   expectRows(session, nameForm(ascii(name.substr(0, 31))), "the name cut at the edge", kDialogRows);
   session.sendKeys("\r\x1bOB\r");
-  EXPECT_EQ(quitAndReadBoxFile(session), kSeparator + "Alfa BBS\r\nPaikallis\r\n111-1111\r\n" + kSeparator +
-                                             "Beta BBS\r\nKauko\r\n222-2222\r\n" + kSeparator +
-                                             "Gamma\r\nPaikallis\r\n333-3333\r\n" + kSeparator + name.substr(0, 26) +
-                                             "\r\nPaikallis\r\n444-4444\r\n" + kSeparator);
+  EXPECT_EQ(quitAndReadBoxFile(session), withNewBox(name.substr(0, 26) + "\r\nPaikallis\r\n444-4444\r\n"));
 }
 
 // Without a box file the name form opens at once, and the dialog creates

@@ -29,16 +29,6 @@ std::int64_t nowUs() {
   return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::string fakeTime() {
-  static const std::string found = [] {
-    for (const char* p : {"/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
-                          "/usr/lib/aarch64-linux-gnu/faketime/libfaketime.so.1", "/usr/lib/faketime/libfaketime.so.1"})
-      if (fs::exists(p)) return std::string(p);
-    return std::string();
-  }();
-  return found;
-}
-
 // Reads whatever the program wrote, so that it never blocks on a full pty.
 void drainFor(int master, int waitMs) {
   pollfd fd{master, POLLIN, 0};
@@ -50,6 +40,31 @@ void drainFor(int master, int waitMs) {
 
 }  // namespace
 
+std::string fakeTimeLibrary() {
+  static const std::string found = [] {
+    for (const char* p : {"/usr/lib/x86_64-linux-gnu/faketime/libfaketime.so.1",
+                          "/usr/lib/aarch64-linux-gnu/faketime/libfaketime.so.1", "/usr/lib/faketime/libfaketime.so.1"})
+      if (fs::exists(p)) return std::string(p);
+    return std::string();
+  }();
+  return found;
+}
+
+Command::Command(const std::vector<std::string>& args, std::vector<std::string> env) : env_(std::move(env)) {
+  if (!fakeTimeLibrary().empty()) env_.push_back("LD_PRELOAD=" + fakeTimeLibrary());
+  argv_ = {KUPLO_BINARY};
+  argv_.insert(argv_.end(), args.begin(), args.end());
+  for (auto& a : argv_) cargv_.push_back(a.data());
+  cargv_.push_back(nullptr);
+  for (auto& e : env_) cenv_.push_back(e.data());
+  cenv_.push_back(nullptr);
+}
+
+void Command::exec() {
+  ::execve(cargv_[0], cargv_.data(), cenv_.data());
+  ::_exit(127);
+}
+
 KilledRun runKilled(const std::string& directory, const std::vector<std::string>& args, const std::string& keys,
                     std::optional<std::int64_t> killAfterUs, int timeoutMs) {
   winsize ws{};
@@ -60,18 +75,9 @@ KilledRun runKilled(const std::string& directory, const std::vector<std::string>
   ::fcntl(master, F_SETFD, FD_CLOEXEC);
   ::fcntl(slave, F_SETFD, FD_CLOEXEC);
 
-  std::vector<std::string> env = {"TERM=xterm-256color", "LANG=C.UTF-8", "TZ=UTC", "PATH=/nonexistent",
-                                  "HOME=" + directory, "FAKETIME=@1994-01-14 19:30:00",
-                                  "FAKETIME_DONT_FAKE_MONOTONIC=1",
-                                  "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"};
-  if (!fakeTime().empty()) env.push_back("LD_PRELOAD=" + fakeTime());
-  std::vector<std::string> argv = {KUPLO_BINARY};
-  argv.insert(argv.end(), args.begin(), args.end());
-  std::vector<char*> cargv, cenv;
-  for (auto& a : argv) cargv.push_back(a.data());
-  cargv.push_back(nullptr);
-  for (auto& e : env) cenv.push_back(e.data());
-  cenv.push_back(nullptr);
+  Command command(args, {"TERM=xterm-256color", "LANG=C.UTF-8", "TZ=UTC", "PATH=/nonexistent", "HOME=" + directory,
+                          "FAKETIME=@1994-01-14 19:30:00", "FAKETIME_DONT_FAKE_MONOTONIC=1",
+                          "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"});
 
   const std::int64_t started = nowUs();
   const pid_t pid = ::fork();
@@ -81,8 +87,7 @@ KilledRun runKilled(const std::string& directory, const std::vector<std::string>
     ::ioctl(slave, TIOCSCTTY, 0);
     for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) ::dup2(slave, fd);
     if (::chdir(directory.c_str()) != 0) ::_exit(126);
-    ::execve(cargv[0], cargv.data(), cenv.data());
-    ::_exit(127);
+    command.exec();
   }
   ::close(slave);
 

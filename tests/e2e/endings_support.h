@@ -30,6 +30,23 @@ KilledRun runKilled(const std::string& directory, const std::vector<std::string>
 std::vector<std::pair<std::string, std::string>> realisticFiles(int logCopies = 1);
 
 std::string fixtureFile(const std::string& name);
+
+// libfaketime's library, "" when it is not installed.
+std::string fakeTimeLibrary();
+
+// The kuplo binary with `args`, in the environment `env` with libfaketime
+// preloaded when it is installed, as execve takes them.
+class Command {
+ public:
+  Command(const std::vector<std::string>& args, std::vector<std::string> env);
+  Command(const Command&) = delete;
+  Command& operator=(const Command&) = delete;
+  [[noreturn]] void exec();  // in a child process: _exit(127) when execve fails
+
+ private:
+  std::vector<std::string> argv_, env_;
+  std::vector<char*> cargv_, cenv_;
+};
 void writeFiles(const std::string& directory, const std::vector<std::pair<std::string, std::string>>& files);
 
 }  // namespace kuplo::e2e

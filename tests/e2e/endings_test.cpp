@@ -43,11 +43,15 @@ void expectClearedAndRestored(Session& session) {
   EXPECT_TRUE(session.screen().cursorVisible);
 }
 
+// F10 on the title screen, alone or after other keys (which do not hide it).
 TEST(Ending, F10OnTheTitleScreenClearsTheScreenAndRestoresTheTerminal) {
-  Session session(withLog());
-  ASSERT_TRUE(session.waitForText(25, "( F10 = lopetus )"));
-  session.sendKeys("\x1b[21~");
-  expectClearedAndRestored(session);
+  for (const char* keys : {"\x1b[21~", "x\x1bOA\x1b[21~"}) {
+    SCOPED_TRACE(keys);
+    Session session(withLog());
+    ASSERT_TRUE(session.waitForText(25, "( F10 = lopetus )"));
+    session.sendKeys(keys);
+    expectClearedAndRestored(session);
+  }
 }
 
 TEST(Ending, InterruptTerminateAndHangUpEndLikeF10) {
@@ -177,13 +181,6 @@ TEST(Ending, CrashRestoresTheTerminalBeforeTheProcessDies) {
     EXPECT_TRUE(session.screen().cursorVisible);
     EXPECT_TRUE(sameModes(session.modesNow(), session.modesBefore())) << "terminal modes not restored";
   }
-}
-
-TEST(Ending, KeysTypedBeforeF10DoNotHideIt) {
-  Session session(withLog());
-  ASSERT_TRUE(session.waitForText(25, "( F10 = lopetus )"));
-  session.sendKeys("x\x1bOA\x1b[21~");
-  expectClearedAndRestored(session);
 }
 
 TEST(Ending, MissingLogIsReportedBeforeTheScreenIsSetUp) {

@@ -1,5 +1,6 @@
-// Expected screens for the end-to-end tests: whole rows of text and
-// attributes, built by hand or loaded from a fixture, compared row by row.
+// Expected screens for the end-to-end tests, in the tests' one text format
+// (support/screen_rows.h): loaded from a fixture or built by hand, compared
+// row by row with what the terminal shows.
 #pragma once
 
 #include <string>
@@ -7,32 +8,32 @@
 #include <vector>
 
 #include "e2e/session.h"
+#include "support/screen_rows.h"
 #include "support/temp_dir.h"
 
 namespace kuplo::e2e {
 
-// 25 x 80 rows of UTF-8 text and of two-hex-digit attributes.
-struct ExpectedScreen {
-  std::vector<std::u32string> text;
-  std::vector<std::string> attrs;
+using test::ExpectedScreen;
 
-  ExpectedScreen();
-  // Writes `s` from (row, column) in attribute `attr`, as printAt would.
-  void put(int row, int column, const std::u32string& s, unsigned attr);
-  // Fills columns from..to of a row with `attr`, characters unchanged.
-  void paint(int row, int from, int to, unsigned attr);
-  std::string rowText(int row) const;
-};
-
-// name.txt and name.attr of a fixture's expected screens.
+// A fixture's expected screen, name.txt.
 ExpectedScreen loadExpectedScreen(const std::string& pathWithoutExtension);
 
-// Every row of `rows` (all 25 when empty) equal in text and attributes.
+test::Glyphs glyphsOf(const ScreenShot& shown);
+// Every row of `rows` (all of them when empty) equal in text and attributes.
 bool rowsMatch(const ScreenShot& shown, const ExpectedScreen& expected, const std::vector<int>& rows = {});
-// Waits until the rows match, then records a failure per differing row.
+// Waits until the rows match, then records a failure that shows the differing rows.
 void expectRows(Session& session, const ExpectedScreen& expected, const std::string& what,
                 const std::vector<int>& rows = {}, int timeoutMs = Session::kDeadlineMs);
 void expectRows(const ScreenShot& shown, const ExpectedScreen& expected, const std::vector<int>& rows = {});
+
+// Keys to send (none for the first screen), then the screen that must follow.
+struct Step {
+  std::string keys;
+  ExpectedScreen screen;
+  std::string what;
+  std::vector<int> rows = {};  // those compared; all when empty
+};
+void expectSteps(Session& session, const std::vector<Step>& steps);
 
 // The regular files of a folder (not its sub-folders), as session files.
 std::vector<std::pair<std::string, std::string>> filesOf(const std::string& folder);

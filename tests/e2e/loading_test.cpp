@@ -8,22 +8,14 @@
 
 #include "e2e/expected_screen.h"
 #include "e2e/session.h"
+#include "e2e/small_files.h"
 
 namespace kuplo::e2e {
 namespace {
 
 constexpr unsigned kTitleColour = 0x1b;  // light cyan on blue
 
-const std::string kTariffs =
-    "Omat tariffit\r\n"
-    "----------------------------------------\r\n"
-    "Paikallis\r\n"
-    "12345 00:00:00 23:59:59 0.25+0.10\r\n"
-    "678 00:00:00 23:59:59 0.25+0.05\r\n"
-    "----------------------------------------\r\n"
-    "Kauko\r\n"
-    "1234567 00:00:00 23:59:59 0.30+1.00\r\n"
-    "----------------------------------------\r\n";
+const std::string kTariffs = "Omat tariffit\r\n" + kTwoTariffGroups;
 
 // A head line, a blank line and trailing spaces that the reordering drops.
 const std::string kBoxes =

@@ -14,15 +14,15 @@ TEST(LogName, FinnishLettersOnTheCommandLine) {
   {
     SessionOptions o;
     o.files = realisticFiles();
-    o.args = {"/FILE", "p\u00e4iv\u00e4.use"};
+    o.args = {"/FILE", "päivä.use"};
     Session session(o);
-    EXPECT_TRUE(session.waitForText(1, "Tiedostoa P\u00e4IV\u00e4.USE ei l\u00f6ydy"));
+    EXPECT_TRUE(session.waitForText(1, "Tiedostoa PäIVä.USE ei löydy"));
     EXPECT_EQ(session.waitForExit(), 0);
   }
   SessionOptions o;
   for (auto& [name, bytes] : realisticFiles())
-    o.files.emplace_back(name == "TELIX.USE" ? "P\u00e4iv\u00e4.use" : name, bytes);
-  o.args = {"/file=p\u00e4iv\u00e4.use"};
+    o.files.emplace_back(name == "TELIX.USE" ? "Päivä.use" : name, bytes);
+  o.args = {"/file=päivä.use"};
   Session session(o);
   EXPECT_TRUE(session.waitForText(25, " VALITSE TOIMINTO: "));
   session.sendKeys("\x1b[21~");

@@ -70,9 +70,9 @@ TEST(LongOptions, AnswerWithoutTouchingTheDirectory) {
     int status;
   };
   const std::vector<Case> cases = {
-      {{"--help"}, "K\u00e4ytt\u00f6: kuplo [/O] [/FILE nimi] [/DELBOX]\n", "", 0},
-      {{"-h"}, "K\u00e4ytt\u00f6: kuplo", "", 0},
-      {{"/o", "--help"}, "K\u00e4ytt\u00f6: kuplo", "", 0},
+      {{"--help"}, "Käyttö: kuplo [/O] [/FILE nimi] [/DELBOX]\n", "", 0},
+      {{"-h"}, "Käyttö: kuplo", "", 0},
+      {{"/o", "--help"}, "Käyttö: kuplo", "", 0},
       {{"--version"}, "kuplo 1.1\n", "", 0},
       {{"--xyz"}, "", "kuplo: tuntematon valitsin --xyz (kuplo --help kertoo valitsimet)\n", 2},
       {{"/delbox", "--o"}, "", "kuplo: tuntematon valitsin --o (kuplo --help kertoo valitsimet)\n", 2},

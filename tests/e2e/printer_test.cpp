@@ -9,6 +9,7 @@
 
 #include "e2e/session.h"
 #include "platform/terminal_platform.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo::e2e {
 namespace {
@@ -48,7 +49,8 @@ class FakePrinter {
 TEST(Printer, JobGoesWholeToLpAsRawData) {
   FakePrinter fake(Printer::Capturing);
   TerminalPlatform pf;
-  const std::string first = std::string("\x1b" "E\x84\x94\r\n\x0c", 7) + std::string(300000, 'x') + std::string(1, '\0');
+  const std::string head = "\x1b" "Eäö\r\n\x0c"_cp437;  // seven bytes
+  const std::string first = head + std::string(300000, 'x') + std::string(1, '\0');
   EXPECT_TRUE(pf.print(first));
   EXPECT_TRUE(pf.print("toinen\r\n"));
   EXPECT_EQ(readPrintJobs(fake.jobs()), (std::vector<std::string>{first, "toinen\r\n"}));

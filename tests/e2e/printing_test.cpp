@@ -121,13 +121,13 @@ ExpectedScreen graphFileDialog(const std::u32string& typed, bool question) {
 TEST(Printing, GraphFileNamedWithFinnishLetters) {
   Session session(realisticRun());
   expectRows(session, expectedScreen("screen-S"), "the summary screen");
-  session.sendKeys("TTgr\u00e4f.txt");
-  expectRows(session, graphFileDialog(U"gr\u00e4f.txt", false), "the typed name");
+  session.sendKeys("TTgräf.txt");
+  expectRows(session, graphFileDialog(U"gräf.txt", false), "the typed name");
   session.sendKeys("\r");
   expectRows(session, summaryAgain(), "the summary after writing the file");
-  EXPECT_TRUE(session.readFile("gr\u00e4f.txt") == expectedFile("graph.txt")) << session.readFile("gr\u00e4f.txt");
-  session.sendKeys("TTgr\u00e4f.txt\r");  // found again under that name
-  expectRows(session, graphFileDialog(U"gr\u00e4f.txt", true), "the question about the old file");
+  EXPECT_TRUE(session.readFile("gräf.txt") == expectedFile("graph.txt")) << session.readFile("gräf.txt");
+  session.sendKeys("TTgräf.txt\r");  // found again under that name
+  expectRows(session, graphFileDialog(U"gräf.txt", true), "the question about the old file");
   session.sendKeys("\x1b[21~");
   EXPECT_EQ(session.waitForExit(), 0);
 }
@@ -189,9 +189,8 @@ TEST(Printing, GraphFileThatCannotBeCreatedIsToldInTheDialog) {
 // its start: the box list from box 1.
 TEST(Printing, EscPrintsNothingAndShowsTheReportAgainFromItsStart) {
   Session session(realisticRun());
-  expectRows(session, expectedScreen("screen-S"), "the summary screen");
-  session.sendKeys("B\x1bOB");
-  expectRows(session, expectedScreen("screen-Bdown"), "the box list one box down");
+  expectSteps(session, {{"", expectedScreen("screen-S"), "the summary screen"},
+                        {"B\x1bOB", expectedScreen("screen-Bdown"), "the box list one box down"}});
   session.sendKeys("T");
   session.waitForText(19, "Esc =  unohda koko juttu");
   session.sendKeys("\x1b");

@@ -7,20 +7,13 @@
 #include <vector>
 
 #include "e2e/session.h"
+#include "e2e/small_files.h"
 
 namespace kuplo::e2e {
 namespace {
 
-const std::string kSeparator = "-------------------------------------------\r\n";
-const std::string kTariffs =
-    "----------------------------------------\r\n"
-    "Paikallis\r\n"
-    "12345 00:00:00 23:59:59 0.25+0.10\r\n"
-    "678 00:00:00 23:59:59 0.25+0.05\r\n"
-    "----------------------------------------\r\n"
-    "Kauko\r\n"
-    "1234567 00:00:00 23:59:59 0.30+1.00\r\n"
-    "----------------------------------------\r\n";
+const std::string& kSeparator = kBoxSeparator;
+const std::string& kTariffs = kTwoTariffGroups;
 const std::string kBoxes = "Boxit\r\n" + kSeparator + "Alfa BBS\r\nPaikallis\r\n111-1111\r\n" + kSeparator +
                            "Beta BBS\r\nKauko\r\n222-2222\r\n" + kSeparator;
 
@@ -59,7 +52,7 @@ struct Answers {
 // True when the row holds a window's two sides and nothing else.
 bool emptyInside(std::string row) {
   int sides = 0;
-  for (std::size_t at; (at = row.find("\u2551")) != std::string::npos; ++sides) row.erase(at, 3);
+  for (std::size_t at; (at = row.find("║")) != std::string::npos; ++sides) row.erase(at, 3);
   return sides == 2 && row.find_first_not_of(' ') == std::string::npos;
 }
 
@@ -78,7 +71,7 @@ Answers runWith(const std::string& bytesPerThread) {
             if (!emptyInside(s.rowText(row))) return false;
           return s.rowText(10).find(numberLine(call)) != std::string::npos &&
                  s.rowText(12).find(">Uusi boxi") != std::string::npos && s.rowText(13).find('>') == std::string::npos &&
-                 s.rowText(14).find('>') == std::string::npos && s.rowText(23).find("\u255d") != std::string::npos;
+                 s.rowText(14).find('>') == std::string::npos && s.rowText(23).find("╝") != std::string::npos;
         },
         "the dialog for call " + std::to_string(call));
     if (!shown) return run;

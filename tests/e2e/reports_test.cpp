@@ -23,17 +23,12 @@ SessionOptions realisticRun() {
 
 TEST(Reports, SummaryAndEveryReportThenQuitWritesTheBoxAndHistoryFiles) {
   Session session(realisticRun());
-  expectRows(session, expectedScreen("screen-S"), "the summary screen");
-  session.sendKeys("K");
-  expectRows(session, expectedScreen("screen-K"), "the month report");
-  session.sendKeys("b");
-  expectRows(session, expectedScreen("screen-B"), "the box report");
-  session.sendKeys("\x1bOB");
-  expectRows(session, expectedScreen("screen-Bdown"), "the box report one box down");
-  session.sendKeys("\x1bOA");
-  expectRows(session, expectedScreen("screen-B"), "the box report back at its start");
-  session.sendKeys("G");
-  expectRows(session, expectedScreen("screen-G"), "the graph");
+  expectSteps(session, {{"", expectedScreen("screen-S"), "the summary screen"},
+                        {"K", expectedScreen("screen-K"), "the month report"},
+                        {"b", expectedScreen("screen-B"), "the box report"},
+                        {"\x1bOB", expectedScreen("screen-Bdown"), "the box report one box down"},
+                        {"\x1bOA", expectedScreen("screen-B"), "the box report back at its start"},
+                        {"G", expectedScreen("screen-G"), "the graph"}});
   session.sendKeys("Q");
   EXPECT_EQ(session.waitForExit(), 0);
   EXPECT_TRUE(session.readFile("kuplo.box") == readWholeFile(kFixture + "/expected/kuplo.box"))
@@ -45,9 +40,8 @@ TEST(Reports, SummaryAndEveryReportThenQuitWritesTheBoxAndHistoryFiles) {
 
 TEST(Reports, EnterAsTheFirstKeyShowsTheGraphAndEscEnds) {
   Session session(realisticRun());
-  expectRows(session, expectedScreen("screen-S"), "the summary screen");
-  session.sendKeys("\r");
-  expectRows(session, expectedScreen("screen-G"), "the graph");
+  expectSteps(session, {{"", expectedScreen("screen-S"), "the summary screen"},
+                        {"\r", expectedScreen("screen-G"), "the graph"}});
   session.sendKeys("\x1b");
   EXPECT_EQ(session.waitForExit(), 0);
 }
@@ -61,7 +55,7 @@ TEST(Reports, DownFromTheDayReportPagesTheBoxListUnderTheDayItem) {
   for (const char* name : {"screen-B", "screen-Bdown"}) {
     SCOPED_TRACE(name);
     ExpectedScreen expected = expectedScreen(name);
-    expected.text[24] = summary.text[24];
+    expected.chars[24] = summary.chars[24];
     expected.attrs[24] = summary.attrs[24];
     session.sendKeys("\x1bOB");
     expectRows(session, expected, std::string(name) + " under the day item");

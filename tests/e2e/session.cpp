@@ -1,5 +1,6 @@
 // The pty, the emulator and the little world each run gets.
 #include "e2e/session.h"
+#include "e2e/expected_screen.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -110,19 +111,7 @@ std::string ScreenShot::rowAttrs(int row, int from, int to) const {
 }
 
 std::string ScreenShot::dump() const {
-  std::string out;
-  for (int r = 1; r <= rows_; ++r) out += rowText(r) + "|\n";
-  for (int r = 1; r <= rows_; ++r) out += rowAttrs(r) + "\n";
-  out += cursorVisible ? "cursor visible\n" : "cursor hidden\n";
-  return out;
-}
-
-std::string ScreenShot::asExpectation() const {
-  std::string out = "const std::vector<std::string> kText = {\n";
-  for (int r = 1; r <= rows_; ++r) out += "    \"" + rowText(r) + "\",\n";
-  out += "};\nconst std::vector<std::string> kAttrs = {\n";
-  for (int r = 1; r <= rows_; ++r) out += "    \"" + rowAttrs(r) + "\",\n";
-  return out + "};\n";
+  return test::dumpScreen(glyphsOf(*this)) + (cursorVisible ? "cursor visible\n" : "cursor hidden\n");
 }
 
 Session::Session(SessionOptions options) {

@@ -42,10 +42,9 @@ class ScreenShot {
   // Two hex digits per cell, as in the fixtures' expected .attr files.
   std::string rowAttrs(int row) const { return rowAttrs(row, 1, columns_); }
   std::string rowAttrs(int row, int from, int to) const;
-  // Every row with "|" at its right edge, then the attribute rows.
+  // The screen in the tests' expected-screen text, ready to paste into a
+  // test, and whether the cursor shows.
   std::string dump() const;
-  // The screen as C++ text and attribute rows ready to paste into a test.
-  std::string asExpectation() const;
 
  private:
   std::size_t index(int row, int column) const { return static_cast<std::size_t>((row - 1) * columns_ + column - 1); }

@@ -82,7 +82,7 @@ TEST(SharedDirectory, SecondRunWhileTheFirstWaitsInItsDialogTouchesNothing) {
     const PlainRun second = runWithoutTerminal(first.directory(), args);
     EXPECT_EQ(second.status, 1);
     EXPECT_EQ(second.stderrText,
-              "kuplo: toinen KUPLO on jo k\u00e4ynniss\u00e4 hakemistossa " + first.directory() + ", mit\u00e4\u00e4n ei muutettu\n");
+              "kuplo: toinen KUPLO on jo käynnissä hakemistossa " + first.directory() + ", mitään ei muutettu\n");
   }
   EXPECT_EQ(first.readFile("newuse"), newuse);
   EXPECT_EQ(first.readFile("kuplo.box"), kBoxes);
@@ -110,7 +110,7 @@ TEST(SharedDirectory, ReportsShareTheDirectoryWithEachOtherButNotWithARunThatWri
   EXPECT_EQ(report.stderrText, "");
   const PlainRun interactive = runWithoutTerminal(dir.path(), {});
   EXPECT_EQ(interactive.status, 1);
-  EXPECT_NE(interactive.stderrText.find("toinen KUPLO on jo k\u00e4ynniss\u00e4"), std::string::npos)
+  EXPECT_NE(interactive.stderrText.find("toinen KUPLO on jo käynnissä"), std::string::npos)
       << interactive.stderrText;
   ::close(held);
 }

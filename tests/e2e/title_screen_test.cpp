@@ -7,30 +7,21 @@
 #include <vector>
 
 #include "e2e/endings_support.h"
+#include "e2e/expected_screen.h"
 #include "e2e/session.h"
 #include "platform/cp437.h"
 
 namespace kuplo::e2e {
 namespace {
 
-std::u32string repeat(char32_t ch, int n) { return std::u32string(static_cast<std::size_t>(n), ch); }
-
-std::string utf8(const std::u32string& s) {
-  std::string out;
-  for (char32_t c : s) out += encodeUtf8(c);
-  return out;
-}
-
 // Without kuplo.tar the first loading message stands on row 23 for a second.
 const std::u32string kNoTariffs = U"Ei tariffi-tiedostoa!";
 
 // The title screen as drawn from its description, the logo area (rows 9-13,
 // columns 17-58, on row 13 only up to column 56) taken from `shown`.
-std::vector<std::string> expectedTitleRows(const ScreenShot& shown) {
-  std::vector<std::u32string> rows(25, repeat(U' ', 80));
-  auto put = [&](int row, int column, const std::u32string& text) {
-    rows[row - 1].replace(static_cast<std::size_t>(column - 1), text.size(), text);
-  };
+ExpectedScreen expectedTitle(const ScreenShot& shown) {
+  ExpectedScreen e(25, 80, 0x1b);
+  auto put = [&](int row, int column, const std::u32string& text) { e.put(row, column, text, 0x1b); };
   put(6, 14, U"╔" + repeat(U'═', 50) + U"╗");
   for (int r = 7; r <= 19; ++r) put(r, 14, U"║" + repeat(U' ', 50) + U"║");
   put(20, 14, U"╚" + repeat(U'═', 50) + U"╝");
@@ -39,19 +30,11 @@ std::vector<std::string> expectedTitleRows(const ScreenShot& shown) {
   put(19, 16, U"╚" + repeat(U'═', 46) + U"╝");
   put(17, 16, U"╟" + repeat(U'─', 46) + U"╢");
   put(13, 57, U"V1.1 ");
-  put(25, 64, U"( F10 = lopetus )");
+  e.put(25, 64, U"( F10 = lopetus )", 0x1a);
   put(23, 30, kNoTariffs);
   for (int r = 9; r <= 13; ++r)
-    for (int c = 17; c <= (r == 13 ? 56 : 58); ++c) rows[r - 1][c - 1] = shown.at(r, c).ch;
-  std::vector<std::string> out;
-  for (const auto& r : rows) out.push_back(utf8(r));
-  return out;
-}
-
-std::string expectedTitleAttrs(int row) {
-  std::string attrs;
-  for (int c = 1; c <= 80; ++c) attrs += row == 25 && c >= 64 ? "1a" : "1b";
-  return attrs;
+    for (int c = 17; c <= (r == 13 ? 56 : 58); ++c) e.chars[r - 1][c - 1] = shown.at(r, c).ch;
+  return e;
 }
 
 bool logoDrawn(const ScreenShot& s) {
@@ -63,20 +46,13 @@ bool logoDrawn(const ScreenShot& s) {
 
 bool isTitleScreen(const ScreenShot& s) {
   if (s.rows() != 25 || s.columns() != 80 || !logoDrawn(s)) return false;
-  const auto text = expectedTitleRows(s);
-  for (int r = 1; r <= 25; ++r)
-    if (s.rowText(r) != text[r - 1] || s.rowAttrs(r) != expectedTitleAttrs(r)) return false;
-  return !s.cursorVisible;
+  return rowsMatch(s, expectedTitle(s)) && !s.cursorVisible;
 }
 
 void expectTitleScreen(Session& session) {
   session.waitFor(isTitleScreen, "the title screen");
   const ScreenShot s = session.screen();
-  const auto text = expectedTitleRows(s);
-  for (int r = 1; r <= 25; ++r) {
-    EXPECT_EQ(s.rowText(r), text[r - 1]) << "row " << r;
-    EXPECT_EQ(s.rowAttrs(r), expectedTitleAttrs(r)) << "row " << r;
-  }
+  expectRows(s, expectedTitle(s));
   EXPECT_TRUE(logoDrawn(s)) << s.dump();
   EXPECT_FALSE(s.cursorVisible);
 }
@@ -110,14 +86,19 @@ bool sameScreen(const ScreenShot& a, const ScreenShot& b) {
   return true;
 }
 
+// The realistic data set on a terminal of that size.
+SessionOptions realisticOn(int rows, int columns) {
+  SessionOptions o;
+  o.files = realisticFiles();
+  o.rows = rows;
+  o.columns = columns;
+  return o;
+}
+
 // The main menu over the realistic data set stays until a key: a screen to
 // shrink and grow the terminal under.
 TEST(TitleScreen, SmallTerminalShowsANoticeUntilItIsLargeEnough) {
-  SessionOptions o;
-  o.files = realisticFiles();
-  o.rows = 20;
-  o.columns = 60;
-  Session session(o);
+  Session session(realisticOn(20, 60));
   auto notice = [](int columns, int rows) {
     return "Pääte on " + std::to_string(columns) + " x " + std::to_string(rows) + ", KUPLO tarvitsee vähintään 80 x 25";
   };
@@ -161,11 +142,7 @@ TEST(TitleScreen, SmallTerminalShowsANoticeUntilItIsLargeEnough) {
 
 // A notice narrower than its text wraps, so both sizes stay readable.
 TEST(TitleScreen, NarrowTerminalWrapsTheNotice) {
-  SessionOptions o;
-  o.files = realisticFiles();
-  o.rows = 10;
-  o.columns = 30;
-  Session session(o);
+  Session session(realisticOn(10, 30));
   ASSERT_TRUE(session.waitForText(2, "see vähintään 80 x 25"));
   EXPECT_EQ(session.screen().rowText(1), "Pääte on 30 x 10, KUPLO tarvit");
   EXPECT_EQ(session.screen().rowText(2), "see vähintään 80 x 25         ");

@@ -5,6 +5,7 @@
 #include "files/file_test_support.h"
 #include "support/fixtures.h"
 #include "files/tariff_file.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -37,7 +38,8 @@ TEST(ReadBoxFile, Layouts) {
        crlf({kSep, longName, "Kauko", "1", kSep}), {longName.substr(0, 26) + "|/1/|3-3"}},
   };
   for (const auto& c : cases) {
-    test::BoxWorld w;
+    test::World w;
+    test::threeGroups(w.st);
     w.dir.write("kuplo.box", c.file);
     readBoxFile(w.st);
     EXPECT_EQ(test::boxesOf(w.st), c.boxes) << c.name;
@@ -47,7 +49,8 @@ TEST(ReadBoxFile, Layouts) {
 }
 
 TEST(ReadBoxFile, EveryNumberOfALongBlockIsKept) {
-  test::BoxWorld w;
+  test::World w;
+  test::threeGroups(w.st);
   std::string file = kSep + "\r\nMany\r\nKauko\r\n";
   std::string list = "/";
   for (int i = 0; i < 35; ++i) {
@@ -79,30 +82,31 @@ TEST(ReadBoxFile, FileNotUnderstoodIsNamedWithTheReason) {
     std::string message;  // empty: none, and the file may be rewritten
   } cases[] = {
       {"UTF-16 with its mark", "\xFF\xFE" + utf16(boxes, false), 0,
-       "kuplo.box: yht\x84\x84n boxia ei l\x94ytynyt (UTF-16-tavuj\x84rjestysmerkki)" + kept},
+       "kuplo.box: yhtään boxia ei löytynyt (UTF-16-tavujärjestysmerkki)"_cp437 + kept},
       {"big-endian UTF-16 with its mark", "\xFE\xFF" + utf16(boxes, true), 0,
-       "kuplo.box: yht\x84\x84n boxia ei l\x94ytynyt (UTF-16-tavuj\x84rjestysmerkki)" + kept},
-      {"UTF-16 without a mark", utf16(boxes, false), 0, "kuplo.box: yht\x84\x84n boxia ei l\x94ytynyt (UTF-16?)" + kept},
+       "kuplo.box: yhtään boxia ei löytynyt (UTF-16-tavujärjestysmerkki)"_cp437 + kept},
+      {"UTF-16 without a mark", utf16(boxes, false), 0, "kuplo.box: yhtään boxia ei löytynyt (UTF-16?)"_cp437 + kept},
       {"CR-only line ends", "Omat\r" + kSep + "\rA\rKauko\r1\r" + kSep + "\r", 0,
-       "kuplo.box: yht\x84\x84n boxia ei l\x94ytynyt (rivinvaihtoina pelkk\x84 CR)" + kept},
+       "kuplo.box: yhtään boxia ei löytynyt (rivinvaihtoina pelkkä CR)"_cp437 + kept},
       {"separators of nine dashes", crlf({nine, "A", "Kauko", "1", nine, "", "B", "Paikallis", "2", nine}), 0,
-       "kuplo.box: yht\x84\x84n boxia ei l\x94ytynyt (erotin ei ala 10 viivalla)" + kept},
+       "kuplo.box: yhtään boxia ei löytynyt (erotin ei ala 10 viivalla)"_cp437 + kept},
       {"one block behind nine dashes", crlf({kSep, "A", "Kauko", "1", nine, "B", "Paikallis", "2", kSep}), 1,
        "kuplo.box rivi 5: boxi ohitettu (erotin ei ala 10 viivalla)" + kept},
       {"one block behind an indented separator", crlf({kSep, "A", "Kauko", "1", "  " + kSep, "B", "Kauko", kSep}), 1,
        "kuplo.box rivi 5: boxi ohitettu (erotin ei ala 10 viivalla)" + kept},
       {"a block behind CR-only line ends", crlf({kSep, "A", "Kauko", "1"}) + kSep + "\rB\rKauko\r2\r" + crlf({kSep}), 1,
-       "kuplo.box rivi 5: rivinvaihtona pelkk\x84 CR" + kept},
+       "kuplo.box rivi 5: rivinvaihtona pelkkä CR"_cp437 + kept},
       {"UTF-8 mark: read, but kept as it is", "\xEF\xBB\xBF" + boxes, 2,
-       "kuplo.box: UTF-8-tavuj\x84rjestysmerkki" + kept},
+       "kuplo.box: UTF-8-tavujärjestysmerkki"_cp437 + kept},
       {"text but no box at all", crlf({"Omat boxit", "tulossa"}), 0,
-       "kuplo.box: yht\x84\x84n boxia ei l\x94ytynyt" + kept},
+       "kuplo.box: yhtään boxia ei löytynyt"_cp437 + kept},
       {"empty file", "", 0, ""},
       {"a separator only, as /DELBOX leaves it", crlf({kSep}), 0, ""},
       {"a short block end before comments", crlf({kSep, "A", "Kauko", "1", "-----", "Paikallis", "", kSep}), 1, ""},
   };
   for (const auto& c : cases) {
-    test::BoxWorld w;
+    test::World w;
+    test::threeGroups(w.st);
     w.dir.write("kuplo.box", c.file);
     readBoxFile(w.st);
     EXPECT_EQ(w.st.boxCount, c.boxes) << c.name;
@@ -119,10 +123,11 @@ TEST(ReadBoxFile, FileNotUnderstoodIsNamedWithTheReason) {
 
 TEST(ReadBoxFile, UnknownTariffHalts) {
   for (const char* tariffLine : {"Kauko ", "kauko", "Nothing"}) {
-    test::BoxWorld w;
+    test::World w;
+    test::threeGroups(w.st);
     w.dir.write("kuplo.box", crlf({kSep, "Good", "Kauko", "1", kSep, "Bad Box  ", tariffLine, "2", kSep}));
     std::string message = test::haltMessage([&] { readBoxFile(w.st); });
-    EXPECT_EQ(message, "Bad Box:  m\x84\x84rittelem\x84t\x94n tariffi!!!") << tariffLine;
+    EXPECT_EQ(message, "Bad Box:  määrittelemätön tariffi!!!"_cp437) << tariffLine;
     EXPECT_TRUE(test::rowShows(w.st, 23, message));
     EXPECT_EQ(w.pf.beeps, 2);
     EXPECT_EQ(w.pf.timeouts, std::vector<int>{1000});
@@ -130,7 +135,8 @@ TEST(ReadBoxFile, UnknownTariffHalts) {
 }
 
 TEST(ReadBoxFile, MissingFileIsQuiet) {
-  test::BoxWorld w;
+  test::World w;
+  test::threeGroups(w.st);
   w.st.boxCount = 5;
   readBoxFile(w.st);
   EXPECT_EQ(w.st.boxCount, 0);
@@ -139,7 +145,8 @@ TEST(ReadBoxFile, MissingFileIsQuiet) {
 }
 
 TEST(ReadBoxFile, MoreThan220BoxesRefusesTheRest) {
-  test::BoxWorld w;
+  test::World w;
+  test::threeGroups(w.st);
   std::string file;
   for (int i = 1; i <= 222; ++i) file += crlf({kSep, "Box " + std::to_string(i), "Kauko", std::to_string(i)});
   w.dir.write("kuplo.box", file);
@@ -151,9 +158,10 @@ TEST(ReadBoxFile, MoreThan220BoxesRefusesTheRest) {
 }
 
 TEST(ReadBoxFile, UnreadableFileMarksTheTableIncomplete) {
-  test::BoxWorld w;
+  test::World w;
+  test::threeGroups(w.st);
   w.dir.write("kuplo.box", crlf({kSep, "A", "Kauko", "1", kSep}));
-  w.pf.failure = test::Failure::Read;
+  w.pf.fail({test::Op::ReadLines, "", 0, 1});
   readBoxFile(w.st);
   EXPECT_EQ(w.st.boxCount, 0);
   EXPECT_TRUE(w.st.boxFileIncomplete);
@@ -161,7 +169,8 @@ TEST(ReadBoxFile, UnreadableFileMarksTheTableIncomplete) {
 }
 
 TEST(ReadBoxFile, RealisticFilesAndRoundTrip) {
-  test::BoxWorld w;
+  test::World w;
+  test::threeGroups(w.st);
   w.dir.write("kuplo.tar", test::fixtureFile("realistic-1/kuplo.tar"));
   w.dir.write("kuplo.box", test::fixtureFile("realistic-1/kuplo.box"));
   readTariffFile(w.st);

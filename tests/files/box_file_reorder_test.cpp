@@ -1,12 +1,15 @@
 // Reordering the box file at the end of a run.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <algorithm>
 #include <filesystem>
 #include <utility>
 
 #include "files/box_file_test_support.h"
 #include "files/file_test_support.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -66,7 +69,8 @@ TEST(ReorderBoxFile, OrderByCallsKeepingTheUsersLines) {
              kSep})},
   };
   for (const auto& c : cases) {
-    test::BoxWorld w;
+    test::World w;
+    test::threeGroups(w.st);
     w.dir.write("kuplo.box", c.file);
     readBoxFile(w.st);
     const Boxes before = test::boxesOf(w.st);
@@ -86,7 +90,8 @@ TEST(ReorderBoxFile, OrderByCallsKeepingTheUsersLines) {
 }
 
 TEST(ReorderBoxFile, ALargeFileLosesNoLine) {
-  test::BoxWorld w;
+  test::World w;
+  test::threeGroups(w.st);
   std::string file = "Head\r\n";
   for (int i = 1; i <= 210; ++i)
     file += crlf({kSep, "Box " + std::to_string(i), "Kauko", std::to_string(i), "x" + std::to_string(i), "y"});
@@ -101,14 +106,16 @@ TEST(ReorderBoxFile, ALargeFileLosesNoLine) {
 }
 
 TEST(ReorderBoxFile, MissingFileEndsQuietly) {
-  test::BoxWorld w;
+  test::World w;
+  test::threeGroups(w.st);
   reorderBoxFile(w.st);
   EXPECT_TRUE(std::filesystem::is_empty(w.dir.path()));
   EXPECT_EQ(w.pf.beeps, 0);
 }
 
 TEST(ReorderBoxFile, ReplacesTheFileWhateverItsCase) {
-  test::BoxWorld w;
+  test::World w;
+  test::threeGroups(w.st);
   w.dir.write("KUPLO.BOX", crlf({kSep, "A", "Kauko", "1", kSep, "B", "Kauko", "2", kSep}));
   readBoxFile(w.st);
   w.st.boxes[2].callCount = 1;
@@ -120,21 +127,22 @@ TEST(ReorderBoxFile, ReplacesTheFileWhateverItsCase) {
 TEST(ReorderBoxFile, LeavesTheFileWhenItCannotBeDoneSafely) {
   struct {
     const char* name;
-    test::Failure failure;
+    std::optional<test::Fault> fault;
     bool incomplete;
     const char* message;
-  } cases[] = {{"write fails", test::Failure::Commit, false, "kuplo.box ei voitu kirjoittaa"},
-               {"read fails", test::Failure::Read, false, "kuplo.box ei voi lukea"},
-               {"not read whole at start", test::Failure::None, true, "kuplo.box ei j\x84rjestetty"}};
+  } cases[] = {{"write fails", test::Fault{test::Op::Commit}, false, "kuplo.box ei voitu kirjoittaa"},
+               {"read fails", test::Fault{test::Op::ReadLines, "", 0, 1}, false, "kuplo.box ei voi lukea"},
+               {"not read whole at start", std::nullopt, true, "kuplo.box ei järjestetty"_cp437}};
   for (const auto& c : cases) {
-    test::BoxWorld w;
+    test::World w;
+    test::threeGroups(w.st);
     const std::string old = crlf({kSep, "A", "Kauko", "1", kSep, "B", "Kauko", "2", kSep});
     w.dir.write("kuplo.box", old);
     readBoxFile(w.st);
     w.st.boxes[2].callCount = 1;
     w.st.commandLine = "/DELBOX";
     w.st.boxFileIncomplete = c.incomplete;
-    w.pf.failure = c.failure;
+    if (c.fault) w.pf.fail(*c.fault);
     reorderBoxFile(w.st);
     EXPECT_EQ(w.dir.read("kuplo.box"), old) << c.name;
     EXPECT_TRUE(test::rowShows(w.st, 23, c.message)) << c.name << ": " << w.st.screen.rowText(23);

@@ -1,14 +1,13 @@
-// A world with a tariff table for the box-file tests, and the box table read
-// back from the file as texts.
+// The tariff table of the box-file tests, and the box table read back from
+// the file as texts.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "files/box_file.h"
-#include "files/failing_platform.h"
 #include "frame/state.h"
-#include "support/temp_dir.h"
+#include "support/world.h"
 
 namespace kuplo::test {
 
@@ -18,12 +17,6 @@ inline void threeGroups(State& st) {
   for (int r = 1; r <= kMaxTariffs; ++r) st.tariffs[r].groupName.set(r <= 4 ? names[r - 1] : "");
 }
 
-struct BoxWorld {
-  BoxWorld() : pf(dir.path()), st(pf) { threeGroups(st); }
-  TempDir dir;
-  FailingPlatform pf;
-  State st;
-};
 
 // "name|numbers|first-last" of every box in the table.
 inline std::vector<std::string> boxesOf(const State& st) {

@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "files/box_file.h"
-#include "files/failing_platform.h"
 #include "frame/state.h"
-#include "support/temp_dir.h"
+#include "support/world.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -24,79 +24,70 @@ void addBox(State& st, std::string_view name, int tariffRow, std::string_view nu
 
 void twoTariffs(State& st) {
   st.tariffs[1].groupName.set("Paikallispuhelu");
-  st.tariffs[2].groupName.set("Kaukopuhelu, 1. vy\x94hyke");
+  st.tariffs[2].groupName.set("Kaukopuhelu, 1. vyöhyke"_cp437);
 }
 
 TEST(WriteBoxFile, WritesTheTableInTidyFormWithTheWaitBox) {
-  test::TempDir dir;
-  MemoryPlatform pf(dir.path());
-  State st(pf);
-  twoTariffs(st);
-  addBox(st, "Ilta BBS", 1, "/90-4435339/90-4152107/");
-  addBox(st, "  Y\x94 Helle, a name far longer than the field", 2, "/921-531 5037/");
+  test::World w;
+  twoTariffs(w.st);
+  addBox(w.st, "Ilta BBS", 1, "/90-4435339/90-4152107/");
+  addBox(w.st, "  Yö Helle, a name far longer than the field"_cp437, 2, "/921-531 5037/");
   // The list is cut inside its last number: that number has no "/" after it.
-  addBox(st, "Full", 1, "/" + std::string(200, '1') + "/123456789012345678901234");
-  dir.write("kuplo.box", "old\r\n");
+  addBox(w.st, "Full", 1, "/" + std::string(200, '1') + "/123456789012345678901234");
+  w.dir.write("kuplo.box", "old\r\n");
 
-  writeBoxFile(st);
+  writeBoxFile(w.st);
 
-  EXPECT_EQ(dir.read("kuplo.box"),
+  EXPECT_EQ(w.dir.read("kuplo.box"),
             crlf({kDashes, "Ilta BBS", "Paikallispuhelu", "90-4435339", "90-4152107", kDashes,
-                  "  Y\x94 Helle, a name far lon", "Kaukopuhelu, 1. vy\x94hyke", "921-531 5037", kDashes,
+                  "  Yö Helle, a name far lon"_cp437, "Kaukopuhelu, 1. vyöhyke"_cp437, "921-531 5037", kDashes,
                   "Full", "Paikallispuhelu", std::string(200, '1'), kDashes}));
-  EXPECT_EQ(st.screen.rowText(12, 39, 48), " O d o t a");
+  EXPECT_EQ(w.st.screen.rowText(12, 39, 48), " O d o t a");
 }
 
 TEST(WriteBoxFile, EmptyTableGivesOneSeparator) {
-  test::TempDir dir;
-  MemoryPlatform pf(dir.path());
-  State st(pf);
-  writeBoxFile(st);
-  EXPECT_EQ(dir.read("kuplo.box"), crlf({kDashes}));
+  test::World w;
+  writeBoxFile(w.st);
+  EXPECT_EQ(w.dir.read("kuplo.box"), crlf({kDashes}));
 }
 
 TEST(WriteBoxFile, ReplacesTheFileWhateverItsCase) {
-  test::TempDir dir;
-  MemoryPlatform pf(dir.path());
-  State st(pf);
-  twoTariffs(st);
-  addBox(st, "A", 1, "/1/");
-  dir.write("Kuplo.Box", "old\r\n");
-  writeBoxFile(st);
-  EXPECT_EQ(dir.read("Kuplo.Box"), crlf({kDashes, "A", "Paikallispuhelu", "1", kDashes}));
-  EXPECT_FALSE(dir.exists("kuplo.box"));
+  test::World w;
+  twoTariffs(w.st);
+  addBox(w.st, "A", 1, "/1/");
+  w.dir.write("Kuplo.Box", "old\r\n");
+  writeBoxFile(w.st);
+  EXPECT_EQ(w.dir.read("Kuplo.Box"), crlf({kDashes, "A", "Paikallispuhelu", "1", kDashes}));
+  EXPECT_FALSE(w.dir.exists("kuplo.box"));
 }
 
 TEST(WriteBoxFile, FailureLeavesTheOldFileAndSaysSo) {
-  for (auto failure : {test::Failure::Create, test::Failure::Write, test::Failure::Commit}) {
-    test::TempDir dir;
-    test::FailingPlatform pf(dir.path());
-    pf.failure = failure;
-    State st(pf);
-    twoTariffs(st);
-    addBox(st, "A", 1, "/1/");
+  for (const test::Fault& fault : {test::Fault{test::Op::Create}, test::Fault{test::Op::Write, "", 0, 10},
+                                   test::Fault{test::Op::Commit}}) {
+    test::World w;
+    w.pf.fail(fault);
+    twoTariffs(w.st);
+    addBox(w.st, "A", 1, "/1/");
     const std::string old = crlf({kDashes, "Old", "Paikallispuhelu", "5", kDashes});
-    dir.write("kuplo.box", old);
+    w.dir.write("kuplo.box", old);
 
-    writeBoxFile(st);
+    writeBoxFile(w.st);
 
-    EXPECT_EQ(dir.read("kuplo.box"), old) << int(failure);
-    EXPECT_NE(st.screen.rowText(23).find("kuplo.box ei voitu kirjoittaa"), std::string::npos) << int(failure);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "temporary file left";
+    EXPECT_EQ(w.dir.read("kuplo.box"), old) << int(fault.op);
+    EXPECT_NE(w.st.screen.rowText(23).find("kuplo.box ei voitu kirjoittaa"), std::string::npos) << int(fault.op);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(w.dir.path()), {}), 1) << "temporary file left";
   }
 }
 
 TEST(WriteBoxFile, RefusesWhenTheFileWasNotReadWhole) {
-  test::TempDir dir;
-  MemoryPlatform pf(dir.path());
-  State st(pf);
-  twoTariffs(st);
-  addBox(st, "A", 1, "/1/");
-  st.boxFileIncomplete = true;
-  dir.write("kuplo.box", "many boxes\r\n");
-  writeBoxFile(st);
-  EXPECT_EQ(dir.read("kuplo.box"), "many boxes\r\n");
-  EXPECT_NE(st.screen.rowText(23).find("kuplo.box ei kirjoiteta"), std::string::npos);
+  test::World w;
+  twoTariffs(w.st);
+  addBox(w.st, "A", 1, "/1/");
+  w.st.boxFileIncomplete = true;
+  w.dir.write("kuplo.box", "many boxes\r\n");
+  writeBoxFile(w.st);
+  EXPECT_EQ(w.dir.read("kuplo.box"), "many boxes\r\n");
+  EXPECT_NE(w.st.screen.rowText(23).find("kuplo.box ei kirjoiteta"), std::string::npos);
 }
 
 }  // namespace

@@ -13,8 +13,7 @@
 #include "files/box_file.h"
 #include "files/history_file.h"
 #include "frame/state.h"
-#include "support/memory_platform.h"
-#include "support/temp_dir.h"
+#include "support/world.h"
 
 namespace kuplo {
 namespace {
@@ -31,18 +30,9 @@ void fillTable(State& st, bool big) {
   }
 }
 
-struct World {
-  explicit World(const std::string& dir) : pf(dir), st(pf) {
-    st.periodFirstMonth = 1;
-  }
-  MemoryPlatform pf;
-  State st;
-};
-
 // Rewrites both files, alternating between the two versions, until killed;
 // says on `ready` when the first round is done.
-[[noreturn]] void rewriteForever(const std::string& dir, int ready) {
-  World w(dir);
+[[noreturn]] void rewriteForever(test::World& w, int ready) {
   for (bool big = true;; big = !big) {
     fillTable(w.st, big);
     writeBoxFile(w.st);
@@ -56,11 +46,12 @@ struct World {
 }
 
 TEST(CrashSafety, KilledWriterLeavesOldOrNewFile) {
-  test::TempDir dir;
+  test::World w;
+  w.st.periodFirstMonth = 1;
+  const test::TempDir& dir = w.dir;
   std::string boxVersions[2], hisVersions[2];
   const auto started = std::chrono::steady_clock::now();
   for (int v = 0; v < 2; ++v) {
-    World w(dir.path());
     fillTable(w.st, v == 1);
     writeBoxFile(w.st);
     updateHistory(w.st, v == 1 ? 123456 : 500);
@@ -82,7 +73,7 @@ TEST(CrashSafety, KilledWriterLeavesOldOrNewFile) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       close(ready[0]);
-      rewriteForever(dir.path(), ready[1]);
+      rewriteForever(w, ready[1]);
     }
     close(ready[1]);
     char byte;

@@ -3,26 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "files/failing_platform.h"
 #include "frame/state.h"
 #include "support/fixtures.h"
-#include "support/temp_dir.h"
+#include "support/world.h"
 
 namespace kuplo {
 namespace {
 
 using test::crlf;
 
-struct HistoryWorld {
-  explicit HistoryWorld(LocalDate date) : pf(dir.path()), st(pf) {
-    pf.date = date;
-    st.currentMonth = date.month;
-    st.periodFirstMonth = date.month % 2 == 1 ? date.month : date.month - 1;
-  }
-  test::TempDir dir;
-  test::FailingPlatform pf;
-  State st;
-};
 
 TEST(UpdateHistory, KeepsTheOtherDaysOfThePeriodOnly) {
   struct {
@@ -43,7 +32,8 @@ TEST(UpdateHistory, KeepsTheOtherDaysOfThePeriodOnly) {
        crlf({"94-03-10, 2 ", "94-04-08, 4 ", "94-04-09,-1.25 "})},
   };
   for (const auto& c : cases) {
-    HistoryWorld w(c.date);
+    test::World w;
+    w.today(c.date);
     if (!c.before.empty()) w.dir.write("kuplo.his", c.before);
     updateHistory(w.st, c.forecast);
     EXPECT_EQ(w.dir.read("kuplo.his"), c.after) << c.name;
@@ -51,14 +41,16 @@ TEST(UpdateHistory, KeepsTheOtherDaysOfThePeriodOnly) {
 }
 
 TEST(UpdateHistory, RealisticFileGivesTheExpectedFile) {
-  HistoryWorld w({1994, 1, 14});
+  test::World w;
+  w.today({1994, 1, 14});
   w.dir.write("kuplo.his", test::fixtureFile("realistic-1/kuplo.his"));
   updateHistory(w.st, 444080);
   EXPECT_EQ(w.dir.read("kuplo.his"), test::fixtureFile("realistic-1/expected/kuplo.his"));
 }
 
 TEST(UpdateHistory, ReplacesTheFileWhateverItsCase) {
-  HistoryWorld w({1994, 1, 14});
+  test::World w;
+  w.today({1994, 1, 14});
   w.dir.write("KUPLO.HIS", crlf({"94-01-13, 7 "}));
   updateHistory(w.st, 8000);
   EXPECT_EQ(w.dir.read("KUPLO.HIS"), crlf({"94-01-13, 7 ", "94-01-14, 8 "}));
@@ -67,17 +59,18 @@ TEST(UpdateHistory, ReplacesTheFileWhateverItsCase) {
 
 TEST(UpdateHistory, FailureLeavesTheOldFileAndSaysSo) {
   struct {
-    test::Failure failure;
+    test::Fault fault;
     const char* message;
-  } cases[] = {{test::Failure::Read, "kuplo.his ei voi lukea"},
-               {test::Failure::Create, "kuplo.his ei voitu kirjoittaa"},
-               {test::Failure::Write, "kuplo.his ei voitu kirjoittaa"},
-               {test::Failure::Commit, "kuplo.his ei voitu kirjoittaa"}};
+  } cases[] = {{{test::Op::ReadLines, "", 0, 1}, "kuplo.his ei voi lukea"},
+               {{test::Op::Create}, "kuplo.his ei voitu kirjoittaa"},
+               {{test::Op::Write, "", 0, 10}, "kuplo.his ei voitu kirjoittaa"},
+               {{test::Op::Commit}, "kuplo.his ei voitu kirjoittaa"}};
   for (const auto& c : cases) {
-    HistoryWorld w({1994, 1, 14});
+    test::World w;
+    w.today({1994, 1, 14});
     const std::string old = crlf({"94-01-12, 1 ", "94-01-13, 2 "});
     w.dir.write("kuplo.his", old);
-    w.pf.failure = c.failure;
+    w.pf.fail(c.fault);
     updateHistory(w.st, 9000);
     EXPECT_EQ(w.dir.read("kuplo.his"), old) << c.message;
     EXPECT_NE(w.st.screen.rowText(23).find(c.message), std::string::npos) << w.st.screen.rowText(23);

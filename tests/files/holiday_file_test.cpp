@@ -6,21 +6,15 @@
 #include <vector>
 
 #include "calendar/day_type.h"
-#include "files/failing_platform.h"
+#include "support/world.h"
 #include "files/file_test_support.h"
 #include "support/temp_dir.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
 
 using test::crlf;
-
-struct HolidayWorld {
-  HolidayWorld() : pf(dir.path()), st(pf) {}
-  test::TempDir dir;
-  test::FailingPlatform pf;
-  State st;
-};
 
 std::vector<std::string> entriesOf(const State& st) {
   std::vector<std::string> entries;
@@ -29,17 +23,17 @@ std::vector<std::string> entriesOf(const State& st) {
 }
 
 TEST(ReadHolidayFile, OneSlotPerNonBlankLine) {
-  HolidayWorld w;
-  w.dir.write("Kuplo.Ap", crlf({" 93-12-06 Itsen\x84isyysp\x84iv\x84", "", "   ", "93-12-6", "x", "94-01-06"}));
+  test::World w;
+  w.dir.write("Kuplo.Ap", crlf({" 93-12-06 Itsenäisyyspäivä"_cp437, "", "   ", "93-12-6", "x", "94-01-06"}));
   readHolidayFile(w.st);
   EXPECT_EQ(entriesOf(w.st), (std::vector<std::string>{"93-12-06", "93-12-6 ", "x       ", "94-01-06"}));
-  EXPECT_TRUE(test::rowShows(w.st, 22, "Luen arkipyh\x84t."));
+  EXPECT_TRUE(test::rowShows(w.st, 22, "Luen arkipyhät."_cp437));
   EXPECT_EQ(dayType(w.st, "93-12-06 12:00:00"), 8);
   EXPECT_NE(dayType(w.st, "93-12-24 12:00:00"), 8);
 }
 
 TEST(ReadHolidayFile, MoreThanTwentyKeepsTheFirstTwentyAndSaysSo) {
-  HolidayWorld w;
+  test::World w;
   std::string file;
   for (int day = 1; day <= 22; ++day) file += "94-05-" + std::string(day < 10 ? "0" : "") + std::to_string(day) + "\r\n\r\n";
   w.dir.write("kuplo.ap", file);
@@ -47,20 +41,20 @@ TEST(ReadHolidayFile, MoreThanTwentyKeepsTheFirstTwentyAndSaysSo) {
   auto entries = entriesOf(w.st);
   ASSERT_EQ(entries.size(), 20u);
   EXPECT_EQ(entries.back(), "94-05-20");
-  EXPECT_TRUE(test::rowShows(w.st, 23, "kuplo.ap rivi 41: yli 20 arkipyh\x84\x84, loput ohitettu"));
+  EXPECT_TRUE(test::rowShows(w.st, 23, "kuplo.ap rivi 41: yli 20 arkipyhää, loput ohitettu"_cp437));
   EXPECT_EQ(w.pf.timeouts, std::vector<int>{1000});
 }
 
 TEST(ReadHolidayFile, MissingOrUnreadableFilePausesWithoutBeep) {
   for (bool present : {false, true}) {
-    HolidayWorld w;
+    test::World w;
     w.st.holidays[1].set("stale");
     if (present) {
       w.dir.write("kuplo.ap", crlf({"94-01-06", "94-04-01"}));
-      w.pf.failure = test::Failure::Read;
+      w.pf.fail({test::Op::ReadLines, "", 0, 1});
     }
     readHolidayFile(w.st);
-    EXPECT_TRUE(test::rowShows(w.st, 23, present ? "Tiedostoa kuplo.ap ei voi lukea!" : "Ei arkipyh\x84-tiedostoa!"));
+    EXPECT_TRUE(test::rowShows(w.st, 23, present ? "Tiedostoa kuplo.ap ei voi lukea!" : "Ei arkipyhä-tiedostoa!"_cp437));
     EXPECT_EQ(w.pf.timeouts, std::vector<int>{1000});
     EXPECT_EQ(w.pf.beeps, 0);
     EXPECT_TRUE(entriesOf(w.st).empty());

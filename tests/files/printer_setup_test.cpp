@@ -4,8 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "frame/state.h"
-#include "support/memory_platform.h"
-#include "support/temp_dir.h"
+#include "support/world.h"
 
 namespace kuplo {
 namespace {
@@ -28,11 +27,9 @@ void expectSetup(const PrinterSetup& s, const Expected& e, const std::string& la
 }
 
 TEST(PrinterSetup, WithoutAFileTheDefaultsApply) {
-  test::TempDir dir;
-  MemoryPlatform pf(dir.path());
-  State st(pf);
+  test::World w;
   std::string problem = "x";
-  expectSetup(readPrinterSetup(st, problem), {72, 10, 80, "", "", "", ""}, "no file");
+  expectSetup(readPrinterSetup(w.st, problem), {72, 10, 80, "", "", "", ""}, "no file");
   EXPECT_EQ(problem, "");
 }
 
@@ -62,12 +59,10 @@ TEST(PrinterSetup, FilesAreReadAsWritten) {
       {"KUPLO.PRN", "66,8,80\n27,69\n", {66, 8, 80, std::string("\x1b" "E\0\0\0", 5), kZeros, kZeros, kZeros}},
   };
   for (const auto& c : cases) {
-    test::TempDir dir;
-    dir.write(c.name, c.bytes);
-    MemoryPlatform pf(dir.path());
-    State st(pf);
+    test::World w;
+    w.dir.write(c.name, c.bytes);
     std::string problem = "x";
-    expectSetup(readPrinterSetup(st, problem), c.expected, c.bytes);
+    expectSetup(readPrinterSetup(w.st, problem), c.expected, c.bytes);
     EXPECT_EQ(problem, "") << c.bytes;
   }
 }
@@ -89,16 +84,14 @@ TEST(PrinterSetup, UnusableValuesGiveTheDefaultsAndSayWhere) {
       {test::crlf({"72,10,80,1,2,3,4,5,999"}), "kuplo.prn, rivi 1:", "999"},
   };
   for (const auto& c : cases) {
-    test::TempDir dir;
-    dir.write("kuplo.prn", c.bytes);
-    MemoryPlatform pf(dir.path());
-    State st(pf);
+    test::World w;
+    w.dir.write("kuplo.prn", c.bytes);
     std::string problem;
-    expectSetup(readPrinterSetup(st, problem), {72, 10, 80, "", "", "", ""}, c.bytes);
+    expectSetup(readPrinterSetup(w.st, problem), {72, 10, 80, "", "", "", ""}, c.bytes);
     EXPECT_EQ(problem.rfind(c.problemStart, 0), 0u) << problem;
     EXPECT_NE(problem.find(c.value), std::string::npos) << problem;
     EXPECT_LE(problem.size(), 78u) << problem;  // fits the bottom row
-    expectSetup(readPrinterSetup(st), {72, 10, 80, "", "", "", ""}, "one-argument form");
+    expectSetup(readPrinterSetup(w.st), {72, 10, 80, "", "", "", ""}, "one-argument form");
   }
 }
 

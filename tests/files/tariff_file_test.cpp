@@ -6,23 +6,17 @@
 #include <sstream>
 #include <vector>
 
-#include "files/failing_platform.h"
+#include "support/world.h"
 #include "files/file_test_support.h"
 #include "support/fixtures.h"
 #include "files/tariff_row.h"
 #include "support/temp_dir.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
 
 using test::crlf;
-
-struct TariffWorld {
-  TariffWorld() : pf(dir.path()), st(pf) {}
-  test::TempDir dir;
-  test::FailingPlatform pf;
-  State st;
-};
 
 // The rows in use, one text each: "name|mask|start|end|fee|price".
 std::vector<std::string> rowsOf(const State& st) {
@@ -51,8 +45,8 @@ TEST(ReadTariffFile, LayoutsAndRows) {
        {"Local call|31|28800|61199|250|250", "Local call|31|61200|86399|250|150", "Local call|224|0|86399|250|100"}},
       {"shared separator, blank lines before a name, untidy rows",
        crlf({"----------", "", "   ", "  Kauko", "   1  08:00:00   09:00:00  1.5 +  0.125 rest", "----------",
-             "Y\x94", "8 00:00:00 23:59:59 0,35+.5", "-------------------------------------------"}),
-       {"  Kauko|1|28800|32400|1500|125", "Y\x94|128|0|86399|0|500"}},
+             "Yö"_cp437, "8 00:00:00 23:59:59 0,35+.5", "-------------------------------------------"}),
+       {"  Kauko|1|28800|32400|1500|125", "Yö|128|0|86399|0|500"_cp437}},
       {"a name longer than 40 is cut; a name on the last line opens nothing",
        crlf({"----------", name41, "7 00:00:00 23:59:59 1+1", "----------", "Last"}),
        {std::string(40, 'N') + "|64|0|86399|1000|1000"}},
@@ -61,7 +55,7 @@ TEST(ReadTariffFile, LayoutsAndRows) {
        {"A|32|36000|39600|100|200"}},
   };
   for (const auto& c : cases) {
-    TariffWorld w;
+    test::World w;
     w.dir.write("kuplo.tar", c.file);
     readTariffFile(w.st);
     EXPECT_EQ(rowsOf(w.st), c.rows) << c.name;
@@ -98,19 +92,19 @@ TEST(ReadTariffFile, PricesInThousandthsExactly) {
 }
 
 TEST(ReadTariffFile, RealisticFile) {
-  TariffWorld w;
+  test::World w;
   w.dir.write("KUPLO.TAR", test::fixtureFile("realistic-1/kuplo.tar"));
   readTariffFile(w.st);
   auto rows = rowsOf(w.st);
   ASSERT_EQ(rows.size(), 13u);
   EXPECT_EQ(rows[0], "Paikallispuhelu|31|0|28799|270|90");
-  EXPECT_EQ(rows[8], "Kaukopuhelu, 1. vy\x94hyke|224|0|86399|270|450");
-  EXPECT_EQ(rows[12], "Kaukopuhelu, 2. vy\x94hyke|128|36000|50400|270|300");
+  EXPECT_EQ(rows[8], "Kaukopuhelu, 1. vyöhyke|224|0|86399|270|450"_cp437);
+  EXPECT_EQ(rows[12], "Kaukopuhelu, 2. vyöhyke|128|36000|50400|270|300"_cp437);
 }
 
 TEST(ReadTariffFile, HundredRowsLoadAndTheNextHalts) {
   for (int count : {100, 101}) {
-    TariffWorld w;
+    test::World w;
     std::string file = "----------\r\nG\r\n";
     for (int i = 0; i < count; ++i) file += "1 00:00:00 23:59:59 0+" + std::to_string(i) + "\r\n";
     w.dir.write("kuplo.tar", file + "----------\r\n");
@@ -126,7 +120,7 @@ TEST(ReadTariffFile, HundredRowsLoadAndTheNextHalts) {
 }
 
 TEST(ReadTariffFile, MissingFileBeepsPausesAndLeavesTheTableEmpty) {
-  TariffWorld w;
+  test::World w;
   w.st.tariffs[1].groupName.set("stale");
   readTariffFile(w.st);
   EXPECT_TRUE(test::rowShows(w.st, 23, "Ei tariffi-tiedostoa!"));
@@ -139,7 +133,7 @@ TEST(ReadTariffFile, BadRowsHaltNamingFileAndLine) {
   const char* rows[] = {"12345", "12345 08:00:00 16:59:59", "12345 08:00:00 16:59:59 0.25-0.25",
                         "12345 08:00:00 16:59:590.25+0.25"};
   for (const char* row : rows) {
-    TariffWorld w;
+    test::World w;
     w.dir.write("Kuplo.Tar", crlf({"----------", "G", "1 00:00:00 23:59:59 0+1", row, "----------"}));
     std::string message = test::haltMessage([&] { readTariffFile(w.st); });
     EXPECT_EQ(message, "Kuplo.Tar rivi 4: virheellinen tariffirivi") << row;
@@ -149,35 +143,35 @@ TEST(ReadTariffFile, BadRowsHaltNamingFileAndLine) {
 }
 
 TEST(ReadTariffFile, EmptyLinesInAGroupAreSkippedWithOneMessage) {
-  TariffWorld w;
+  test::World w;
   w.dir.write("kuplo.tar", crlf({"----------", "G", "1 00:00:00 23:59:59 0+1", "", "2 00:00:00 23:59:59 0+2", "  ",
                                  "----------", "H", "3 00:00:00 23:59:59 0+3", "----------"}));
   readTariffFile(w.st);
   EXPECT_EQ(rowsOf(w.st), (std::vector<std::string>{"G|1|0|86399|0|1000", "G|2|0|86399|0|2000", "H|4|0|86399|0|3000"}));
-  EXPECT_TRUE(test::rowShows(w.st, 23, "kuplo.tar rivi 4: tyhj\x84 rivi tariffiryhm\x84ss\x84, ohitettu"));
+  EXPECT_TRUE(test::rowShows(w.st, 23, "kuplo.tar rivi 4: tyhjä rivi tariffiryhmässä, ohitettu"_cp437));
   EXPECT_EQ(w.pf.beeps, 2);
 }
 
 TEST(ReadTariffFile, UnclosedGroupKeepsItsRowsWithAMessage) {
-  TariffWorld w;
+  test::World w;
   w.dir.write("kuplo.tar", crlf({"----------", "G", "1 00:00:00 23:59:59 0+1", "----------", "H",
                                  "2 00:00:00 23:59:59 0+2"}));
   readTariffFile(w.st);
   EXPECT_EQ(rowsOf(w.st), (std::vector<std::string>{"G|1|0|86399|0|1000", "H|2|0|86399|0|2000"}));
-  EXPECT_TRUE(test::rowShows(w.st, 23, "kuplo.tar rivi 5: tariffiryhm\x84 ei p\x84\x84ty viivariviin"));
+  EXPECT_TRUE(test::rowShows(w.st, 23, "kuplo.tar rivi 5: tariffiryhmä ei pääty viivariviin"_cp437));
 }
 
 TEST(ReadTariffFile, UnreadableFileLeavesTheTableEmpty) {
-  TariffWorld w;
+  test::World w;
   w.dir.write("kuplo.tar", crlf({"----------", "G", "1 00:00:00 23:59:59 0+1", "----------"}));
-  w.pf.failure = test::Failure::Read;
+  w.pf.fail({test::Op::ReadLines, "", 0, 1});
   readTariffFile(w.st);
   EXPECT_TRUE(w.st.tariffs[1].groupName.isBlank());
   EXPECT_TRUE(test::rowShows(w.st, 23, "Tiedostoa kuplo.tar ei voi lukea!"));
 }
 
 TEST(ReadTariffFile, HostileBytesNeitherCrashNorHang) {
-  TariffWorld w;
+  test::World w;
   const std::string hugeDigits(3'000'000, '9');
   std::string file = crlf({"----------", std::string("N\0L", 3), hugeDigits + " 00:00:00 23:59:59 1+1",
                            "1 00:00:00 23:59:59 " + std::string(2'000'000, '7') + "+1", "----------"});

@@ -6,6 +6,7 @@
 #include "run/run_sequence.h"
 #include "support/memory_platform.h"
 #include "support/world.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -43,11 +44,11 @@ TEST(RunSequence, MissingLogIsReportedBeforeTheScreen) {
     std::vector<std::string> args;
     const char* message;
   } cases[] = {
-      {{"/FILE", "X.USE"}, "Tiedostoa X.USE ei l\x94ydy\n"},
-      {{"/FILE"}, "Tiedostoa  ei l\x94ydy\n"},
-      {{"/FILE", "sub/telix.use"}, "Tiedostoa SUB/TELIX.USE ei l\x94ydy\n"},
-      {{"/FILE", "*.USE"}, "Tiedostoa *.USE ei l\x94ydy\n"},
-      {{}, "Tiedostoa TELIX.USE ei l\x94ydy\n"},
+      {{"/FILE", "X.USE"}, "Tiedostoa X.USE ei löydy\n"_cp437},
+      {{"/FILE"}, "Tiedostoa  ei löydy\n"_cp437},
+      {{"/FILE", "sub/telix.use"}, "Tiedostoa SUB/TELIX.USE ei löydy\n"_cp437},
+      {{"/FILE", "*.USE"}, "Tiedostoa *.USE ei löydy\n"_cp437},
+      {{}, "Tiedostoa TELIX.USE ei löydy\n"_cp437},
   };
   for (const auto& c : cases) {
     World w;

@@ -1,5 +1,6 @@
 // The CP437 <-> Unicode table and the UTF-8 conversions.
 #include "platform/cp437.h"
+#include "platform/cp437_literal.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ TEST(Cp437, Utf8RoundTripOfPrintableBytes) {
   for (int b = 0x20; b < 256; ++b)
     if (b != 0x7F) all += static_cast<char>(b);
   EXPECT_EQ(utf8ToCp437(cp437ToUtf8(all)), all);
-  EXPECT_EQ(cp437ToUtf8("Tiedostoa X.USE ei l\x94ydy\n"), "Tiedostoa X.USE ei löydy\n");
+  EXPECT_EQ(cp437ToUtf8("Tiedostoa X.USE ei löydy\n"_cp437), "Tiedostoa X.USE ei löydy\n");
   EXPECT_EQ(cp437ToUtf8("a\r\n\tb"), "a\r\n\tb");  // plain output keeps its control characters
 }
 
@@ -39,7 +40,7 @@ TEST(Cp437, Utf8RoundTripOfPrintableBytes) {
 // reach the terminal as a control character, and every other byte shows as
 // the glyph it is on the screen.
 TEST(Cp437, VisibleOutputShowsControlCharactersAsTheirGlyphs) {
-  EXPECT_EQ(cp437ToVisibleUtf8("Box \x1b[2J\x1b[41m\x1b]0;x\x07:\r\x84\n"), "Box ←[2J←[41m←]0;x•:♪ä\n");
+  EXPECT_EQ(cp437ToVisibleUtf8("Box \x1b[2J\x1b[41m\x1b]0;x\x07:\rä\n"_cp437), "Box ←[2J←[41m←]0;x•:♪ä\n");
   EXPECT_EQ(cp437ToVisibleUtf8(std::string("a\0\tb\x7f", 5)), "a \tb⌂");
   std::string all;
   for (int b = 1; b < 256; ++b)
@@ -58,12 +59,12 @@ TEST(Cp437, CharactersCp437LacksAndBrokenUtf8BecomeQuestionMarks) {
       {"€", "?"},
       {"日本", "??"},
       {"😀x", "?x"},
-      {"ä€ö", "\x84?\x94"},
+      {"ä€ö", "ä?ö"_cp437},
       {"\xC3", "?"},          // cut short at the end
       {"\xC3x", "?x"},        // continuation missing
       {"\x80y", "?y"},        // stray continuation byte
       {"\xFF\xFE", "??"},     // never valid
-      {"Ääliö", "\x8E\x84li\x94"},
+      {"Ääliö", "Ääliö"_cp437},
   };
   for (const auto& c : cases) EXPECT_EQ(utf8ToCp437(c.utf8), c.cp437) << c.utf8;
   EXPECT_EQ(unicodeToCp437(U'€'), std::nullopt);

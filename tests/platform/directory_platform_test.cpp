@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -111,17 +112,21 @@ TEST(DirectoryPlatform, ReadsLinesOfSeveralMegabytes) {
   EXPECT_EQ(lines[2], "end");
 }
 
+// Writes `bytes` through `writer` and commits; `beforeCommit` looks in between.
+void writeAndCommit(std::unique_ptr<FileWriter> writer, std::string_view bytes, const std::function<void()>& beforeCommit) {
+  ASSERT_TRUE(writer);
+  EXPECT_TRUE(writer->write(bytes));
+  beforeCommit();
+  EXPECT_TRUE(writer->commit());
+}
+
 TEST(DirectoryPlatform, ReplacingWriterChangesTheFileOnlyOnCommit) {
   test::TempDir dir;
   MemoryPlatform pf(dir.path());
   dir.write("kuplo.box", "old\r\n");
-  {
-    auto w = pf.createReplacing("kuplo.box");
-    ASSERT_TRUE(w);
-    EXPECT_TRUE(w->write("new\r\n"));
+  writeAndCommit(pf.createReplacing("kuplo.box"), "new\r\n", [&] {
     EXPECT_EQ(dir.read("kuplo.box"), "old\r\n");  // untouched until the commit
-    EXPECT_TRUE(w->commit());
-  }
+  });
   EXPECT_EQ(dir.read("kuplo.box"), "new\r\n");
   {
     auto w = pf.createReplacing("kuplo.box");
@@ -203,13 +208,9 @@ TEST(DirectoryPlatform, PlainFilesAppendsAndRenames) {
   test::TempDir dir;
   MemoryPlatform pf(dir.path());
   dir.write("newuse", "stale");
-  {
-    auto w = pf.createPlain("newuse");
-    ASSERT_TRUE(w);
-    EXPECT_EQ(dir.read("newuse"), "");  // truncated at once
-    w->write("a\r\n");
-    EXPECT_TRUE(w->commit());
-  }
+  auto plain = pf.createPlain("newuse");
+  EXPECT_EQ(dir.read("newuse"), "");  // truncated at once
+  writeAndCommit(std::move(plain), "a\r\n", [] {});
   EXPECT_TRUE(pf.appendToFile("kuplo.prt", "one"));
   EXPECT_TRUE(pf.appendToFile("kuplo.prt", "two"));
   EXPECT_EQ(dir.read("kuplo.prt"), "onetwo");
@@ -306,10 +307,15 @@ TEST(DirectoryPlatform, LinkedFileIsReplacedAtItsTarget) {
 TEST(DirectoryPlatform, LogOnAnotherFileSystemIsStillReplaced) {
   namespace fs = std::filesystem;
   test::TempDir dir;
-  struct stat here {}, shm {};
-  if (::stat("/dev/shm", &shm) != 0 || ::stat(dir.path().c_str(), &here) != 0 || here.st_dev == shm.st_dev)
-    GTEST_SKIP() << "no second file system at /dev/shm";
-  const std::string other = "/dev/shm/kuplo-test-log-" + std::to_string(::getpid());
+  // The test directories are in memory when they can be: then the other
+  // file system is the disk's.
+  struct stat here {}, there {};
+  std::string root = "/dev/shm";
+  if (::stat(dir.path().c_str(), &here) == 0 && ::stat(root.c_str(), &there) == 0 && here.st_dev == there.st_dev)
+    root = fs::temp_directory_path().string();
+  if (::stat(root.c_str(), &there) != 0 || ::stat(dir.path().c_str(), &here) != 0 || here.st_dev == there.st_dev)
+    GTEST_SKIP() << "no second file system at " << root;
+  const std::string other = root + "/kuplo-test-log-" + std::to_string(::getpid());
   fs::create_directory(other);
   struct Gone {
     std::string path;
@@ -326,9 +332,9 @@ TEST(DirectoryPlatform, LogOnAnotherFileSystemIsStillReplaced) {
   EXPECT_EQ(test::readWholeFile(other + "/TELIX.USE"), "new log");
   EXPECT_TRUE(fs::is_symlink(dir.file("TELIX.USE")));
   EXPECT_FALSE(dir.exists("newuse"));
-  std::vector<std::string> there;
-  for (const auto& e : fs::directory_iterator(other)) there.push_back(e.path().filename());
-  EXPECT_EQ(there, std::vector<std::string>{"TELIX.USE"});
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(other)) left.push_back(e.path().filename());
+  EXPECT_EQ(left, std::vector<std::string>{"TELIX.USE"});
 }
 
 TEST(DirectoryPlatform, ReplacedFileKeepsItsOwner) {

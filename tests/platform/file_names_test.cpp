@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/file_names.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -14,9 +15,9 @@ TEST(FileNames, ArgumentsAndDirectoryEntriesBecomeCp437) {
     bool entryFound;  // a directory entry of this name can be opened again
   } cases[] = {
       {"TELIX.USE", "TELIX.USE", true},
-      {"p\xC3\xA4iv\xC3\xA4.use", "p\x84iv\x84.use", true},     // ä
-      {"\xC3\xB6\xC3\xA5\xC3\x84\xC3\x96\xC3\x85", "\x94\x86\x8e\x99\x8f", true},  // öåÄÖÅ
-      {"euro\xE2\x82\xAC.txt", "euro?.txt", false},             // € is not in CP437
+      {"päivä.use", "päivä.use"_cp437, true},     // ä
+      {"öåÄÖÅ", "öåÄÖÅ"_cp437, true},  // öåÄÖÅ
+      {"euro€.txt", "euro?.txt", false},             // € is not in CP437
       {"bad\xE4.txt", "bad?.txt", false},                       // a Latin-1 byte
       {"cut\xC3", "cut?", false},                               // a sequence cut short
       {"over\xC0\xAF", "over??", false},                        // an overlong "/"

@@ -1,5 +1,6 @@
 // Typed characters and function keys as program keys.
 #include "platform/terminal_keys.h"
+#include "platform/cp437_literal.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ TEST(TerminalKeys, TypedCharacters) {
   } cases[] = {
       {U'\r', "\r", false},   {U'\n', "\r", false},  {0x1B, "\x1b", false}, {0x7F, "\b", false},
       {0x08, "\b", false},    {U'a', "a", false},    {U'Q', "Q", false},    {U' ', " ", false},
-      {U'~', "~", false},     {U'ä', "\x84", false}, {U'Ö', "\x99", false}, {U'é', "\x82", false},
+      {U'~', "~", false},     {U'ä', "ä"_cp437, false}, {U'Ö', "Ö"_cp437, false}, {U'é', "é"_cp437, false},
       {U'€', std::nullopt, true},                     {U'日', std::nullopt, true},
       {U'▬', std::nullopt, true},  // would arrive as the control key 0x16
       {U'☺', std::nullopt, true},  {0, std::nullopt, false},

@@ -4,16 +4,18 @@
 
 #include <gtest/gtest.h>
 
-#include "reports/report_world.h"
+#include "reports/report_tables.h"
+#include "support/world.h"
 #include "support/screen_rows.h"
 
 namespace kuplo {
 namespace {
 
-using test::Row;
+// The attributes of the expected screens.
+const test::AttrIds kColours = {{0, 0x0f}, {1, 0x0a}, {2, 0x0e}, {3, 0x0d}, {4, 0x0c}};
 
 TEST(BoxReport, LinesColoursAndTheNameUnderTheCount) {
-  test::ReportWorld w;
+  test::World w;
   const struct {
     const char* name;
     std::int64_t calls, seconds, cost;
@@ -27,24 +29,24 @@ TEST(BoxReport, LinesColoursAndTheNameUnderTheCount) {
   };
   int b = 0;
   for (const auto& box : boxes) {
-    BoxRecord& r = w.box(++b, box.name);
+    BoxRecord& r = test::namedBox(w.st, ++b, box.name);
     r.callCount = box.calls;
     r.totalSeconds = box.seconds;
     r.totalCost = box.cost;
   }
   showBoxReport(w.st);
-  EXPECT_TRUE(test::rowsAre(w.st.screen, 6, {
-    {R"(┌───────────────────────────────────────────────────────────────────┐)", "0f*69"},  // 6
-    {R"(│ Boxi - raportti:                                                  │)", "0f*69"},  // 7
-    {R"(│                                                                   │)", "0f*69"},  // 8
-    {R"(│ ABCDEFGHIJKLMNO   7 kplXYZ  1 h   5 min   9 sek         50.00 mk  │)", "0f*2 0a*26 0f 0a*20 0f*6 0a*11 0f*3"},  // 9
-    {R"(│ Valkoinen        12 kpl    12 h  34 min  56 sek         50.00 mk  │)", "0f*69"},  // 10
-    {R"(│ Keltainen         1 kpl     0 h   1 min   0 sek        100.00 mk  │)", "0f*2 0e*26 0f 0e*20 0f*6 0e*11 0f*3"},  // 11
-    {R"(│ Violetti       1234 kpl     0 h   1 min   1 sek        200.00 mk  │)", "0f*2 0d*26 0f 0d*20 0f*6 0d*11 0f*3"},  // 12
-    {R"(│ Punainen       %12345 kpl  99 h  59 min  59 sek        200.00 mk  │)", "0f*2 0c*26 0f 0c*20 0f*6 0c*11 0f*3"},  // 13
-    {R"(│                                                                   │)", "0f*69"},  // 14
-    {R"(│                                                                   │)", "0f*69"},  // 15
-  }, 6, 74));
+  EXPECT_TRUE(test::rowsAre(w.st.screen, 6, 6, R"(
+┌───────────────────────────────────────────────────────────────────┐|
+│ Boxi - raportti:                                                  │|
+│                                                                   │|
+│ {1:ABCDEFGHIJKLMNO   7 kplXYZ} {1: 1 h   5 min   9 sek}      {1:   50.00 mk}  │|
+│ Valkoinen        12 kpl    12 h  34 min  56 sek         50.00 mk  │|
+│ {2:Keltainen         1 kpl   } {2: 0 h   1 min   0 sek}      {2:  100.00 mk}  │|
+│ {3:Violetti       1234 kpl   } {3: 0 h   1 min   1 sek}      {3:  200.00 mk}  │|
+│ {4:Punainen       %12345 kpl } {4:99 h  59 min  59 sek}      {4:  200.00 mk}  │|
+│                                                                   │|
+│                                                                   │|
+)", kColours));
   EXPECT_EQ(w.st.shownReport, 'B');
 }
 
@@ -80,8 +82,8 @@ TEST(BoxReport, WindowOfFourteenBoxNumbers) {
       {5, 0, boxNames({1, 2, 3, 5}), 1},
   };
   for (const auto& c : cases) {
-    test::ReportWorld w;
-    for (int b = 1; b <= c.boxCount; ++b) w.box(b, "Box " + std::to_string(b)).totalSeconds = b == 4 || b == 17 ? 0 : 10;
+    test::World w;
+    for (int b = 1; b <= c.boxCount; ++b) test::namedBox(w.st, b, "Box " + std::to_string(b)).totalSeconds = b == 4 || b == 17 ? 0 : 10;
     w.st.boxes[c.boxCount + 1].boxName.set("Not in use");  // never read
     w.st.boxes[c.boxCount + 1].totalSeconds = 10;
     w.st.boxListOffset = c.offset;

@@ -6,138 +6,132 @@
 
 #include <gtest/gtest.h>
 
-#include "reports/report_world.h"
+#include "reports/report_tables.h"
+#include "support/world.h"
 #include "support/screen_rows.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
 
-using test::Row;
+// The attributes of the expected screens.
+const test::AttrIds kColours = {{0, 0x0e}, {1, 0x0f}, {2, 0x6f}, {3, 0x0a}};
 
-struct GraphWorld {
-  test::ReportWorld w;
-  explicit GraphWorld(const std::string& history) {
-    if (!history.empty()) w.dir.write("KUPLO.HIS", history);  // found whatever its case
-    w.st.todayTotalCost = 1000;
-    w.st.periodForecast = 2000;
-  }
-  Screen& draw(int mode) {
-    drawGraph(w.st, mode);
-    return w.st.screen;
-  }
-};
+// The history file and today's figures of a graph.
+void withHistory(test::World& w, const std::string& history) {
+  if (!history.empty()) w.dir.write("KUPLO.HIS", history);  // found whatever its case
+  w.st.todayTotalCost = 1000;
+  w.st.periodForecast = 2000;
+}
+
+Screen& draw(test::World& w, int mode) {
+  drawGraph(w.st, mode);
+  return w.st.screen;
+}
 
 // The fixture's history, against the screen a correct program shows for it.
 TEST(Graph, FixtureHistoryMatchesTheExpectedScreen) {
   const std::string fixture = test::fixturesDirectory() + "/realistic-1/expected/";
-  GraphWorld g(test::readWholeFile(fixture + "kuplo.his"));
-  g.w.st.todayTotalCost = 3340;
-  g.w.st.periodForecast = 444080;
-  Screen& s = g.draw(0);
-  EXPECT_TRUE(test::matchesFixture(s, test::loadFixtureScreen(fixture + "screen-G"), 6, 23, 6, 74));
+  test::World w;
+  withHistory(w, test::readWholeFile(fixture + "kuplo.his"));
+  w.st.todayTotalCost = 3340;
+  w.st.periodForecast = 444080;
+  Screen& s = draw(w, 0);
+  EXPECT_TRUE(test::matchesFixture(s, test::loadScreen(fixture + "screen-G.txt"), 6, 23, 6, 74));
 }
 
-// The first run of a period, on day 5: nothing before it, its real bar the
-// highest, falling estimates after it to the period's end, "*" under it.
-TEST(Graph, OneRealForecastThenFallingEstimates) {
-  GraphWorld g("94-01-05, 100 \r\n");
-  Screen& s = g.draw(1);
-  EXPECT_TRUE(test::rowsAre(s, 7, {
-    {R"(│ Graafinen kuvaus kuluvan laskutuskauden ennusteista               │)", "0e*2 0f*51 0e*16"},
-    {R"(│   │                   tammikuu - helmikuu                         │)", "0e*4 0f 0e*19 0f*19 0e*26"},
-    {R"(│120│                                                               │)", "0e 0f*4 0e*64"},
-    {R"(│109│                                                               │)", "0e 0f*4 0e*64"},
-    {R"(│ 98│    █                                                          │)", "0e 0f*4 0e*4 6f 0e*59"},
-    {R"(│ 87│    █▓                                                         │)", "0e 0f*4 0e*4 6f*2 0e*58"},
-    {R"(│ 76│    █▓▓                                                        │)", "0e 0f*4 0e*4 6f*3 0e*57"},
-    {R"(│ 65│    █▓▓▓▓                                                      │)", "0e 0f*4 0e*4 6f*5 0e*55"},
-    {R"(│ 54│    █▓▓▓▓▓▓                                                    │)", "0e 0f*4 0e*4 6f*7 0e*53"},
-    {R"(│ 43│    █▓▓▓▓▓▓▓▓▓▓                                                │)", "0e 0f*4 0e*4 6f*11 0e*49"},
-    {R"(│ 32│    █▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓                                         │)", "0e 0f*4 0e*4 6f*18 0e*42"},
-    {R"(│ 21│    █▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓ ▓▓▓▓▓▓▓                        │)", "0e 0f*4 0e*4 6f*27 0e 6f*7 0e*25"},
-    {R"(│ 10│    █▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓ ▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓│)", "0e 0f*4 0e*4 6f*27 0e 6f*31 0e"},
-    {R"(│   └────*──────────────────────────┬───────────────────────────────│)", "0e*4 0f*64 0e"},
-    {R"(│    1234567890123456789012345678901│1234567890123456789012345678901│)", "0e*4 0f*64 0e"},
-    {R"(│             1         2         3 │         1         2         3 │)", "0e*4 0f*63 0e*2"},
-  }, 6, 74));
-}
+// The frame, title and period name above a plot, and the scale below it.
+const char* const kGraphHeading = R"(
+┌───────────────────────────────────────────────────────────────────┐|
+│ {1:Graafinen kuvaus kuluvan laskutuskauden ennusteista}               │|
+│   {1:│}                   {1:tammikuu - helmikuu}                         │|
+)";
+const char* const kGraphScale = R"(
+│   {1: 1234567890123456789012345678901│1234567890123456789012345678901}│|
+│   {1:          1         2         3 │         1         2         3} │|
+└───────────────────────────────────────────────────────────────────┘|
+)";
 
-// Day 4 is estimated as day 3 x 4/5; the average line (75) shows through
-// the real bars as dots and is hidden behind the estimated ones.
-TEST(Graph, GapFilledFromTheDayBefore) {
-  GraphWorld g("94-01-03, 100 \r\n94-01-05, 50 \r\n");
-  Screen& s = g.draw(0);
-  EXPECT_TRUE(test::rowsAre(s, 7, {
-    {R"(│ Graafinen kuvaus kuluvan laskutuskauden ennusteista               │)", "0e*2 0f*51 0e*16"},
-    {R"(│   │                   tammikuu - helmikuu                         │)", "0e*4 0f 0e*19 0f*19 0e*26"},
-    {R"(│115│                                                               │)", "0e 0f*4 0e*64"},
-    {R"(│104│                                                               │)", "0e 0f*4 0e*2 6f 0e*61"},
-    {R"(│ 93│                                                               │)", "0e 0f*4 0e*2 6f 0e*61"},
-    {R"(│ 82│   ░                                                           │)", "0e 0f*4 0e*2 6f*2 0e*60"},
-    {R"(│ 71│···░···························································│)", "0e 0f*4 0a*2 6f*2 0a*59 0e"},
-    {R"(│ 60│   ░                                                           │)", "0e 0f*4 0e*2 6f*2 0e*60"},
-    {R"(│ 49│   ░                                                           │)", "0e 0f*4 0e*2 6f*3 0e*59"},
-    {R"(│ 38│   ░ ░░░                                                       │)", "0e 0f*4 0e*2 6f*6 0e*56"},
-    {R"(│ 27│   ░ ░░░░░░░░                                                  │)", "0e 0f*4 0e*2 6f*11 0e*51"},
-    {R"(│ 16│   ░ ░░░░░░░░░░░░░░░░░░░░░░░                                   │)", "0e 0f*4 0e*2 6f*26 0e*36"},
-    {R"(│  5│   ░ ░░░░░░░░░░░░░░░░░░░░░░░░░░ ░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░│)", "0e 0f*4 0e*2 6f*29 0e 6f*31 0e"},
-    {R"(│   └────*──────────────────────────┬───────────────────────────────│)", "0e*4 0f*64 0e"},
-    {R"(│    1234567890123456789012345678901│1234567890123456789012345678901│)", "0e*4 0f*64 0e"},
-    {R"(│             1         2         3 │         1         2         3 │)", "0e*4 0f*63 0e*2"},
-  }, 6, 74));
+// Rows 9-20 of the plot, between the heading and the scale.
+TEST(Graph, PlotsOfHistories) {
+  const struct {
+    const char* history;
+    int mode;
+    const char* plot;
+  } cases[] = {
+      // The first run of a period, on day 5: nothing before it, its real bar the
+      // highest, falling estimates after it to the period's end, "*" under it.
+      {"94-01-05, 100 \r\n", 1, R"(
+│{1:120│}                                                               │|
+│{1:109│}                                                               │|
+│{1: 98│}    {2:█}                                                          │|
+│{1: 87│}    {2:█▓}                                                         │|
+│{1: 76│}    {2:█▓▓}                                                        │|
+│{1: 65│}    {2:█▓▓▓▓}                                                      │|
+│{1: 54│}    {2:█▓▓▓▓▓▓}                                                    │|
+│{1: 43│}    {2:█▓▓▓▓▓▓▓▓▓▓}                                                │|
+│{1: 32│}    {2:█▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓}                                         │|
+│{1: 21│}    {2:█▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓} {2:▓▓▓▓▓▓▓}                        │|
+│{1: 10│}    {2:█▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓} {2:▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓}│|
+│   {1:└────*──────────────────────────┬───────────────────────────────}│|
+)"},
+      // Day 4 is estimated as day 3 x 4/5; the average line (75) shows through
+      // the real bars as dots and is hidden behind the estimated ones.
+      {"94-01-03, 100 \r\n94-01-05, 50 \r\n", 0, R"(
+│{1:115│}                                                               │|
+│{1:104│}  {2: }                                                            │|
+│{1: 93│}  {2: }                                                            │|
+│{1: 82│}  {2: ░}                                                           │|
+│{1: 71│}{3:··}{2:·░}{3:···························································}│|
+│{1: 60│}  {2: ░}                                                           │|
+│{1: 49│}  {2: ░ }                                                          │|
+│{1: 38│}  {2: ░ ░░░}                                                       │|
+│{1: 27│}  {2: ░ ░░░░░░░░}                                                  │|
+│{1: 16│}  {2: ░ ░░░░░░░░░░░░░░░░░░░░░░░}                                   │|
+│{1:  5│}  {2: ░ ░░░░░░░░░░░░░░░░░░░░░░░░░░} {2:░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░░}│|
+│   {1:└────*──────────────────────────┬───────────────────────────────}│|
+)"},
+      // Day 10 of the second month is slot 41, drawn in column 52 past the
+      // divider, with its "*" in the same column.
+      {"94-01-31, 20 \r\n94-02-10, 30 \r\n", 1, R"(
+│{1: 46│}                                                               │|
+│{1: 43│}                                                               │|
+│{1: 40│}                                                               │|
+│{1: 37│}                                                               │|
+│{1: 34│}                                                               │|
+│{1: 31│}                                         {2:█▓}                    │|
+│{1: 28│}                                         {2:█▓▓▓▓▓▓}               │|
+│{1: 25│}                                         {2:█▓▓▓▓▓▓▓▓▓▓▓▓}         │|
+│{1: 22│}                                         {2:█▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓} │|
+│{1: 19│}                              {2:█} {2:▓▓▓▓▓}    {2:█▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓}│|
+│{1: 16│}                              {2:█} {2:▓▓▓▓▓▓▓▓▓█▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓}│|
+│   {1:└───────────────────────────────┬─────────*─────────────────────}│|
+)"},
+      // Nothing to scale: empty axes without labels, average line or marker.
+      {"94-01-05, 0 \r\n94-01-06, 0 \r\n", 0, R"(
+│   {1:│}                                                               │|
+│   {1:│}                                                               │|
+│   {1:│}                                                               │|
+│   {1:│}                                                               │|
+│   {1:│}                                                               │|
+│   {1:│}                                                               │|
+│   {1:│}                                                               │|
+│   {1:│}                                                               │|
+│   {1:│}                                                               │|
+│   {1:│}                                                               │|
+│   {1:│}                                                               │|
+│   {1:└───────────────────────────────┬───────────────────────────────}│|
+)"},
+  };
+  for (const auto& c : cases) {
+    test::World w;
+    withHistory(w, c.history);
+    Screen& s = draw(w, c.mode);
+    EXPECT_TRUE(test::rowsAre(s, 6, 6, kGraphHeading, kColours)) << c.history;
+    EXPECT_TRUE(test::rowsAre(s, 9, 6, c.plot, kColours)) << c.history;
+    EXPECT_TRUE(test::rowsAre(s, 21, 6, kGraphScale, kColours)) << c.history;
+  }
 }
-
-// Day 10 of the second month is slot 41, drawn in column 52 past the
-// divider, with its "*" in the same column.
-TEST(Graph, SecondMonthDay) {
-  GraphWorld g("94-01-31, 20 \r\n94-02-10, 30 \r\n");
-  Screen& s = g.draw(1);
-  EXPECT_TRUE(test::rowsAre(s, 7, {
-    {R"(│ Graafinen kuvaus kuluvan laskutuskauden ennusteista               │)", "0e*2 0f*51 0e*16"},
-    {R"(│   │                   tammikuu - helmikuu                         │)", "0e*4 0f 0e*19 0f*19 0e*26"},
-    {R"(│ 46│                                                               │)", "0e 0f*4 0e*64"},
-    {R"(│ 43│                                                               │)", "0e 0f*4 0e*64"},
-    {R"(│ 40│                                                               │)", "0e 0f*4 0e*64"},
-    {R"(│ 37│                                                               │)", "0e 0f*4 0e*64"},
-    {R"(│ 34│                                                               │)", "0e 0f*4 0e*64"},
-    {R"(│ 31│                                         █▓                    │)", "0e 0f*4 0e*41 6f*2 0e*21"},
-    {R"(│ 28│                                         █▓▓▓▓▓▓               │)", "0e 0f*4 0e*41 6f*7 0e*16"},
-    {R"(│ 25│                                         █▓▓▓▓▓▓▓▓▓▓▓▓         │)", "0e 0f*4 0e*41 6f*13 0e*10"},
-    {R"(│ 22│                                         █▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓ │)", "0e 0f*4 0e*41 6f*21 0e*2"},
-    {R"(│ 19│                              █ ▓▓▓▓▓    █▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓│)", "0e 0f*4 0e*30 6f 0e 6f*5 0e*4 6f*22 0e"},
-    {R"(│ 16│                              █ ▓▓▓▓▓▓▓▓▓█▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓▓│)", "0e 0f*4 0e*30 6f 0e 6f*31 0e"},
-    {R"(│   └───────────────────────────────┬─────────*─────────────────────│)", "0e*4 0f*64 0e"},
-    {R"(│    1234567890123456789012345678901│1234567890123456789012345678901│)", "0e*4 0f*64 0e"},
-    {R"(│             1         2         3 │         1         2         3 │)", "0e*4 0f*63 0e*2"},
-  }, 6, 74));
-}
-
-// Nothing to scale: empty axes without labels, average line or marker.
-TEST(Graph, NoPositiveForecast) {
-  GraphWorld g("94-01-05, 0 \r\n94-01-06, 0 \r\n");
-  Screen& s = g.draw(0);
-  EXPECT_TRUE(test::rowsAre(s, 6, {
-    {R"(┌───────────────────────────────────────────────────────────────────┐)", "0e*69"},
-    {R"(│ Graafinen kuvaus kuluvan laskutuskauden ennusteista               │)", "0e*2 0f*51 0e*16"},
-    {R"(│   │                   tammikuu - helmikuu                         │)", "0e*4 0f 0e*19 0f*19 0e*26"},
-    {R"(│   │                                                               │)", "0e*4 0f 0e*64"},
-    {R"(│   │                                                               │)", "0e*4 0f 0e*64"},
-    {R"(│   │                                                               │)", "0e*4 0f 0e*64"},
-    {R"(│   │                                                               │)", "0e*4 0f 0e*64"},
-    {R"(│   │                                                               │)", "0e*4 0f 0e*64"},
-    {R"(│   │                                                               │)", "0e*4 0f 0e*64"},
-    {R"(│   │                                                               │)", "0e*4 0f 0e*64"},
-    {R"(│   │                                                               │)", "0e*4 0f 0e*64"},
-    {R"(│   │                                                               │)", "0e*4 0f 0e*64"},
-    {R"(│   │                                                               │)", "0e*4 0f 0e*64"},
-    {R"(│   │                                                               │)", "0e*4 0f 0e*64"},
-    {R"(│   └───────────────────────────────┬───────────────────────────────│)", "0e*4 0f*64 0e"},
-    {R"(│    1234567890123456789012345678901│1234567890123456789012345678901│)", "0e*4 0f*64 0e"},
-    {R"(│             1         2         3 │         1         2         3 │)", "0e*4 0f*63 0e*2"},
-    {R"(└───────────────────────────────────────────────────────────────────┘)", "0e*69"},
-  }, 6, 74));
-}
-
 
 // Every day of the period real: day 1 at `low`, all others `low` + spread.
 std::string fullPeriod(double low, double spread) {
@@ -166,8 +160,9 @@ TEST(Graph, OddStepsOfTheScale) {
       {111, "113", "230", 10},  // step 13, 8.54 steps high
   };
   for (const auto& c : cases) {
-    GraphWorld g(fullPeriod(100, c.spread));
-    Screen& s = g.draw(1);
+    test::World w;
+    withHistory(w, fullPeriod(100, c.spread));
+    Screen& s = draw(w, 1);
     EXPECT_EQ(s.rowText(19, 7, 9), "100") << c.spread;
     EXPECT_EQ(s.rowText(18, 7, 9), c.row18) << c.spread;
     EXPECT_EQ(s.rowText(9, 7, 9), c.row9) << c.spread;
@@ -181,13 +176,10 @@ TEST(Graph, OddStepsOfTheScale) {
 TEST(Graph, HugeSpreadIsClippedInsideTheFrame) {
   // The last: a damaged kuplo.his value of 2 149 631 136 654 marks, past what an int holds in steps.
   for (double spread : {10010.0, 20000.0, 1e7, 2149631136554.0}) {
-    GraphWorld g(fullPeriod(100, spread));
-    Screen& s = g.draw(0);
-    EXPECT_TRUE(test::rowsAre(s, 6, {
-        {R"(┌───────────────────────────────────────────────────────────────────┐)", "0e*69"},
-        {R"(│ Graafinen kuvaus kuluvan laskutuskauden ennusteista               │)", "0e*2 0f*51 0e*16"},
-        {R"(│   │                   tammikuu - helmikuu                         │)", "0e*4 0f 0e*19 0f*19 0e*26"},
-    }, 6, 74)) << spread;
+    test::World w;
+    withHistory(w, fullPeriod(100, spread));
+    Screen& s = draw(w, 0);
+    EXPECT_TRUE(test::rowsAre(s, 6, 6, kGraphHeading, kColours)) << spread;
     for (int column = 12; column <= 73; ++column)
       if (column != 42) {
         EXPECT_EQ(s.readCell(9, column).attr, 0x6F) << spread << " column " << column;
@@ -207,10 +199,11 @@ TEST(Graph, AverageLineColourAndModes) {
       {1999, 2000, 1, {' ', 0x0E}},  // no average line for output
   };
   for (const auto& c : cases) {
-    GraphWorld g("94-01-03, 100 \r\n94-01-05, 50 \r\n");
-    g.w.st.todayTotalCost = c.todayTotal;
-    g.w.st.periodForecast = c.forecast;
-    Screen& s = g.draw(c.mode);
+    test::World w;
+    withHistory(w, "94-01-03, 100 \r\n94-01-05, 50 \r\n");
+    w.st.todayTotalCost = c.todayTotal;
+    w.st.periodForecast = c.forecast;
+    Screen& s = draw(w, c.mode);
     EXPECT_EQ(s.readCell(13, 11), c.row13column11) << c.todayTotal << " mode " << c.mode;
     if (c.mode == 1) {
       for (int row = 9; row <= 19; ++row)
@@ -226,10 +219,11 @@ TEST(Graph, AverageLineColourAndModes) {
 // period, or no history at all: no bar, nothing written outside the axes.
 TEST(Graph, HistoryWithoutThisPeriodsForecasts) {
   for (const char* his : {"", "94-01-45, 500 \r\n94-01-00, 200 \r\n", "garbage\r\n"}) {
-    GraphWorld g(his);
-    Screen& s = g.draw(0);
-    for (int row = 9; row <= 19; ++row) EXPECT_EQ(s.rowText(row, 7, 73), "   \xB3" + std::string(63, ' ')) << his;
-    EXPECT_EQ(s.rowText(20, 10, 11), "\xC0\xC4") << his;
+    test::World w;
+    withHistory(w, his);
+    Screen& s = draw(w, 0);
+    for (int row = 9; row <= 19; ++row) EXPECT_EQ(s.rowText(row, 7, 73), "   │"_cp437 + std::string(63, ' ')) << his;
+    EXPECT_EQ(s.rowText(20, 10, 11), "└─"_cp437) << his;
   }
 }
 

@@ -4,42 +4,44 @@
 
 #include <gtest/gtest.h>
 
-#include "reports/report_world.h"
+#include "reports/report_tables.h"
+#include "support/world.h"
 #include "support/screen_rows.h"
 
 namespace kuplo {
 namespace {
 
-using test::Row;
+// The attributes of the expected screens.
+const test::AttrIds kColours = {{0, 0x2f}, {1, 0x14}, {2, 0x70}};
 
 TEST(MenuBar, SixArrangementsLeaveColumnsOneAndEightyAlone) {
   // Items 0..7; outside 1..6 only the heading is written.
-  const std::vector<Row> bars = {
-      {R"(x VALITSE TOIMINTO:                                                            x)", "14 2f*78 14"},
-      {R"(x VALITSE TOIMINTO:  Boxi-raportti   Kk,  Pvm,  Graf,  Tulostus,  Lopetus      x)", "14 2f*19 70*15 2f*44 14"},
-      {R"(x VALITSE TOIMINTO:  Box,  Kuukausiraportti  Pvm,  Graf,  Tulostus,  Lopetus   x)", "14 2f*25 70*17 2f*36 14"},
-      {R"(x VALITSE TOIMINTO:  Box,  Kk,  Päivä-raportti   Graf,  Tulostus,  Lopetus     x)", "14 2f*30 70*16 2f*32 14"},
-      {R"(x VALITSE TOIMINTO:  Box,  Kk,  Pvm,   Grafiikka   Tulostus,  Lopetus          x)", "14 2f*37 70*11 2f*30 14"},
-      {R"(x VALITSE TOIMINTO:  Box,  Kk,  Pvm,  Graf,  Tulostus  Lopetus                 x)", "14 2f*43 70*10 2f*25 14"},
-      {R"(x VALITSE TOIMINTO:  Box,  Kk,  Pvm,  Graf,  Tulostus,  Lopetus                x)", "14 2f*54 70*9 2f*15 14"},
-      {R"(x VALITSE TOIMINTO:                                                            x)", "14 2f*78 14"},
+  const std::vector<const char*> bars = {
+      R"({1:x} VALITSE TOIMINTO:                                                            {1:x}|)",
+      R"({1:x} VALITSE TOIMINTO: {2: Boxi-raportti }  Kk,  Pvm,  Graf,  Tulostus,  Lopetus      {1:x}|)",
+      R"({1:x} VALITSE TOIMINTO:  Box, {2: Kuukausiraportti}  Pvm,  Graf,  Tulostus,  Lopetus   {1:x}|)",
+      R"({1:x} VALITSE TOIMINTO:  Box,  Kk, {2: Päivä-raportti }  Graf,  Tulostus,  Lopetus     {1:x}|)",
+      R"({1:x} VALITSE TOIMINTO:  Box,  Kk,  Pvm,  {2: Grafiikka }  Tulostus,  Lopetus          {1:x}|)",
+      R"({1:x} VALITSE TOIMINTO:  Box,  Kk,  Pvm,  Graf, {2: Tulostus } Lopetus                 {1:x}|)",
+      R"({1:x} VALITSE TOIMINTO:  Box,  Kk,  Pvm,  Graf,  Tulostus, {2: Lopetus }               {1:x}|)",
+      R"({1:x} VALITSE TOIMINTO:                                                            {1:x}|)",
   };
   for (int item = 0; item <= 7; ++item) {
-    test::ReportWorld w;
+    test::World w;
     w.st.screen.setColour(4, 1);
     w.st.screen.printAt(25, 1, std::string(79, 'x'));
     w.st.screen.putCell(25, 80, Cell{'x', 0x14});
     drawMenuBar(w.st, item);
     EXPECT_EQ(w.st.screen.colour(), (Colour{0, 15})) << item;
-    EXPECT_TRUE(test::rowsAre(w.st.screen, 25, {bars[item]})) << item;
+    EXPECT_TRUE(test::rowsAre(w.st.screen, 25, 1, bars[item], kColours)) << item;
   }
 }
 
 // The loop over a world of `boxCount` boxes that all have connect time.
 struct MenuRun {
-  test::ReportWorld w;
+  test::World w;
   explicit MenuRun(int boxCount) {
-    for (int b = 1; b <= boxCount; ++b) w.box(b, "Box " + std::to_string(b)).totalSeconds = 60;
+    for (int b = 1; b <= boxCount; ++b) test::namedBox(w.st, b, "Box " + std::to_string(b)).totalSeconds = 60;
     w.st.shownReport = 'P';
     w.dir.write("kuplo.his", "94-01-14, 12.5 \r\n");
   }
@@ -84,7 +86,7 @@ TEST(MainMenu, KeysChooseReportsAndPageTheBoxList) {
     EXPECT_EQ(run.w.st.shownReport, c.shown) << c.what;
     EXPECT_EQ(run.w.st.currentMenuItem, c.item) << c.what;
     EXPECT_EQ(run.w.st.boxListOffset, c.offset) << c.what;
-    test::ReportWorld fresh;
+    test::World fresh;
     drawMenuBar(fresh.st, c.item);
     EXPECT_EQ(test::rowChars(run.w.st.screen, 25), test::rowChars(fresh.st.screen, 25)) << c.what;
   }

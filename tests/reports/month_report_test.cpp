@@ -4,13 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "reports/report_world.h"
+#include "reports/report_tables.h"
+#include "support/world.h"
 #include "support/screen_rows.h"
 
 namespace kuplo {
 namespace {
 
-using test::Row;
+// The attributes of the expected screens.
+const test::AttrIds kColours = {{0, 0x0f}, {1, 0x0a}, {2, 0x0e}, {3, 0x0d}, {4, 0x0c}};
 
 TEST(MonthForecast, ExactQuotientRoundedHalfToEven) {
   const struct {
@@ -27,8 +29,8 @@ TEST(MonthForecast, ExactQuotientRoundedHalfToEven) {
       {"94-05-31", 4, 999999, 0},       // nothing in the current month
   };
   for (const auto& c : cases) {
-    test::ReportWorld w;
-    w.setToday(c.today);
+    test::World w;
+    w.today(c.today);
     w.st.months[c.month].totalCost = c.cost;
     EXPECT_EQ(monthForecast(w.st), c.forecast) << c.today << " " << c.cost;
   }
@@ -37,7 +39,7 @@ TEST(MonthForecast, ExactQuotientRoundedHalfToEven) {
 // All twelve months fill rows 9-20 and put the forecasts on the last two
 // rows inside the frame; each month's colour is the highest limit it passes.
 TEST(MonthReport, TwelveMonthsAtTheirColourLimits) {
-  test::ReportWorld w;
+  test::World w;
   State& st = w.st;
   const std::int64_t costs[13] = {5, 100000, 100001, 200000, 200001, 300000, 300001,
                                   400000, 400001, 0, 12345, 7, 123456789};
@@ -48,49 +50,49 @@ TEST(MonthReport, TwelveMonthsAtTheirColourLimits) {
   }
   st.periodForecast = 753082;
   showMonthReport(st);
-  EXPECT_TRUE(test::rowsAre(st.screen, 6, {
-    {R"(┌───────────────────────────────────────────────────────────────────┐)", "0f*69"},  // 6
-    {R"(│ Kuukausiraportti                                                  │)", "0f*69"},  // 7
-    {R"(│                                                                   │)", "0f*69"},  // 8
-    {R"(│ Tammikuu :        4 kpl     1 h   1 min   1 sek        100.00 mk  │)", "0f*2 0a*11 0f*4 0a*8 0f*4 0a*20 0f*6 0a*11 0f*3"},  // 9
-    {R"(│ Helmikuu :        7 kpl     2 h   1 min   1 sek        100.00 mk  │)", "0f*69"},  // 10
-    {R"(│ Maaliskuu:       10 kpl     3 h   1 min   1 sek        200.00 mk  │)", "0f*69"},  // 11
-    {R"(│ Huhtikuu :       13 kpl     4 h   1 min   1 sek        200.00 mk  │)", "0f*2 0e*11 0f*4 0e*8 0f*4 0e*20 0f*6 0e*11 0f*3"},  // 12
-    {R"(│ Toukokuu :       16 kpl     5 h   1 min   1 sek        300.00 mk  │)", "0f*2 0e*11 0f*4 0e*8 0f*4 0e*20 0f*6 0e*11 0f*3"},  // 13
-    {R"(│ Kesäkuu  :       19 kpl     6 h   1 min   1 sek        300.00 mk  │)", "0f*2 0d*11 0f*4 0d*8 0f*4 0d*20 0f*6 0d*11 0f*3"},  // 14
-    {R"(│ Heinäkuu :       22 kpl     7 h   1 min   1 sek        400.00 mk  │)", "0f*2 0d*11 0f*4 0d*8 0f*4 0d*20 0f*6 0d*11 0f*3"},  // 15
-    {R"(│ Elokuu   :       25 kpl     8 h   1 min   1 sek        400.00 mk  │)", "0f*2 0c*11 0f*4 0c*8 0f*4 0c*20 0f*6 0c*11 0f*3"},  // 16
-    {R"(│ Syyskuu  :       28 kpl     9 h   1 min   1 sek          0.00 mk  │)", "0f*2 0a*11 0f*4 0a*8 0f*4 0a*20 0f*6 0a*11 0f*3"},  // 17
-    {R"(│ Lokakuu  :       31 kpl    10 h   1 min   1 sek         12.35 mk  │)", "0f*2 0a*11 0f*4 0a*8 0f*4 0a*20 0f*6 0a*11 0f*3"},  // 18
-    {R"(│ Marraskuu:       34 kpl    11 h   1 min   1 sek          0.01 mk  │)", "0f*2 0a*11 0f*4 0a*8 0f*4 0a*20 0f*6 0a*11 0f*3"},  // 19
-    {R"(│ Joulukuu :     %12345 kpl  12 h   1 min   1 sek      %123456.79 mk│)", "0f*2 0c*11 0f*4 0c*10 0f*2 0c*20 0f*6 0c*13 0f"},  // 20
-    {R"(│ Ennuste kuluvalle kuukaudelle:                         221.43 mk  │)", "0f*2 0e*31 0f*22 0e*11 0f*3"},  // 21
-    {R"(│ Ennuste kuluvalle laskutuskaudelle:                    753.08 mk  │)", "0f*2 0d*36 0f*17 0d*11 0f*3"},  // 22
-    {R"(└───────────────────────────────────────────────────────────────────┘)", "0f*69"},  // 23
-  }, 6, 74));
+  EXPECT_TRUE(test::rowsAre(st.screen, 6, 6, R"(
+┌───────────────────────────────────────────────────────────────────┐|
+│ Kuukausiraportti                                                  │|
+│                                                                   │|
+│ {1:Tammikuu : }    {1:   4 kpl}    {1: 1 h   1 min   1 sek}      {1:  100.00 mk}  │|
+│ Helmikuu :        7 kpl     2 h   1 min   1 sek        100.00 mk  │|
+│ Maaliskuu:       10 kpl     3 h   1 min   1 sek        200.00 mk  │|
+│ {2:Huhtikuu : }    {2:  13 kpl}    {2: 4 h   1 min   1 sek}      {2:  200.00 mk}  │|
+│ {2:Toukokuu : }    {2:  16 kpl}    {2: 5 h   1 min   1 sek}      {2:  300.00 mk}  │|
+│ {3:Kesäkuu  : }    {3:  19 kpl}    {3: 6 h   1 min   1 sek}      {3:  300.00 mk}  │|
+│ {3:Heinäkuu : }    {3:  22 kpl}    {3: 7 h   1 min   1 sek}      {3:  400.00 mk}  │|
+│ {4:Elokuu   : }    {4:  25 kpl}    {4: 8 h   1 min   1 sek}      {4:  400.00 mk}  │|
+│ {1:Syyskuu  : }    {1:  28 kpl}    {1: 9 h   1 min   1 sek}      {1:    0.00 mk}  │|
+│ {1:Lokakuu  : }    {1:  31 kpl}    {1:10 h   1 min   1 sek}      {1:   12.35 mk}  │|
+│ {1:Marraskuu: }    {1:  34 kpl}    {1:11 h   1 min   1 sek}      {1:    0.01 mk}  │|
+│ {4:Joulukuu : }    {4:%12345 kpl}  {4:12 h   1 min   1 sek}      {4:%123456.79 mk}│|
+│ {2:Ennuste kuluvalle kuukaudelle: }                      {2:  221.43 mk}  │|
+│ {3:Ennuste kuluvalle laskutuskaudelle: }                 {3:  753.08 mk}  │|
+└───────────────────────────────────────────────────────────────────┘|
+)", kColours));
   EXPECT_EQ(st.shownReport, 'K');
 }
 
 // Months without calls leave no gap, and month 0 never gets a line.
 TEST(MonthReport, MonthsWithoutCallsCloseUp) {
-  test::ReportWorld w;
+  test::World w;
   State& st = w.st;
-  w.setToday("94-03-10");
+  w.today("94-03-10");
   st.months[0] = {4, 400, 4000};
   st.months[2] = {2, 125, 2500};
   st.months[3] = {1, 59, 123456};
   st.months[7].totalCost = 5000;  // cost without calls: no line either
   st.periodForecast = 753082;
   showMonthReport(st);
-  EXPECT_TRUE(test::rowsAre(st.screen, 7, {
-    {R"(│ Kuukausiraportti                                                  │)", "0f*69"},  // 7
-    {R"(│                                                                   │)", "0f*69"},  // 8
-    {R"(│ Helmikuu :        2 kpl     0 h   2 min   5 sek          2.50 mk  │)", "0f*2 0a*11 0f*4 0a*8 0f*4 0a*20 0f*6 0a*11 0f*3"},  // 9
-    {R"(│ Maaliskuu:        1 kpl     0 h   0 min  59 sek        123.46 mk  │)", "0f*69"},  // 10
-    {R"(│ Ennuste kuluvalle kuukaudelle:                         382.71 mk  │)", "0f*2 0e*31 0f*22 0e*11 0f*3"},  // 11
-    {R"(│ Ennuste kuluvalle laskutuskaudelle:                    753.08 mk  │)", "0f*2 0d*36 0f*17 0d*11 0f*3"},  // 12
-    {R"(│                                                                   │)", "0f*69"},  // 13
-  }, 6, 74));
+  EXPECT_TRUE(test::rowsAre(st.screen, 7, 6, R"(
+│ Kuukausiraportti                                                  │|
+│                                                                   │|
+│ {1:Helmikuu : }    {1:   2 kpl}    {1: 0 h   2 min   5 sek}      {1:    2.50 mk}  │|
+│ Maaliskuu:        1 kpl     0 h   0 min  59 sek        123.46 mk  │|
+│ {2:Ennuste kuluvalle kuukaudelle: }                      {2:  382.71 mk}  │|
+│ {3:Ennuste kuluvalle laskutuskaudelle: }                 {3:  753.08 mk}  │|
+│                                                                   │|
+)", kColours));
 }
 
 }  // namespace

@@ -10,35 +10,35 @@
 #include "support/screen_rows.h"
 #include "reports/graph.h"
 #include "reports/main_menu.h"
-#include "reports/report_world.h"
+#include "reports/report_tables.h"
+#include "support/world.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
 
-// Fifteen boxes with calls, some of them today, calls in two months, and a history.
-struct MenuWorld : test::ReportWorld {
-  MenuWorld() {
-    for (int b = 1; b <= 15; ++b) {
-      BoxRecord& r = box(b, "Boxi " + std::to_string(b));
-      r.callCount = b;
-      r.totalSeconds = 100 * b;
-      r.totalCost = 1000 * b;
-    }
-    calledToday(2, "Boxi 2", 50, 300);
-    st.months[1] = MonthRecord{80, 8000, 80000};
-    st.months[12] = MonthRecord{40, 4000, 40000};
-    st.logSeconds = 12000;
-    st.logCost = 120000;
-    dir.write("kuplo.his", test::crlf({"94-01-03  300 ", "94-01-14  444.08 "}));
+// Fifteen boxes with calls, some of them today, calls in two months, and a
+// history; then the screen as a report leaves it, drawn over the summary screen.
+void showReport(test::World& w, char report, int offset = 0) {
+  State& st = w.st;
+  for (int b = 1; b <= 15; ++b) {
+    BoxRecord& r = test::namedBox(st, b, "Boxi " + std::to_string(b));
+    r.callCount = b;
+    r.totalSeconds = 100 * b;
+    r.totalCost = 1000 * b;
   }
-  // The screen as a report leaves it, drawn over the summary screen.
-  void showReport(char report, int offset = 0) {
-    showSummaryScreen(st);
-    st.boxListOffset = offset;
-    if (report == 'K') showMonthReport(st);
-    if (report == 'B') showBoxReport(st);
-  }
-};
+  st.todayTotalSeconds = st.todayTotalCost = 0;
+  test::calledToday(st, 2, "Boxi 2", 50, 300);
+  st.months[1] = MonthRecord{80, 8000, 80000};
+  st.months[12] = MonthRecord{40, 4000, 40000};
+  st.logSeconds = 12000;
+  st.logCost = 120000;
+  w.dir.write("kuplo.his", test::crlf({"94-01-03  300 ", "94-01-14  444.08 "}));
+  showSummaryScreen(st);
+  st.boxListOffset = offset;
+  if (report == 'K') showMonthReport(st);
+  if (report == 'B') showBoxReport(st);
+}
 
 bool busyBoxOn(const CellGrid& cells) {
   // "Odota" of the printing picture, row 13
@@ -62,17 +62,17 @@ TEST(PrintMenu, WindowLinesAndTheHighlightWrapping) {
       {{"x", keys::Up, keys::Up}, 17},
   };
   for (const auto& c : cases) {
-    MenuWorld w;
-    w.showReport('P');
+    test::World w;
+    showReport(w, 'P');
     for (const Key& k : c.keys) w.pf.pushKey(k);
     EXPECT_THROW(runPrintMenu(w.st), KeysExhausted);  // still waiting in the menu
     const Screen& s = w.st.screen;
     EXPECT_EQ(w.st.currentMenuItem, 5);
     EXPECT_NE(s.rowText(25).find(" Tulostus "), std::string::npos);
-    EXPECT_EQ(s.rowText(10, 20, 20), "\xC9");
-    EXPECT_EQ(s.rowText(20, 60, 60), "\xBC");
+    EXPECT_EQ(s.rowText(10, 20, 20), "╔"_cp437);
+    EXPECT_EQ(s.rowText(20, 60, 60), "╝"_cp437);
     EXPECT_EQ(s.rowText(12, 21, 59), " B   =  Boxi   -raportin tulostus      ");
-    EXPECT_EQ(s.rowText(14, 21, 53), " P   =  P\x84iv\x84  -raportin tulostus");
+    EXPECT_EQ(s.rowText(14, 21, 53), " P   =  Päivä  -raportin tulostus"_cp437);
     EXPECT_EQ(s.rowText(15, 21, 55), " All =  B,K,P  -raporttien tulostus");
     EXPECT_EQ(s.rowText(17, 21, 57), " T   =  Grafiikan tulostus tiedostoon");
     EXPECT_EQ(s.rowText(18, 21, 59), std::string(39, ' '));
@@ -94,15 +94,15 @@ TEST(PrintMenu, ChoicesRunTheirJobWithTheBusyBoxOnlyBeforeReports) {
   } cases[] = {
       {{"b"}, "BOXI - RAPORTTI", true},
       {{"K"}, "KUUKAUSIRAPORTTI", true},
-      {{"p"}, "P\x8EIV\x8E - RAPORTTI", true},
+      {{"p"}, "PÄIVÄ - RAPORTTI"_cp437, true},
       {{"A"}, "KUUKAUSIRAPORTTI", true},
       {{"g"}, "GRAFIIKKA-TULOSTUS", false},
       {{keys::Down, keys::Down, keys::Enter}, "KUUKAUSIRAPORTTI", true},
       {{keys::Up, keys::Up, keys::Up, keys::Enter}, "GRAFIIKKA-TULOSTUS", false},
   };
   for (const auto& c : cases) {
-    MenuWorld w;
-    w.showReport('P');
+    test::World w;
+    showReport(w, 'P');
     w.st.allReportsFlag = true;  // reset before every job: the totals lines are printed
     for (const Key& k : c.keys) w.pf.pushKey(k);
     runPrintMenu(w.st);
@@ -110,7 +110,7 @@ TEST(PrintMenu, ChoicesRunTheirJobWithTheBusyBoxOnlyBeforeReports) {
     const std::string& job = w.pf.printJobs[0];
     EXPECT_NE(job.find(c.inJob), std::string::npos) << c.inJob;
     if (c.busyBox) {
-      EXPECT_NE(job.find("Kaikki yhteens\x84:"), std::string::npos) << c.inJob;
+      EXPECT_NE(job.find("Kaikki yhteensä:"_cp437), std::string::npos) << c.inJob;
     }
     EXPECT_EQ(busyBoxOn(w.pf.lastPresented), c.busyBox) << c.inJob;  // as the job was handed over
     EXPECT_FALSE(w.st.allReportsFlag);
@@ -118,22 +118,25 @@ TEST(PrintMenu, ChoicesRunTheirJobWithTheBusyBoxOnlyBeforeReports) {
 }
 
 TEST(PrintMenu, TheGraphIsPrintedInItsOutputMode) {
-  MenuWorld w;
-  w.showReport('P');
+  test::World w;
+  showReport(w, 'P');
   w.pf.pushKey("G");
   runPrintMenu(w.st);
   ASSERT_EQ(w.pf.printJobs.size(), 1u);
-  EXPECT_NE(w.pf.printJobs[0].find('\xDB'), std::string::npos);  // solid bars
-  EXPECT_EQ(w.pf.printJobs[0].find('\xB0'), std::string::npos);
-  EXPECT_EQ(w.pf.printJobs[0].find('\xFA'), std::string::npos);  // no average line
+  EXPECT_NE(w.pf.printJobs[0].find("█"_cp437[0]), std::string::npos);  // solid bars
+  EXPECT_EQ(w.pf.printJobs[0].find("░"_cp437[0]), std::string::npos);
+  EXPECT_EQ(w.pf.printJobs[0].find("·"_cp437[0]), std::string::npos);  // no average line
 }
 
+// The report shown, the keys given in the print menu, and the menu bar's item after them.
+struct MenuChoice {
+  char shown;
+  std::vector<Key> keys;
+  int menuItem;
+};
+
 TEST(PrintMenu, EscAndEveryChoiceBringBackTheShownReportFromItsStart) {
-  struct {
-    char shown;
-    std::vector<Key> keys;
-    int menuItem;
-  } cases[] = {
+  const MenuChoice cases[] = {
       {'B', {keys::Esc}, 1},
       {'B', {keys::Up, keys::Enter}, 1},  // Enter on " Esc "
       {'K', {"B"}, 2},
@@ -141,17 +144,17 @@ TEST(PrintMenu, EscAndEveryChoiceBringBackTheShownReportFromItsStart) {
       {'G', {"K"}, 4},
   };
   for (const auto& c : cases) {
-    MenuWorld w;
-    MenuWorld reference;
+    test::World w;
+    test::World reference;
     if (c.shown == 'G') {
-      w.showReport('P');
+      showReport(w, 'P');
       drawGraph(w.st, 0);
       w.st.shownReport = 'G';
-      reference.showReport('P');
+      showReport(reference, 'P');
       drawGraph(reference.st, 0);
     } else {
-      w.showReport(c.shown, 4);
-      reference.showReport(c.shown, 0);
+      showReport(w, c.shown, 4);
+      showReport(reference, c.shown, 0);
     }
     drawMenuBar(reference.st, 5);
     for (const Key& k : c.keys) w.pf.pushKey(k);
@@ -166,8 +169,8 @@ TEST(PrintMenu, EscAndEveryChoiceBringBackTheShownReportFromItsStart) {
 }
 
 TEST(PrintMenu, TWritesTheGraphFile) {
-  MenuWorld w;
-  w.showReport('K');
+  test::World w;
+  showReport(w, 'K');
   w.pf.pushKey("t");
   w.pf.type("kuva.txt");
   w.pf.pushKey(keys::Enter);
@@ -179,10 +182,10 @@ TEST(PrintMenu, TWritesTheGraphFile) {
 }
 
 TEST(PrintMenu, ANoticeComesAfterTheReportIsBack) {
-  MenuWorld w;
-  MenuWorld reference;
-  w.showReport('B', 3);
-  reference.showReport('B', 0);
+  test::World w;
+  test::World reference;
+  showReport(w, 'B', 3);
+  showReport(reference, 'B', 0);
   w.pf.printerWorks = false;
   w.pf.pushKeys({"B", "x"});
   runPrintMenu(w.st);

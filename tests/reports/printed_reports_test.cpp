@@ -10,6 +10,7 @@
 #include "reports/report_lines.h"
 #include "support/screen_rows.h"
 #include "support/world.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -20,9 +21,14 @@ const std::string M(10, ' ');  // the default margin
 const std::string kDashes(64, '-');
 const std::string kTitle = "KUPLO  -  Nuvaskoro";
 const std::string kDate = "Perjantai,   94-01-14";
-const std::string kBoxHeader = "Boxi                 Soittoja    Aika yhteens\x84            Mk";
-const std::string kMonthHeader = "Kuukausi             Soittoja    Aika yhteens\x84            Mk";
-const std::string kDayHeader = "Boxi                             Aika yhteens\x84            Mk";
+const std::string kBoxHeader = "Boxi                 Soittoja    Aika yhteensä            Mk"_cp437;
+const std::string kMonthHeader = "Kuukausi             Soittoja    Aika yhteensä            Mk"_cp437;
+const std::string kDayHeader = "Boxi                             Aika yhteensä            Mk"_cp437;
+// Named rather than written inside the lists of lines: clang 14 crashes on a
+// _cp437 text in a std::initializer_list of strings that it tries to evaluate.
+const std::string kAllTotals = "Kaikki yhteensä:"_cp437;
+const std::string kDayTitle = "PÄIVÄ - RAPORTTI     "_cp437;
+const std::string kJune = "Kesäkuu  :          "_cp437;
 
 std::string emptyLines(int n) {
   std::string s;
@@ -36,39 +42,34 @@ int lineCount(const std::string& job) {
   return n;
 }
 
-struct World : test::World {
-
-  World() { st.today = "94-01-14"; }
-
-  void box(int b, const std::string& name, std::int64_t calls, std::int64_t seconds, std::int64_t cost,
-           std::int64_t todaySeconds = 0, std::int64_t todayCost = 0) {
-    BoxRecord& r = st.boxes[b];
-    r.boxName.set(name);
-    r.callCount = calls;
-    r.totalSeconds = seconds;
-    r.totalCost = cost;
-    r.todaySeconds = todaySeconds;
-    r.todayCost = todayCost;
-    st.boxCount = std::max(st.boxCount, b);
-  }
-  void month(int m, std::int64_t calls, std::int64_t seconds, std::int64_t cost) {
-    st.months[m] = MonthRecord{calls, seconds, cost};
-  }
-  // Four boxes: two with time, one long name, one with calls but no time.
-  void fourBoxes() {
-    box(1, "Aurora", 12, 3909, 45670, 600, 1230);
-    box(2, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 12345, 45296, 123456780, 7, 5);
-    box(3, "Y\x94 HQ", 2, 0, 0);
-    box(4, "Sauna", 1, 59, 500);
-    st.logSeconds = 3909 + 45296 + 59;
-    st.logCost = 45670 + 123456780 + 500;
-  }
-  const std::string& onlyJob() {
-    EXPECT_EQ(pf.printJobs.size(), 1u);
-    static const std::string none;
-    return pf.printJobs.empty() ? none : pf.printJobs.back();
-  }
-};
+void box(State& st, int b, const std::string& name, std::int64_t calls, std::int64_t seconds, std::int64_t cost,
+         std::int64_t todaySeconds = 0, std::int64_t todayCost = 0) {
+  BoxRecord& r = st.boxes[b];
+  r.boxName.set(name);
+  r.callCount = calls;
+  r.totalSeconds = seconds;
+  r.totalCost = cost;
+  r.todaySeconds = todaySeconds;
+  r.todayCost = todayCost;
+  st.boxCount = std::max(st.boxCount, b);
+}
+void month(State& st, int m, std::int64_t calls, std::int64_t seconds, std::int64_t cost) {
+  st.months[m] = MonthRecord{calls, seconds, cost};
+}
+// Four boxes: two with time, one long name, one with calls but no time.
+void fourBoxes(State& st) {
+  box(st, 1, "Aurora", 12, 3909, 45670, 600, 1230);
+  box(st, 2, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 12345, 45296, 123456780, 7, 5);
+  box(st, 3, "Yö HQ"_cp437, 2, 0, 0);
+  box(st, 4, "Sauna", 1, 59, 500);
+  st.logSeconds = 3909 + 45296 + 59;
+  st.logCost = 45670 + 123456780 + 500;
+}
+const std::string& onlyJob(const MemoryPlatform& pf) {
+  EXPECT_EQ(pf.printJobs.size(), 1u);
+  static const std::string none;
+  return pf.printJobs.empty() ? none : pf.printJobs.back();
+}
 
 TEST(PrintedFields, CountsAndAmounts) {
   struct {
@@ -87,8 +88,8 @@ TEST(PrintedFields, CountsAndAmounts) {
 }
 
 TEST(PrintedReports, BoxReportWithoutPrinterSetup) {
-  World w;
-  w.fourBoxes();
+  test::World w;
+  fourBoxes(w.st);
   printBoxReport(w.st);
   const std::string expected =
       emptyLines(3) + crlf({M + kTitle, "", M + "BOXI - RAPORTTI      " + kDate, "", "", M + kBoxHeader, M + kDashes,
@@ -100,74 +101,74 @@ TEST(PrintedReports, BoxReportWithoutPrinterSetup) {
                             M + "Sauna               " + "   1" + " kpl    " + " 0 h   0 min  59 sek" + " " +
                                 "     .50" + " mk",
                             "",
-                            M + "Kaikki yhteens\x84:    " + "2358" + " kpl    " + "13 h  41 min   4 sek" + " " +
+                            M + kAllTotals + "    " + "2358" + " kpl    " + "13 h  41 min   4 sek" + " " +
                                 "23502.95" + " mk"}) +
       emptyLines(57);
-  EXPECT_EQ(w.onlyJob(), expected);
-  EXPECT_EQ(lineCount(w.onlyJob()), 72);
+  EXPECT_EQ(onlyJob(w.pf), expected);
+  EXPECT_EQ(lineCount(onlyJob(w.pf)), 72);
 }
 
 TEST(PrintedReports, BoxReportWithNoConnectTime) {
-  World w;
-  w.box(1, "Aurora", 3, 0, 0);
+  test::World w;
+  box(w.st, 1, "Aurora", 3, 0, 0);
   w.dir.write("kuplo.prn", crlf({"10,0,80"}));  // a page shorter than the report: no fill
   printBoxReport(w.st);
   const std::string z(5, '\0');  // sequences of a one-line kuplo.prn
-  EXPECT_EQ(w.onlyJob(),
+  EXPECT_EQ(onlyJob(w.pf),
             emptyLines(3) + crlf({z + z + kTitle + z + z, "", z + "BOXI - RAPORTTI      " + kDate + z, "", "",
                                   kBoxHeader, kDashes, "",
-                                  "Kaikki yhteens\x84:    " + std::string("   0") + " kpl    " +
+                                  kAllTotals + "    " + std::string("   0") + " kpl    " +
                                       " 0 h   0 min   0 sek" + " " + "    0.00" + " mk"}));
 }
 
 TEST(PrintedReports, MonthReportWithControlBytes) {
-  World w;
+  test::World w;
   w.dir.write("kuplo.prn", crlf({"66,8,80", "27,69,32,32,32", "27,70,32,32,32", "27,87,1,32,32", "27,87,0,32,32"}));
-  w.month(1, 3, 100, 12300);
-  w.month(3, 0, 50, 700);  // no calls: left out even with time
-  w.month(6, 1, 45296, 12000);
-  w.month(12, 2, 0, 0);  // calls without time still count
+  month(w.st, 1, 3, 100, 12300);
+  month(w.st, 3, 0, 50, 700);  // no calls: left out even with time
+  month(w.st, 6, 1, 45296, 12000);
+  month(w.st, 12, 2, 0, 0);  // calls without time still count
   w.st.logSeconds = 45396;
   w.st.logCost = 24300;
   printMonthReport(w.st);
   const std::string m(8, ' '), hs = "\x1b" "E", he = "\x1b" "F";
   const std::string ts("\x1bW\x01", 3), te("\x1bW\0", 3);
-  EXPECT_EQ(w.onlyJob(),
+  EXPECT_EQ(onlyJob(w.pf),
             emptyLines(3) +
                 crlf({m + hs + ts + kTitle + te + he, "", m + hs + "KUUKAUSIRAPORTTI     " + kDate + he, "", "",
                       m + kMonthHeader, m + kDashes,
                       m + "Tammikuu :         " + " " + "   3 kpl    " + " 0 h   1 min  40 sek" + "    12.30 mk",
-                      m + "Kes\x84kuu  :          " + "   1 kpl    " + "12 h  34 min  56 sek" + "    12.00 mk",
+                      m + kJune + "   1 kpl    " + "12 h  34 min  56 sek" + "    12.00 mk",
                       m + "Joulukuu :          " + "   2 kpl    " + " 0 h   0 min   0 sek" + "     0.00 mk", "",
-                      m + "Kaikki yhteens\x84:    " + "   6 kpl    " + "12 h  36 min  36 sek" + "    24.30 mk"}) +
+                      m + kAllTotals + "    " + "   6 kpl    " + "12 h  36 min  36 sek" + "    24.30 mk"}) +
                 emptyLines(66 - 15));
 }
 
 TEST(PrintedReports, DayReportHasTheLogTotals) {
-  World w;
-  w.fourBoxes();
+  test::World w;
+  fourBoxes(w.st);
   printDayReport(w.st);
-  EXPECT_EQ(w.onlyJob(),
-            emptyLines(3) + crlf({M + kTitle, "", M + "P\x8EIV\x8E - RAPORTTI     " + kDate, "", "", M + kDayHeader,
+  EXPECT_EQ(onlyJob(w.pf),
+            emptyLines(3) + crlf({M + kTitle, "", M + kDayTitle + kDate, "", "", M + kDayHeader,
                                   M + kDashes,
                                   M + "Aurora              " + std::string(12, ' ') + " 0 h  10 min   0 sek" +
                                       "     1.23 mk",
                                   M + "ABCDEFGHIJKLMNOPQRST" + std::string(12, ' ') + " 0 h   0 min   7 sek" +
                                       "      .01 mk",
                                   "",
-                                  M + "Kaikki yhteens\x84:" + std::string(16, ' ') + "13 h  41 min   4 sek" +
+                                  M + kAllTotals + std::string(16, ' ') + "13 h  41 min   4 sek" +
                                       " 23502.95 mk"}) +
                 emptyLines(72 - 14));
 }
 
 TEST(PrintedReports, AllReportsInOneRunOfLines) {
-  World w;
+  test::World w;
   w.dir.write("kuplo.prn", crlf({"30,0,80", "32,32,32,32,32", "32,32,32,32,32", "32,32,32,32,32", "32,32,32,32,32"}));  // short page, no margin, no control bytes
-  for (int b = 1; b <= 5; ++b) w.box(b, "Box " + std::to_string(b), b, 60 * b, 1000 * b, b <= 2 ? b : 0, 10 * b);
-  w.box(6, "Ei soittoja", 0, 0, 0);
-  w.month(1, 7, 600, 9000);
-  w.month(11, 4, 200, 3000);
-  w.month(12, 4, 100, 3000);
+  for (int b = 1; b <= 5; ++b) box(w.st, b, "Box " + std::to_string(b), b, 60 * b, 1000 * b, b <= 2 ? b : 0, 10 * b);
+  box(w.st, 6, "Ei soittoja", 0, 0, 0);
+  month(w.st, 1, 7, 600, 9000);
+  month(w.st, 11, 4, 200, 3000);
+  month(w.st, 12, 4, 100, 3000);
   w.st.logSeconds = 900;
   w.st.logCost = 15000;
   w.st.allReportsFlag = false;
@@ -178,7 +179,7 @@ TEST(PrintedReports, AllReportsInOneRunOfLines) {
   };
   const std::string expected = crlf({"", "", "", kTitle,
                                      // day part, no totals
-                                     "", "P\x8EIV\x8E - RAPORTTI     " + kDate, "", "", kDayHeader, kDashes,
+                                     "", kDayTitle + kDate, "", "", kDayHeader, kDashes,
                                      "Box 1" + std::string(27, ' ') + " 0 h   0 min   1 sek" + "      .01 mk",
                                      "Box 2" + std::string(27, ' ') + " 0 h   0 min   2 sek" + "      .02 mk", "",
                                      // box part, no totals
@@ -193,57 +194,57 @@ TEST(PrintedReports, AllReportsInOneRunOfLines) {
                                      "Joulukuu :          " + std::string("   4 kpl    ") + " 0 h   1 min  40 sek" +
                                          "     3.00 mk",
                                      "",
-                                     "Kaikki yhteens\x84:    " + std::string("  15 kpl    ") +
+                                     kAllTotals + "    " + std::string("  15 kpl    ") +
                                          " 0 h  15 min   0 sek" + "    15.00 mk"});
   EXPECT_EQ(lineCount(expected), 36);
-  EXPECT_EQ(w.onlyJob(), expected);
+  EXPECT_EQ(onlyJob(w.pf), expected);
   EXPECT_FALSE(w.st.allReportsFlag);
 }
 
 TEST(PrintedReports, MarginAndLineLengthCutEveryLineControlBytesIncluded) {
-  World w;
+  test::World w;
   w.dir.write("kuplo.prn", crlf({"72,10,40", "27,69,32,32,32", "27,70,32,32,32", "27,87,1,32,32", "27,87,0,32,32"}));
-  w.box(1, "Aurora", 12, 3909, 45670);
+  box(w.st, 1, "Aurora", 12, 3909, 45670);
   w.st.logSeconds = 3909;
   w.st.logCost = 45670;
   printBoxReport(w.st);
-  const std::string job = w.onlyJob();
+  const std::string job = onlyJob(w.pf);
   const std::string hs = "\x1b" "E", he = "\x1b" "F", ts("\x1bW\x01", 3), te("\x1bW\0", 3);
   const std::string expected =
       emptyLines(3) + crlf({M + hs + ts + kTitle + te + he,  // 39 characters: whole
                             "", M + hs + "BOXI - RAPORTTI      Perjant",  // the heading end is cut off
                             "", "", M + "Boxi                 Soittoja ", M + kDashes.substr(0, 30),
-                            M + "Aurora                12 kpl  ", "", M + "Kaikki yhteens\x84:      12 kpl  "}) +
+                            M + "Aurora                12 kpl  ", "", M + kAllTotals + "      12 kpl  "}) +
       emptyLines(72 - 13);
   EXPECT_EQ(job, expected);
 }
 
 TEST(PrintedReports, GraphIsCopiedFromTheScreen) {
-  World w;
+  test::World w;
   Screen& s = w.st.screen;
   s.drawSingleFrame(6, 6, 23, 74, 14, 0);
   s.printAt(7, 8, "Otsikko");
-  s.printAt(19, 11, "\xDB\xB2");
+  s.printAt(19, 11, "█▓"_cp437);
   s.printAt(24, 6, "ei mukaan");
   printGraph(w.st);
   std::vector<std::string> rows;
-  rows.push_back(M + "\xDA" + std::string(67, '\xC4') + "\xBF");
-  rows.push_back(M + "\xB3" + " Otsikko" + std::string(59, ' ') + "\xB3");
+  rows.push_back(M + "┌"_cp437 + std::string(67, "─"_cp437[0]) + "┐"_cp437);
+  rows.push_back(M + "│"_cp437 + " Otsikko" + std::string(59, ' ') + "│"_cp437);
   for (int r = 8; r <= 22; ++r)
-    rows.push_back(M + "\xB3" + (r == 19 ? "    \xDB\xB2" + std::string(61, ' ') : std::string(67, ' ')) + "\xB3");
-  rows.push_back(M + "\xC0" + std::string(67, '\xC4') + "\xD9");
+    rows.push_back(M + "│"_cp437 + (r == 19 ? "    █▓"_cp437 + std::string(61, ' ') : std::string(67, ' ')) + "│"_cp437);
+  rows.push_back(M + "└"_cp437 + std::string(67, "─"_cp437[0]) + "┘"_cp437);
   std::string expected = emptyLines(3) + crlf({M + kTitle, "", M + "GRAFIIKKA-TULOSTUS   " + kDate, "", ""});
   for (const auto& r : rows) expected += r + "\r\n";
   expected += emptyLines(72 - 26);
-  EXPECT_EQ(w.onlyJob(), expected);
+  EXPECT_EQ(onlyJob(w.pf), expected);
   EXPECT_EQ(s.rowText(25, 2, 79), "   Odota, tulostan" + std::string(60, ' '));
   EXPECT_EQ(s.readCell(25, 5).attr, 0x2F);
   EXPECT_EQ(s.colour(), (Colour{15, 0}));
 }
 
 TEST(PrintedReports, RefusedJobsGoToKuploPrtAndRowTwentyFiveSaysSo) {
-  World w;
-  w.box(1, "Aurora", 12, 3909, 45670);
+  test::World w;
+  box(w.st, 1, "Aurora", 12, 3909, 45670);
   w.pf.printerWorks = false;
   w.dir.write("KUPLO.PRT", "vanha\r\n");  // an existing file of another letter case is the one appended to
   w.pf.pushKeys({"x", "y"});
@@ -262,8 +263,8 @@ TEST(PrintedReports, RefusedJobsGoToKuploPrtAndRowTwentyFiveSaysSo) {
 }
 
 TEST(PrintedReports, EveryProblemIsToldInTurn) {
-  World w;
-  w.box(1, "Aurora", 12, 3909, 45670);
+  test::World w;
+  box(w.st, 1, "Aurora", 12, 3909, 45670);
   w.dir.write("kuplo.prn", crlf({"66,8,80", "27,300"}));
   std::filesystem::create_directory(w.dir.file("kuplo.prt"));  // not even kuplo.prt can be written
   w.pf.printerWorks = false;
@@ -276,18 +277,18 @@ TEST(PrintedReports, EveryProblemIsToldInTurn) {
   w.pf.pushKey("x");
   printBoxReport(w.st);
   EXPECT_NE(w.st.screen.rowText(25).find("kuplo.prn, rivi 2:"), std::string::npos) << w.st.screen.rowText(25);
-  EXPECT_EQ(w.onlyJob().substr(0, 6 + 10 + kTitle.size()), emptyLines(3) + M + kTitle);  // the defaults
+  EXPECT_EQ(onlyJob(w.pf).substr(0, 6 + 10 + kTitle.size()), emptyLines(3) + M + kTitle);  // the defaults
 }
 
 TEST(PrintedReports, GraphJobOfTheRealisticFixture) {
   const std::string fixture = test::fixturesDirectory() + "/realistic-1/";
-  World w;
+  test::World w;
   w.dir.write("kuplo.prn", test::readWholeFile(fixture + "kuplo.prn"));
   w.dir.write("kuplo.his", test::readWholeFile(fixture + "expected/kuplo.his"));
   w.st.periodFirstMonth = 1;
   drawGraph(w.st, 1);
   printGraph(w.st);
-  EXPECT_EQ(w.onlyJob(), test::readWholeFile(fixture + "expected/print_G.bin"));
+  EXPECT_EQ(onlyJob(w.pf), test::readWholeFile(fixture + "expected/print_G.bin"));
 }
 
 }  // namespace

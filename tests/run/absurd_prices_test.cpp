@@ -7,27 +7,13 @@
 
 #include "run/run_sequence.h"
 #include "frame/state.h"
-#include "support/memory_platform.h"
 #include "support/screen_rows.h"
-#include "support/temp_dir.h"
+#include "support/world.h"
 
 namespace kuplo {
 namespace {
 
 using test::crlf;
-
-// Keeps every row shown each time the program waited for a key.
-struct RowsPlatform : MemoryPlatform {
-  using MemoryPlatform::MemoryPlatform;
-  std::optional<Key> readKey(int timeoutMs) override {
-    Screen shown;
-    for (int r = 1; r <= kRows; ++r)
-      for (int c = 1; c <= kColumns; ++c) shown.putCell(r, c, lastPresented[cellIndex(r, c)]);
-    for (int r = 1; r <= kRows; ++r) rows.push_back(test::rowChars(shown, r));
-    return MemoryPlatform::readKey(timeoutMs);
-  }
-  std::vector<std::string> rows;
-};
 
 // `count` one-minute calls on `date` to `number`.
 std::string calls(const std::string& date, const std::string& number, int count) {
@@ -40,7 +26,8 @@ std::string calls(const std::string& date, const std::string& number, int count)
 
 TEST(AbsurdPrices, TotalsForecastsAndReportsSaturate) {
   const std::string dashes(43, '-');
-  test::TempDir dir;
+  test::World w;
+  const test::TempDir& dir = w.dir;
   // Each call is held to 10^12 marks; 10 000 of them pass what 64 bits hold.
   const std::string line(40, '-');
   dir.write("kuplo.tar", crlf({"Tariffit", line, "Kallis", "12345678 00:00:00 23:59:59 0+99999999999999999999", line,
@@ -49,8 +36,8 @@ TEST(AbsurdPrices, TotalsForecastsAndReportsSaturate) {
   dir.write("kuplo.ap", "");
   dir.write("TELIX.USE", "93-12-01  00:00:01  Telix usage log\r\n" + calls("93-12-01", "222", 10000) +
                              calls("94-01-14", "111", 10000));
-  RowsPlatform pf(dir.path());
-  State st(pf);
+  test::FaultPlatform& pf = w.pf;
+  State& st = w.st;
   // Every report on the screen, then all of them printed, then the graph.
   pf.pushKeys({"P", "K", "B", "G", "T", "A", "T", "G", "Q"});
   ASSERT_EQ(runProgram(st, {}), 0);
@@ -67,11 +54,12 @@ TEST(AbsurdPrices, TotalsForecastsAndReportsSaturate) {
   EXPECT_NE(dir.read("kuplo.his").find("94-01-14, 9223372036854775.807 \r\n"), std::string::npos) << dir.read("kuplo.his");
   // The day at today's rate (x 30) and the forecasts (x 31 / 14, x 61 / 14):
   // too wide for their field, they run on into the next row.
+  const std::vector<std::string> rows = test::rowsAtWaits(pf);
   const std::string most = "%9223372036854775.81 mk";
   for (const char* label : {"Kuukaudessa tulisi:", "Ennuste kuluvalle kuukaudelle:", "Ennuste kuluvalle laskutuskaudelle:"}) {
     bool saturated = false;
-    for (std::size_t i = 0; i + 1 < pf.rows.size(); ++i)
-      saturated = saturated || (pf.rows[i].find(label) != std::string::npos && pf.rows[i + 1].starts_with(most));
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i)
+      saturated = saturated || (rows[i].find(label) != std::string::npos && rows[i + 1].starts_with(most));
     EXPECT_TRUE(saturated) << label;
   }
   // The printed fields keep their width: the amount's last digits, never a wrapped value.

@@ -17,9 +17,8 @@
 #include "run/run_sequence.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
-#include "support/memory_platform.h"
 #include "support/screen_rows.h"
-#include "support/temp_dir.h"
+#include "support/world.h"
 
 namespace kuplo {
 namespace {
@@ -27,122 +26,11 @@ namespace {
 namespace fs = std::filesystem;
 using Files = std::map<std::string, std::string>;
 
-// Lines that fail after `goodLines`, as a disk with a bad sector would.
-class BreakingLineReader final : public LineReader {
- public:
-  BreakingLineReader(std::unique_ptr<LineReader> inner, int goodLines) : inner_(std::move(inner)), left_(goodLines) {}
-  bool atEnd() override { return left_ <= 0 || inner_->atEnd(); }
-  bool readLine(std::string& line) override {
-    line.clear();
-    if (left_-- <= 0) return false;
-    return inner_->readLine(line);
-  }
-  bool ok() const override { return left_ > 0 && inner_->ok(); }
-
- private:
-  std::unique_ptr<LineReader> inner_;
-  int left_;
-};
-
-class BreakingByteReader final : public ByteReader {
- public:
-  BreakingByteReader(std::unique_ptr<ByteReader> inner, std::size_t goodBytes)
-      : inner_(std::move(inner)), left_(goodBytes) {}
-  std::size_t read(char* into, std::size_t max) override {
-    if (left_ == 0) {
-      failed_ = true;
-      return 0;
-    }
-    const std::size_t n = inner_->read(into, std::min(max, left_));
-    left_ -= n;
-    return n;
-  }
-  bool ok() const override { return !failed_; }
-
- private:
-  std::unique_ptr<ByteReader> inner_;
-  std::size_t left_;
-  bool failed_ = false;
-};
-
-// A disk that fills up: the first bytes reach the file, then every write fails.
-class FillingWriter final : public FileWriter {
- public:
-  FillingWriter(std::unique_ptr<FileWriter> inner, std::size_t room) : inner_(std::move(inner)), room_(room) {}
-  bool write(std::string_view bytes) override {
-    const std::size_t fits = std::min(room_, bytes.size());
-    room_ -= fits;
-    if (fits) inner_->write(bytes.substr(0, fits));
-    failed_ = failed_ || fits < bytes.size();
-    return !failed_;
-  }
-  bool commit() override { return !failed_ && inner_->commit(); }
-
- private:
-  std::unique_ptr<FileWriter> inner_;
-  std::size_t room_;
-  bool failed_ = false;
-};
-
-enum class Fault { None, UnreadableBox, UnreadableHistory, LogBreaksMidway, BoxBreaksMidway, ReadOnlyDirectory, FullDisk };
-
-// The test's platform with one fault, and the screen kept at every wait so
-// that a message shown during a pause is seen.
-class FaultyPlatform : public MemoryPlatform {
- public:
-  FaultyPlatform(std::string dir, Fault fault) : MemoryPlatform(std::move(dir)), fault_(fault) {}
-
-  std::optional<Key> readKey(int timeoutMs) override {
-    Screen shown;
-    for (int r = 1; r <= kRows; ++r)
-      for (int c = 1; c <= kColumns; ++c) shown.putCell(r, c, lastPresented[cellIndex(r, c)]);
-    for (int r = 1; r <= kRows; ++r) seen.push_back(test::rowChars(shown, r));
-    if (timeoutMs >= 0) {  // pauses never take the keys meant for the menu
-      timeouts.push_back(timeoutMs);
-      clockMs += timeoutMs;
-      return std::nullopt;
-    }
-    return MemoryPlatform::readKey(timeoutMs);
-  }
-  std::unique_ptr<LineReader> openForReading(const std::string& path) override {
-    if ((fault_ == Fault::UnreadableBox && isBox(path)) || (fault_ == Fault::UnreadableHistory && path == "kuplo.his"))
-      return nullptr;
-    auto reader = MemoryPlatform::openForReading(path);
-    if (fault_ == Fault::BoxBreaksMidway && isBox(path) && reader && ++boxOpens == 2)
-      return std::make_unique<BreakingLineReader>(std::move(reader), 2);  // the reordering's reading
-    return reader;
-  }
-  std::unique_ptr<ByteReader> openBytes(const std::string& path) override {
-    auto reader = MemoryPlatform::openBytes(path);
-    if (fault_ == Fault::LogBreaksMidway && reader) return std::make_unique<BreakingByteReader>(std::move(reader), 200);
-    return reader;
-  }
-  std::unique_ptr<FileWriter> createReplacing(const std::string& path) override {
-    if (fault_ == Fault::ReadOnlyDirectory) return nullptr;
-    return filling(MemoryPlatform::createReplacing(path));
-  }
-  std::unique_ptr<FileWriter> createPlain(const std::string& path) override {
-    if (fault_ == Fault::ReadOnlyDirectory) return nullptr;
-    return filling(MemoryPlatform::createPlain(path));
-  }
-  bool appendToFile(const std::string& path, std::string_view bytes) override {
-    return fault_ != Fault::ReadOnlyDirectory && fault_ != Fault::FullDisk && MemoryPlatform::appendToFile(path, bytes);
-  }
-  bool renameOver(const std::string& from, const std::string& to) override {
-    return fault_ != Fault::ReadOnlyDirectory && MemoryPlatform::renameOver(from, to);
-  }
-
-  std::vector<std::string> seen;  // every row of every screen waited on
-  int boxOpens = 0;
-
- private:
-  static bool isBox(const std::string& path) { return path == "kuplo.box"; }
-  std::unique_ptr<FileWriter> filling(std::unique_ptr<FileWriter> writer) {
-    if (fault_ == Fault::FullDisk && writer) return std::make_unique<FillingWriter>(std::move(writer), 10);
-    return writer;
-  }
-  Fault fault_;
-};
+// Some screen that the run waited on showed `text`.
+bool seen(const MemoryPlatform& pf, const std::string& text) {
+  const std::vector<std::string> rows = test::rowsAtWaits(pf);
+  return std::any_of(rows.begin(), rows.end(), [&](const std::string& row) { return row.find(text) != std::string::npos; });
+}
 
 std::string lines(std::initializer_list<std::string> ls) { return test::crlf(ls); }
 
@@ -189,7 +77,7 @@ std::string crOnly(std::string text) {
 struct Case {
   const char* name = "";
   std::function<void(Files&)> damage = nullptr;
-  Fault fault = Fault::None;
+  std::vector<test::Fault> faults = {};
   std::vector<std::string> messages = {};  // UTF-8, each seen on the screen
   // Files a sound run rewrites from the damaged input, with what it writes;
   // every other file stays byte for byte as it was.
@@ -213,9 +101,18 @@ std::string nineDashes(std::string text) {
 // Every number unknown: the dialog makes a box of the first call's (name
 // suggested, the first tariff), which would have rewritten kuplo.box.
 const std::vector<Key> kNewBoxThenQuit = {keys::Enter, keys::Down, keys::Enter, "Q"};
-const std::string kNotWritten = "Tiedostoa kuplo.box ei kirjoiteta: sit\u00e4 ei voitu lukea kokonaan";
+const std::string kNotWritten = "Tiedostoa kuplo.box ei kirjoiteta: sitä ei voitu lukea kokonaan";
 
-const std::string kAllCalls = "Kaikki yhteens\u00e4:            0 h  20 min   0 sek";
+const std::string kAllCalls = "Kaikki yhteensä:            0 h  20 min   0 sek";
+
+// A box file in which no box is found: it is not written, and the dialog
+// makes a box of the first call's number.
+Case boxesNotFound(const char* name, std::function<void(Files&)> damage, const std::string& reason) {
+  return {.name = name,
+          .damage = std::move(damage),
+          .messages = {"kuplo.box: yhtään boxia ei löytynyt (" + reason + "), ei muuteta", kNotWritten, kAllCalls},
+          .keys = kNewBoxThenQuit};
+}
 
 TEST(DamagedInputs, UserIsToldAndNoDataFileIsDamaged) {
   const Case cases[] = {
@@ -227,11 +124,11 @@ TEST(DamagedInputs, UserIsToldAndNoDataFileIsDamaged) {
       {.name = "tariff file of binary garbage",
        .damage = [](Files& f) { f["kuplo.tar"] = garbage(5000); },
        .newuseLeft = true,
-       .halt = "Sauna BBS:  m\u00e4\u00e4rittelem\u00e4t\u00f6n tariffi!!!"},
+       .halt = "Sauna BBS:  määrittelemätön tariffi!!!"},
       {.name = "tariff file with CR-only line ends",
        .damage = [](Files& f) { f["kuplo.tar"] = crOnly(f["kuplo.tar"]); },
        .newuseLeft = true,
-       .halt = "Sauna BBS:  m\u00e4\u00e4rittelem\u00e4t\u00f6n tariffi!!!"},
+       .halt = "Sauna BBS:  määrittelemätön tariffi!!!"},
       {.name = "tariff file with a 4 MB comment line",
        .damage = [](Files& f) { f["kuplo.tar"] = std::string(4 << 20, 'x') + "\r\n" + f["kuplo.tar"]; },
        .messages = {kAllCalls}},
@@ -249,7 +146,7 @@ TEST(DamagedInputs, UserIsToldAndNoDataFileIsDamaged) {
        .rewrites = [](const Files&, Files& e) { e["TELIX.USE"] = kLogHead + kCalls; }},
       {.name = "log with CR-only line ends",
        .damage = [](Files& f) { f["TELIX.USE"] = crOnly(f["TELIX.USE"]); },
-       .messages = {"Kaikki yhteens\u00e4:            0 h   0 min   0 sek"},
+       .messages = {"Kaikki yhteensä:            0 h   0 min   0 sek"},
        // One line, never a call: kept whole as the first line.
        .rewrites = [](const Files& b, Files& e) { e["TELIX.USE"] = b.at("TELIX.USE") + "\r\n"; }},
       {.name = "box file of binary garbage and NUL bytes",
@@ -258,29 +155,17 @@ TEST(DamagedInputs, UserIsToldAndNoDataFileIsDamaged) {
              f["kuplo.box"] = garbage(3000) + "\r\n" + std::string(100, '\0') + "\r\n";
              f["TELIX.USE"] = kLogHead;
            },
-       .messages = {"Kaikki yhteens\u00e4:            0 h   0 min   0 sek"}},
-      {.name = "box file in UTF-16 with its byte-order mark",
-       .damage = [](Files& f) { f["kuplo.box"] = utf16le(f["kuplo.box"]); },
-       .messages = {"kuplo.box: yht\u00e4\u00e4n boxia ei l\u00f6ytynyt (UTF-16-tavuj\u00e4rjestysmerkki), ei muuteta",
-                    kNotWritten, kAllCalls},
-       .keys = kNewBoxThenQuit},
-      {.name = "box file with CR-only line ends",
-       .damage = [](Files& f) { f["kuplo.box"] = crOnly(f["kuplo.box"]); },
-       .messages = {"kuplo.box: yht\u00e4\u00e4n boxia ei l\u00f6ytynyt (rivinvaihtoina pelkk\u00e4 CR), ei muuteta",
-                    kNotWritten, kAllCalls},
-       .keys = kNewBoxThenQuit},
-      {.name = "box file with separators of nine dashes",
-       .damage = [](Files& f) { f["kuplo.box"] = nineDashes(f["kuplo.box"]); },
-       .messages = {"kuplo.box: yht\u00e4\u00e4n boxia ei l\u00f6ytynyt (erotin ei ala 10 viivalla), ei muuteta",
-                    kNotWritten, kAllCalls},
-       .keys = kNewBoxThenQuit},
+       .messages = {"Kaikki yhteensä:            0 h   0 min   0 sek"}},
+      boxesNotFound("box file in UTF-16 with its byte-order mark", [](Files& f) { f["kuplo.box"] = utf16le(f["kuplo.box"]); }, "UTF-16-tavujärjestysmerkki"),
+      boxesNotFound("box file with CR-only line ends", [](Files& f) { f["kuplo.box"] = crOnly(f["kuplo.box"]); }, "rivinvaihtoina pelkkä CR"),
+      boxesNotFound("box file with separators of nine dashes", [](Files& f) { f["kuplo.box"] = nineDashes(f["kuplo.box"]); }, "erotin ei ala 10 viivalla"),
       {.name = "box file with a UTF-8 byte-order mark: read, but not reordered",
        .damage = [](Files& f) { f["kuplo.box"] = "\xEF\xBB\xBF" + f["kuplo.box"]; },
-       .messages = {"kuplo.box: UTF-8-tavuj\u00e4rjestysmerkki, ei muuteta", kAllCalls,
-                    "Tiedostoa kuplo.box ei j\u00e4rjestetty: sit\u00e4 ei voitu lukea kokonaan"}},
+       .messages = {"kuplo.box: UTF-8-tavujärjestysmerkki, ei muuteta", kAllCalls,
+                    "Tiedostoa kuplo.box ei järjestetty: sitä ei voitu lukea kokonaan"}},
       {.name = "holiday file missing",
        .damage = [](Files& f) { f.erase("kuplo.ap"); },
-       .messages = {"Ei arkipyh\u00e4-tiedostoa!", kAllCalls}},
+       .messages = {"Ei arkipyhä-tiedostoa!", kAllCalls}},
       {.name = "tariff and box files missing",
        .damage =
            [](Files& f) {
@@ -295,38 +180,39 @@ TEST(DamagedInputs, UserIsToldAndNoDataFileIsDamaged) {
              f.erase("kuplo.ap");
              f["kuplo.ap/"] = "";
            },
-       .messages = {"Ei arkipyh\u00e4-tiedostoa!", kAllCalls}},
+       .messages = {"Ei arkipyhä-tiedostoa!", kAllCalls}},
       {.name = "box file unreadable",
        .damage = [](Files& f) { f["TELIX.USE"] = kLogHead; },
-       .fault = Fault::UnreadableBox,
+       .faults = {{test::Op::OpenLines, "kuplo.box"}},
        .messages = {"Tiedostoa kuplo.box ei voi lukea!",
-                    "Tiedostoa kuplo.box ei j\u00e4rjestetty: sit\u00e4 ei voitu lukea kokonaan"}},
+                    "Tiedostoa kuplo.box ei järjestetty: sitä ei voitu lukea kokonaan"}},
       {.name = "box file breaks while it is reordered",
-       .fault = Fault::BoxBreaksMidway,
-       .messages = {"Tiedostoa kuplo.box ei voi lukea, j\u00e4rjestys ennallaan"}},
+       .faults = {{test::Op::ReadLines, "kuplo.box", 2, 2}},  // the reordering's reading
+       .messages = {"Tiedostoa kuplo.box ei voi lukea, järjestys ennallaan"}},
       {.name = "history file unreadable",
-       .fault = Fault::UnreadableHistory,
-       .messages = {"Tiedostoa kuplo.his ei voi lukea, historiaa ei p\u00e4ivitetty"}},
+       .faults = {{test::Op::OpenLines, "kuplo.his"}},
+       .messages = {"Tiedostoa kuplo.his ei voi lukea, historiaa ei päivitetty"}},
       {.name = "log breaks in the middle",
-       .fault = Fault::LogBreaksMidway,
+       .faults = {{test::Op::ReadBytes, "", 0, 200}},
        .messages = {"Tiedostoa TELIX.USE ei voitu lukea loppuun"},
        .newuseLeft = true},
       {.name = "read-only directory",
-       .fault = Fault::ReadOnlyDirectory,
-       .messages = {"Tiedostoa newuse ei voitu kirjoittaa, TELIX.USE j\u00e4i ennalleen",
-                    "Tiedostoa kuplo.his ei voitu kirjoittaa, vanha tiedosto s\u00e4ilyi ennallaan",
-                    "Tiedostoa kuplo.box ei voitu kirjoittaa, vanha tiedosto s\u00e4ilyi ennallaan"}},
+       .faults = {{test::Op::Create}, {test::Op::Append}, {test::Op::Rename}},
+       .messages = {"Tiedostoa newuse ei voitu kirjoittaa, TELIX.USE jäi ennalleen",
+                    "Tiedostoa kuplo.his ei voitu kirjoittaa, vanha tiedosto säilyi ennallaan",
+                    "Tiedostoa kuplo.box ei voitu kirjoittaa, vanha tiedosto säilyi ennallaan"}},
       {.name = "full disk",
-       .fault = Fault::FullDisk,
-       .messages = {"Tiedostoa newuse ei voitu kirjoittaa, TELIX.USE j\u00e4i ennalleen",
-                    "Tiedostoa kuplo.his ei voitu kirjoittaa, vanha tiedosto s\u00e4ilyi ennallaan",
-                    "Tiedostoa kuplo.box ei voitu kirjoittaa, vanha tiedosto s\u00e4ilyi ennallaan"}},
+       .faults = {{test::Op::Write, "", 0, 10}, {test::Op::Append}},
+       .messages = {"Tiedostoa newuse ei voitu kirjoittaa, TELIX.USE jäi ennalleen",
+                    "Tiedostoa kuplo.his ei voitu kirjoittaa, vanha tiedosto säilyi ennallaan",
+                    "Tiedostoa kuplo.box ei voitu kirjoittaa, vanha tiedosto säilyi ennallaan"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Files files = soundWorld();
     if (c.damage) c.damage(files);
-    test::TempDir dir;
+    test::World w;
+    const test::TempDir& dir = w.dir;
     for (const auto& [name, bytes] : files) {
       if (name.ends_with("/"))
         fs::create_directory(dir.file(name));
@@ -336,15 +222,13 @@ TEST(DamagedInputs, UserIsToldAndNoDataFileIsDamaged) {
     Files expected = files;
     if (c.rewrites) c.rewrites(files, expected);
 
-    FaultyPlatform pf(dir.path(), c.fault);
-    State st(pf);
+    test::FaultPlatform& pf = w.pf;
+    pf.pausesTakeKeys = false;
+    for (const test::Fault& fault : c.faults) pf.fail(fault);
     for (const Key& key : c.keys) pf.pushKey(key);
-    EXPECT_EQ(runProgram(st, {"/O"}), 0);
+    EXPECT_EQ(runProgram(w.st, {"/O"}), 0);
 
-    for (const std::string& message : c.messages)
-      EXPECT_TRUE(std::any_of(pf.seen.begin(), pf.seen.end(),
-                              [&](const std::string& row) { return row.find(message) != std::string::npos; }))
-          << "never shown: " << message;
+    for (const std::string& message : c.messages) EXPECT_TRUE(seen(pf, message)) << "never shown: " << message;
     if (!c.halt.empty()) {
       EXPECT_NE(cp437ToUtf8(pf.err).find(c.halt), std::string::npos) << pf.err;
       EXPECT_EQ(pf.keysLeft(), 1u) << "the run went on after the fatal error";
@@ -371,21 +255,18 @@ TEST(DamagedInputs, UserIsToldAndNoDataFileIsDamaged) {
 }
 
 // Root reads whatever the mode says, so this one only shows something for
-// an ordinary user; the failing platform above covers the same path.
+// an ordinary user; the faults above cover the same path.
 TEST(DamagedInputs, UnreadableByItsModeIsReportedAndKept) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads files of mode 000";
-  test::TempDir dir;
-  for (const auto& [name, bytes] : soundWorld()) dir.write(name, bytes);
-  ::chmod(dir.file("kuplo.his").c_str(), 0);
-  FaultyPlatform pf(dir.path(), Fault::None);
-  State st(pf);
-  pf.pushKey("Q");
-  EXPECT_EQ(runProgram(st, {}), 0);
-  ::chmod(dir.file("kuplo.his").c_str(), 0644);
-  EXPECT_TRUE(std::any_of(pf.seen.begin(), pf.seen.end(), [](const std::string& row) {
-    return row.find("Tiedostoa kuplo.his ei voi lukea, historiaa ei p\u00e4ivitetty") != std::string::npos;
-  }));
-  EXPECT_EQ(dir.read("kuplo.his"), soundWorld()["kuplo.his"]);
+  test::World w;
+  for (const auto& [name, bytes] : soundWorld()) w.dir.write(name, bytes);
+  ::chmod(w.dir.file("kuplo.his").c_str(), 0);
+  w.pf.pausesTakeKeys = false;
+  w.pf.pushKey("Q");
+  EXPECT_EQ(runProgram(w.st, {}), 0);
+  ::chmod(w.dir.file("kuplo.his").c_str(), 0644);
+  EXPECT_TRUE(seen(w.pf, "Tiedostoa kuplo.his ei voi lukea, historiaa ei päivitetty"));
+  EXPECT_EQ(w.dir.read("kuplo.his"), soundWorld()["kuplo.his"]);
 }
 
 }  // namespace

@@ -9,47 +9,29 @@
 
 #include "run/run_sequence.h"
 #include "frame/state.h"
-#include "support/memory_platform.h"
 #include "support/screen_rows.h"
-#include "support/temp_dir.h"
+#include "support/world.h"
 
 namespace kuplo {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Keeps the screen as it stood each time the program waited for a key.
-class RecordingPlatform : public MemoryPlatform {
- public:
-  using MemoryPlatform::MemoryPlatform;
-  std::optional<Key> readKey(int timeoutMs) override {
-    if (timeoutMs < 0) {
-      Screen shown;
-      for (int r = 1; r <= kRows; ++r)
-        for (int c = 1; c <= kColumns; ++c) shown.putCell(r, c, lastPresented[cellIndex(r, c)]);
-      waits.push_back(shown);
-    }
-    return MemoryPlatform::readKey(timeoutMs);
-  }
-  std::vector<Screen> waits;
-};
-
 class RealisticRun : public ::testing::Test {
  protected:
-  void SetUp() override {
-    for (const auto& entry : fs::directory_iterator(source_))
-      if (entry.is_regular_file()) dir_.write(entry.path().filename().string(), test::readWholeFile(entry.path()));
-    pf_.date = {1994, 1, 14};
-  }
+  void SetUp() override { w_.fixture("realistic-1"); }
   std::string expected(const std::string& name) const { return test::readWholeFile(source_ + "/expected/" + name); }
-  test::FixtureScreen expectedScreen(const std::string& name) const {
-    return test::loadFixtureScreen(source_ + "/expected/" + name);
+  test::ExpectedScreen expectedScreen(const std::string& name) const {
+    return test::loadScreen(source_ + "/expected/" + name + ".txt");
   }
+  // The screen of the n-th wait for a key.
+  Screen atKey(std::size_t n) const { return test::screenOf(pf_.screensAtKeys().at(n)); }
 
   const std::string source_ = test::fixturesDirectory() + "/realistic-1";
-  test::TempDir dir_;
-  RecordingPlatform pf_{dir_.path()};
-  State st_{pf_};
+  test::World w_;
+  test::TempDir& dir_ = w_.dir;
+  test::FaultPlatform& pf_ = w_.pf;
+  State& st_ = w_.st;
 };
 
 TEST_F(RealisticRun, ScreensReportsPrintJobsAndFiles) {
@@ -61,12 +43,12 @@ TEST_F(RealisticRun, ScreensReportsPrintJobsAndFiles) {
   pf_.pushKeys({keys::Enter, "Q"});
   ASSERT_EQ(runProgram(st_, {}), 0);
 
-  ASSERT_GE(pf_.waits.size(), 5u);
-  EXPECT_TRUE(test::matchesFixture(pf_.waits[0], expectedScreen("screen-S")));
-  EXPECT_TRUE(test::matchesFixture(pf_.waits[1], expectedScreen("screen-K")));
-  EXPECT_TRUE(test::matchesFixture(pf_.waits[2], expectedScreen("screen-B")));
-  EXPECT_TRUE(test::matchesFixture(pf_.waits[3], expectedScreen("screen-Bdown")));
-  EXPECT_TRUE(test::matchesFixture(pf_.waits[4], expectedScreen("screen-G")));
+  ASSERT_GE(pf_.screensAtKeys().size(), 5u);
+  EXPECT_TRUE(test::matchesFixture(atKey(0), expectedScreen("screen-S")));
+  EXPECT_TRUE(test::matchesFixture(atKey(1), expectedScreen("screen-K")));
+  EXPECT_TRUE(test::matchesFixture(atKey(2), expectedScreen("screen-B")));
+  EXPECT_TRUE(test::matchesFixture(atKey(3), expectedScreen("screen-Bdown")));
+  EXPECT_TRUE(test::matchesFixture(atKey(4), expectedScreen("screen-G")));
 
   ASSERT_EQ(pf_.printJobs.size(), 5u);
   const char* jobs[] = {"print_B.bin", "print_K.bin", "print_P.bin", "print_A.bin", "print_G.bin"};
@@ -89,12 +71,12 @@ std::map<std::string, std::array<std::int64_t, 3>> boxTotals(const State& st) {
 TEST_F(RealisticRun, TrimmedLogGivesTheSameTotalsOnTheNextRun) {
   pf_.pushKey("Q");
   ASSERT_EQ(runProgram(st_, {"/o"}), 0);
-  EXPECT_TRUE(test::matchesFixture(pf_.waits.at(0), expectedScreen("screen-S")));
+  EXPECT_TRUE(test::matchesFixture(atKey(0), expectedScreen("screen-S")));
   EXPECT_FALSE(dir_.exists("newuse"));
   const std::string trimmed = dir_.read("TELIX.USE");
   EXPECT_LT(trimmed.size(), test::readWholeFile(source_ + "/TELIX.USE").size());
 
-  RecordingPlatform again(dir_.path());
+  test::FaultPlatform again(dir_.path());  // the next run in the same directory
   again.date = pf_.date;
   State st(again);
   again.pushKey("Q");

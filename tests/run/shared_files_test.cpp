@@ -18,7 +18,7 @@
 #include "platform/cp437.h"
 #include "support/memory_platform.h"
 #include "support/screen_rows.h"
-#include "support/temp_dir.h"
+#include "support/world.h"
 
 namespace kuplo {
 namespace {
@@ -26,24 +26,12 @@ namespace {
 namespace fs = std::filesystem;
 using Files = std::map<std::string, std::string>;
 
-// Keeps row 23 of every pause; a pause never takes the keys meant for the menu.
-class RowPlatform : public MemoryPlatform {
- public:
-  using MemoryPlatform::MemoryPlatform;
-  std::optional<Key> readKey(int timeoutMs) override {
-    if (timeoutMs < 0) return MemoryPlatform::readKey(timeoutMs);
-    Screen shown;
-    for (int c = 1; c <= kColumns; ++c) shown.putCell(23, c, lastPresented[cellIndex(23, c)]);
-    pauses.push_back(test::rowChars(shown, 23));
-    clockMs += timeoutMs;
-    return std::nullopt;
-  }
-  // How many pauses showed `text` (UTF-8).
-  long paused(const std::string& text) const {
-    return std::count_if(pauses.begin(), pauses.end(), [&](const std::string& row) { return row.find(text) != std::string::npos; });
-  }
-  std::vector<std::string> pauses;
-};
+// How many pauses showed `text` (UTF-8) on row 23.
+long paused(const MemoryPlatform& pf, const std::string& text) {
+  long n = 0;
+  for (const CellGrid& shown : pf.screensAtPauses()) n += test::rowTexts(shown)[22].find(text) != std::string::npos;
+  return n;
+}
 
 std::string lines(std::initializer_list<std::string> ls) { return test::crlf(ls); }
 
@@ -82,37 +70,40 @@ Files snapshot(const test::TempDir& dir) {
 }
 
 TEST(SharedDirectory, SecondRunEndsAtOnceTouchingNothing) {
-  test::TempDir dir;
+  test::World w;
+  const test::TempDir& dir = w.dir;
   place(dir, world());
-  MemoryPlatform first(dir.path());
+  MemoryPlatform& first = w.pf;
   ASSERT_TRUE(first.lockDirectory(true));  // a run under way
   const Files before = snapshot(dir);
   for (const std::vector<std::string>& args : {std::vector<std::string>{"/O"}, {"/O", "/FILE", "b.use"}, {}}) {
-    RowPlatform pf(dir.path());
+    test::FaultPlatform pf(dir.path());  // a second run in the same directory
+    pf.pausesTakeKeys = false;
     State st(pf);
     EXPECT_EQ(runProgram(st, args), 1);
     EXPECT_FALSE(pf.screenStarted);
     const std::string err = cp437ToUtf8(pf.err);
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-    EXPECT_NE(err.find("toinen KUPLO on jo k\u00e4ynniss\u00e4 hakemistossa " + dir.path()), std::string::npos) << err;
+    EXPECT_NE(err.find("toinen KUPLO on jo käynnissä hakemistossa " + dir.path()), std::string::npos) << err;
     EXPECT_EQ(snapshot(dir), before);
   }
   first.unlockDirectory();
-  RowPlatform pf(dir.path());
-  State st(pf);
-  pf.pushKey("Q");
-  EXPECT_EQ(runProgram(st, {"/O"}), 0) << "the lock outlived the run that held it";
+  w.pf.pausesTakeKeys = false;
+  w.pf.pushKey("Q");
+  EXPECT_EQ(runProgram(w.st, {"/O"}), 0) << "the lock outlived the run that held it";
   EXPECT_EQ(dir.read("TELIX.USE"), kTrimmed);
 }
 
 TEST(SharedDirectory, RunRemovesWhatKilledRunsLeftHalfWritten) {
-  test::TempDir dir;
+  test::World w;
+  const test::TempDir& dir = w.dir;
   place(dir, world());
   dir.write(".kuplo.box.kuplo-a1B2c3", "half a box file");
   dir.write(".kuplo.his.kuplo-000000", "");
   dir.write(".kuplo.box.a1B2c3", "someone else's");
-  RowPlatform pf(dir.path());
-  State st(pf);
+  test::FaultPlatform& pf = w.pf;
+  pf.pausesTakeKeys = false;
+  State& st = w.st;
   pf.pushKey("Q");
   EXPECT_EQ(runProgram(st, {}), 0);
   EXPECT_FALSE(dir.exists(".kuplo.box.kuplo-a1B2c3"));
@@ -160,13 +151,15 @@ TEST(OddLogs, TrimmedCopyNeverSharesAFileWithTheLog) {
   };
   for (const OddLog& c : cases) {
     SCOPED_TRACE(c.name);
-    test::TempDir dir;
+    test::World w;
+    const test::TempDir& dir = w.dir;
     place(dir, world());
     if (c.make) c.make(dir);
     Files expected = snapshot(dir);
     if (c.after) c.after(expected);
-    RowPlatform pf(dir.path());
-    State st(pf);
+    test::FaultPlatform& pf = w.pf;
+    pf.pausesTakeKeys = false;
+    State& st = w.st;
     pf.pushKey("Q");
     EXPECT_EQ(runProgram(st, c.args), c.status);
     if (c.told.empty()) {
@@ -181,7 +174,9 @@ TEST(OddLogs, TrimmedCopyNeverSharesAFileWithTheLog) {
 
 // The files kept on another disk, the directory holding links to them.
 TEST(LinkedFiles, StayLinksAndTheirTargetsAreUpdated) {
-  test::TempDir dir, disk;
+  test::World w;
+  const test::TempDir& dir = w.dir;
+  test::TempDir disk;
   Files files = world();
   files["TELIX.USE"] += call("04", "90-7654321");  // an unknown number: the dialog writes the box file
   files["kuplo.his"] = "94-01-13, 0 \r\n";             // today's line is added
@@ -193,8 +188,9 @@ TEST(LinkedFiles, StayLinksAndTheirTargetsAreUpdated) {
   ::chmod(disk.file("TELIX.USE").c_str(), 0600);
   place(dir, files);
   const Files before = snapshot(dir);
-  RowPlatform pf(dir.path());
-  State st(pf);
+  test::FaultPlatform& pf = w.pf;
+  pf.pausesTakeKeys = false;
+  State& st = w.st;
   pf.pushKeys({keys::Enter, "Q"});
   EXPECT_EQ(runProgram(st, {"/O"}), 0);
   EXPECT_EQ(snapshot(dir), before);
@@ -206,20 +202,22 @@ TEST(LinkedFiles, StayLinksAndTheirTargetsAreUpdated) {
 }
 
 TEST(WriteProtected, FilesAreKeptAndNamedOnceAndTheRunGoesOn) {
-  test::TempDir dir;
+  test::World w;
+  const test::TempDir& dir = w.dir;
   Files files = world();
   // Two unknown numbers: the dialog would write the box file twice.
   files["TELIX.USE"] = kLog + call("04", "90-1111111") + call("05", "90-2222222");
   place(dir, files);
   for (const char* name : {"kuplo.box", "kuplo.his", "TELIX.USE"}) ::chmod(dir.file(name).c_str(), 0444);
-  RowPlatform pf(dir.path());
-  State st(pf);
+  test::FaultPlatform& pf = w.pf;
+  pf.pausesTakeKeys = false;
+  State& st = w.st;
   pf.pushKeys({keys::Enter, keys::Enter, "Q"});  // the box named by the connect line, twice
   EXPECT_EQ(runProgram(st, {"/O"}), 0);
   EXPECT_EQ(pf.keysLeft(), 0u);
   EXPECT_EQ(st.boxes[1].callCount, 4);
   for (const char* name : {"kuplo.box", "kuplo.his", "TELIX.USE"}) {
-    EXPECT_EQ(pf.paused("Tiedosto " + std::string(name) + " on kirjoitussuojattu: sit\u00e4 ei p\u00e4ivitetty"), 1) << name;
+    EXPECT_EQ(paused(pf, "Tiedosto " + std::string(name) + " on kirjoitussuojattu: sitä ei päivitetty"), 1) << name;
     EXPECT_EQ(dir.read(name), files[name]) << name;
   }
   EXPECT_EQ(snapshot(dir).size(), files.size()) << "newuse or a temporary file was left";

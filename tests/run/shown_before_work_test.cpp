@@ -8,9 +8,8 @@
 
 #include "run/run_sequence.h"
 #include "frame/state.h"
-#include "support/memory_platform.h"
 #include "support/screen_rows.h"
-#include "support/temp_dir.h"
+#include "support/world.h"
 
 namespace kuplo {
 namespace {
@@ -18,20 +17,20 @@ namespace {
 using test::crlf;
 
 // The screen last presented, row by row, when each file was first opened.
-class OpeningPlatform : public MemoryPlatform {
+class OpeningPlatform : public test::FaultPlatform {
  public:
-  using MemoryPlatform::MemoryPlatform;
+  using FaultPlatform::FaultPlatform;
   std::unique_ptr<LineReader> openForReading(const std::string& path) override {
     note("read " + path);
-    return MemoryPlatform::openForReading(path);
+    return FaultPlatform::openForReading(path);
   }
   std::unique_ptr<ByteReader> openBytes(const std::string& path) override {
     note("read " + path);
-    return MemoryPlatform::openBytes(path);
+    return FaultPlatform::openBytes(path);
   }
   std::unique_ptr<FileWriter> createReplacing(const std::string& path) override {
     note("write " + path);
-    return MemoryPlatform::createReplacing(path);
+    return FaultPlatform::createReplacing(path);
   }
   std::string rowAt(const std::string& opening, int row) const {
     auto it = shown.find(opening);
@@ -40,18 +39,15 @@ class OpeningPlatform : public MemoryPlatform {
 
  private:
   void note(const std::string& opening) {
-    if (shown.count(opening)) return;
-    Screen screen;
-    for (int r = 1; r <= kRows; ++r)
-      for (int c = 1; c <= kColumns; ++c) screen.putCell(r, c, lastPresented[cellIndex(r, c)]);
-    for (int r = 1; r <= kRows; ++r) shown[opening].push_back(test::rowChars(screen, r));
+    if (!shown.count(opening)) shown[opening] = test::rowTexts(lastPresented);
   }
   std::map<std::string, std::vector<std::string>> shown;
 };
 
 TEST(ShownBeforeWork, EveryAnnouncedStepIsOnTheScreenBeforeItsFileIsOpened) {
   const std::string dashes(43, '-');
-  test::TempDir dir;
+  test::BasicWorld<OpeningPlatform> w;
+  const test::TempDir& dir = w.dir;
   dir.write("kuplo.tar", crlf({"Tariffit", std::string(40, '-'), "Paikallis", "12345678 00:00:00 23:59:59 0.25+0.15",
                                std::string(40, '-')}));
   dir.write("kuplo.ap", "94-01-06 Loppiainen\r\n");
@@ -59,8 +55,8 @@ TEST(ShownBeforeWork, EveryAnnouncedStepIsOnTheScreenBeforeItsFileIsOpened) {
   // A number of its own that no box has: the dialog, and kuplo.box written anew.
   dir.write("TELIX.USE", crlf({"94-01-14  00:00:01  Telix usage log", "94-01-14  20:00:00  Connected with : SAUNA BBS, 14400",
                                "94-01-14  20:00:00  Number #  : 555-0001", "94-01-14  20:10:00  Elapsed time 0:10:00"}));
-  OpeningPlatform pf(dir.path());
-  State st(pf);
+  OpeningPlatform& pf = w.pf;
+  State& st = w.st;
   pf.pushKeys({keys::Enter, "Q"});  // Sauna BBS, chosen for it by its name
   ASSERT_EQ(runProgram(st, {}), 0);
   ASSERT_EQ(pf.keysLeft(), 0u);

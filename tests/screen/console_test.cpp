@@ -5,6 +5,7 @@
 
 #include "support/memory_platform.h"
 #include "support/world.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -48,11 +49,11 @@ TEST(Console, TypedLineEchoesAndStopsAtItsLength) {
   w.con.screen.setColour(15, 3);
   w.con.screen.moveCursor(12, 29);
   w.pf.type("abcd");
-  w.pf.pushKeys({keys::Backspace, keys::Backspace, "\x7f", "\x84", keys::Up});
+  w.pf.pushKeys({keys::Backspace, keys::Backspace, "\x7f", "ä"_cp437, keys::Up});
   w.pf.type("xyz");
   w.pf.pushKey(keys::Enter);
-  EXPECT_EQ(readTypedLine(w.con, 4), "a\x84xy");
-  EXPECT_EQ(w.con.screen.rowText(12, 29, 34), "a\x84xy  ");
+  EXPECT_EQ(readTypedLine(w.con, 4), "aäxy"_cp437);
+  EXPECT_EQ(w.con.screen.rowText(12, 29, 34), "aäxy  "_cp437);
   EXPECT_EQ(w.con.screen.readCell(12, 30).attr, 0x3F);
   EXPECT_FALSE(w.con.cursorVisible);
 }

@@ -6,6 +6,7 @@
 #include "platform/cp437.h"
 #include "support/memory_platform.h"
 #include "support/world.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -29,7 +30,7 @@ TEST(TitleScreen, FramesVersionHintAndBlankElsewhere) {
   EXPECT_EQ(s.readCell(19, 63).ch, 0xBC);
   EXPECT_EQ(s.readCell(17, 16).ch, 0xC7);
   EXPECT_EQ(s.readCell(17, 63).ch, 0xB6);
-  EXPECT_EQ(s.rowText(17, 17, 62), std::string(46, '\xC4'));
+  EXPECT_EQ(s.rowText(17, 17, 62), std::string(46, "─"_cp437[0]));
   EXPECT_EQ(s.rowText(13, 57, 61), "V1.1 ");
   EXPECT_EQ(s.rowText(25, 64, 80), "( F10 = lopetus )");
   EXPECT_EQ(s.readCell(25, 64).attr, 0x1A);

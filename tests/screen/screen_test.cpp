@@ -1,4 +1,5 @@
 // The screen primitives: writing, wrapping, centring, frames and attributes.
+#include "platform/cp437_literal.h"
 #include "screen/screen.h"
 
 #include <gtest/gtest.h>
@@ -65,8 +66,8 @@ TEST(Screen, FramesClearTheirInsideAndKeepTheirColour) {
   EXPECT_EQ(s.cursorColumn(), 75);
   Screen d;
   d.drawDoubleFrame(3, 5, 4, 6, 11, 0);  // no middle rows, corners only
-  EXPECT_EQ(d.rowText(3, 5, 6), "\xC9\xBB");
-  EXPECT_EQ(d.rowText(4, 5, 6), "\xC8\xBC");
+  EXPECT_EQ(d.rowText(3, 5, 6), "╔╗"_cp437);
+  EXPECT_EQ(d.rowText(4, 5, 6), "╚╝"_cp437);
   EXPECT_EQ(d.readCell(3, 5).attr, 0x0B);
 }
 

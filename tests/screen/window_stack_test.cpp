@@ -6,6 +6,7 @@
 #include "support/memory_platform.h"
 #include "screen/console.h"
 #include "support/world.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -77,9 +78,9 @@ TEST(WindowStack, ExactlyFullBufferSucceedsThenTheFourLineBox) {
     EXPECT_NE(e.message.find("kuvaruutumuistin ylivuoto"), std::string::npos);
   }
   EXPECT_EQ(w.s.rowText(10, 12, 28), "V I R H E T I L A");
-  EXPECT_EQ(w.s.rowText(12, 12, 63), "Ohjelman sis\x84inen virhe, (kuvaruutumuistin ylivuoto)");
-  EXPECT_EQ(w.s.rowText(13, 12, 44), "yrit\x84 uudelleen  ja  ota yhteys: ");
-  EXPECT_EQ(w.s.rowText(15, 1, 40), "(muisti ei riit\x84 kattamaan koko aluetta)");
+  EXPECT_EQ(w.s.rowText(12, 12, 63), "Ohjelman sisäinen virhe, (kuvaruutumuistin ylivuoto)"_cp437);
+  EXPECT_EQ(w.s.rowText(13, 12, 44), "yritä uudelleen  ja  ota yhteys: "_cp437);
+  EXPECT_EQ(w.s.rowText(15, 1, 40), "(muisti ei riitä kattamaan koko aluetta)"_cp437);
   EXPECT_EQ(w.s.readCell(12, 12).attr & 0x0F, 0);  // black text on a light background
   EXPECT_EQ(w.con.windows.depth, 1);  // the failed save left nothing behind
 }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "calendar/clock.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo::test {
 namespace {
@@ -27,15 +28,15 @@ constexpr std::array<Row, 15> kTariffs = {{
     {"Paikallispuhelu", 0x1F, "08:00:00", "16:59:59", 270, 270},
     {"Paikallispuhelu", 0x1F, "17:00:00", "23:59:59", 270, 130},
     {"Paikallispuhelu", 0xE0, "00:00:00", "23:59:59", 270, 90},
-    {"Kaukopuhelu, 1. vy\x94hyke", 0x1F, "00:00:00", "07:59:59", 270, 450},
-    {"Kaukopuhelu, 1. vy\x94hyke", 0x1F, "08:00:00", "17:59:59", 270, 1220},
-    {"Kaukopuhelu, 1. vy\x94hyke", 0x1F, "18:00:00", "23:59:59", 270, 610},
-    {"Kaukopuhelu, 1. vy\x94hyke", 0x10, "16:00:00", "23:59:59", 270, 500},
-    {"Kaukopuhelu, 1. vy\x94hyke", 0xE0, "00:00:00", "23:59:59", 270, 450},
-    {"Kaukopuhelu, 2. vy\x94hyke", 0x1F, "08:00:00", "17:59:59", 270, 1830},
-    {"Kaukopuhelu, 2. vy\x94hyke", 0x1F, "00:00:00", "23:59:59", 270, 920},
-    {"Kaukopuhelu, 2. vy\x94hyke", 0xE0, "00:00:00", "23:59:59", 270, 610},
-    {"Kaukopuhelu, 2. vy\x94hyke", 0x80, "10:00:00", "14:00:00", 270, 300},
+    {"Kaukopuhelu, 1. vyöhyke"_cp437, 0x1F, "00:00:00", "07:59:59", 270, 450},
+    {"Kaukopuhelu, 1. vyöhyke"_cp437, 0x1F, "08:00:00", "17:59:59", 270, 1220},
+    {"Kaukopuhelu, 1. vyöhyke"_cp437, 0x1F, "18:00:00", "23:59:59", 270, 610},
+    {"Kaukopuhelu, 1. vyöhyke"_cp437, 0x10, "16:00:00", "23:59:59", 270, 500},
+    {"Kaukopuhelu, 1. vyöhyke"_cp437, 0xE0, "00:00:00", "23:59:59", 270, 450},
+    {"Kaukopuhelu, 2. vyöhyke"_cp437, 0x1F, "08:00:00", "17:59:59", 270, 1830},
+    {"Kaukopuhelu, 2. vyöhyke"_cp437, 0x1F, "00:00:00", "23:59:59", 270, 920},
+    {"Kaukopuhelu, 2. vyöhyke"_cp437, 0xE0, "00:00:00", "23:59:59", 270, 610},
+    {"Kaukopuhelu, 2. vyöhyke"_cp437, 0x80, "10:00:00", "14:00:00", 270, 300},
     {"Matkapuhelin", 0x7F, "00:00:00", "23:59:59", 500, 2500},
     {"Matkapuhelin", 0x80, "00:00:00", "23:59:59", 500, 1800},
 }};

@@ -19,7 +19,10 @@ void MemoryPlatform::present(const CellGrid& cells, CursorState cursor) {
 }
 
 std::optional<Key> MemoryPlatform::readKey(int timeoutMs) {
-  if (!keys_.empty()) {
+  waits.push_back({timeoutMs, lastPresented});
+  const bool pause = timeoutMs >= 0;
+  if (pause && keys_.empty() && idleWaitLimit > 0 && ++idleWaits_ > idleWaitLimit) throw KeysExhausted();
+  if (!keys_.empty() && (pausesTakeKeys || !pause)) {
     Key key = keys_.front();
     keys_.pop_front();
     return key;
@@ -28,6 +31,20 @@ std::optional<Key> MemoryPlatform::readKey(int timeoutMs) {
   timeouts.push_back(timeoutMs);
   clockMs += timeoutMs;
   return std::nullopt;
+}
+
+std::vector<CellGrid> MemoryPlatform::screensAtKeys() const {
+  std::vector<CellGrid> screens;
+  for (const Wait& w : waits)
+    if (w.forKey()) screens.push_back(w.shown);
+  return screens;
+}
+
+std::vector<CellGrid> MemoryPlatform::screensAtPauses() const {
+  std::vector<CellGrid> screens;
+  for (const Wait& w : waits)
+    if (!w.forKey()) screens.push_back(w.shown);
+  return screens;
 }
 
 bool MemoryPlatform::endRequested() {

@@ -1,6 +1,7 @@
 // The in-memory world of the tests: keys from a queue, a fixed date, a clock
-// that moves only when the program waits, printer jobs and output captured.
-// Files are real, in a directory of the test's own.
+// that moves only when the program waits, printer jobs and output captured,
+// and the screen kept at every wait. Files are real, in a directory of the
+// test's own.
 #pragma once
 
 #include <deque>
@@ -45,6 +46,24 @@ class MemoryPlatform : public DirectoryPlatform {
   std::vector<int> timeouts;  // every timed wait, in milliseconds
   int processors = 1;  // more: the log is read in ranges, one thread each
   std::int64_t rangeBytes = 1;  // the least bytes worth a thread
+  int clockTickMs = 0;  // how far the clock moves each time it is read
+  // False: a timed pause passes without taking a key, so that the keys meant
+  // for the menus are not spent on messages.
+  bool pausesTakeKeys = true;
+  // More than this many timed waits with no key left end the input, as a wait
+  // for a key with none left does (0: no limit); for a user who gives up.
+  int idleWaitLimit = 0;
+
+  // Every wait for a key (timeoutMs < 0) or timed pause, with the screen as
+  // it was presented then.
+  struct Wait {
+    int timeoutMs;
+    CellGrid shown;
+    bool forKey() const { return timeoutMs < 0; }
+  };
+  std::vector<Wait> waits;
+  std::vector<CellGrid> screensAtKeys() const;    // of the waits for a key
+  std::vector<CellGrid> screensAtPauses() const;  // of the timed pauses
 
   // Platform.
   bool startScreen() override;
@@ -54,7 +73,7 @@ class MemoryPlatform : public DirectoryPlatform {
   std::optional<Key> readKey(int timeoutMs) override;
   bool endRequested() override;
   LocalDate today() override { return date; }
-  std::int64_t monotonicMs() override { return clockMs; }
+  std::int64_t monotonicMs() override { return clockMs += clockTickMs; }
   bool print(std::string_view job) override;
   int processorCount() override { return processors; }
   std::int64_t bytesPerThread() override { return rangeBytes; }
@@ -65,6 +84,7 @@ class MemoryPlatform : public DirectoryPlatform {
 
  private:
   std::deque<Key> keys_;
+  int idleWaits_ = 0;
 };
 
 }  // namespace kuplo

@@ -1,6 +1,8 @@
 // Test directories and file helpers.
 #include "support/temp_dir.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,8 +12,20 @@
 
 namespace kuplo::test {
 
+namespace {
+
+// TMPDIR when it is set; else memory (/dev/shm) when there is one, so that the
+// many small files that the tests write and sync cost no disk writes.
+std::filesystem::path temporaryRoot() {
+  const char* chosen = std::getenv("TMPDIR");
+  if ((!chosen || !*chosen) && ::access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
+  return std::filesystem::temp_directory_path();
+}
+
+}  // namespace
+
 TempDir::TempDir() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "kuplo-test-XXXXXX").string();
+  std::string pattern = (temporaryRoot() / "kuplo-test-XXXXXX").string();
   std::vector<char> buf(pattern.begin(), pattern.end());
   buf.push_back('\0');
   if (!mkdtemp(buf.data())) throw std::runtime_error("mkdtemp failed");
