@@ -8,6 +8,7 @@
 
 #include "calendar/finnish_holidays.h"
 #include "frame/numbers.h"
+#include "platform/ascii_text.h"
 
 namespace kuplo {
 namespace {
@@ -117,13 +118,11 @@ std::string elapsedText(int seconds) {
 
 // The name as the log writes it: upper case, the Finnish letters too.
 std::string logName(const std::string& name) {
-  std::string out;
-  for (char c : name) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  std::string out = upperAscii(name);
+  for (char& c : out) {
     if (c == '\x84') c = '\x8e';
     if (c == '\x94') c = '\x99';
     if (c == '\x86') c = '\x8f';
-    out += c;
   }
   return out;
 }

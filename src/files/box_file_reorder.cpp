@@ -63,11 +63,6 @@ bool holdsBox(const Block& block, const std::string& name) {
   return withoutTrailingBlanks(std::string_view(line).substr(0, BoxRecord{}.boxName.width())) == name;
 }
 
-void appendLine(std::string& text, std::string_view line) {
-  text += line;
-  text += "\r\n";
-}
-
 void appendBlock(std::string& text, const Block& block) {
   for (const auto& line : block.lines) appendLine(text, line);
 }

@@ -14,11 +14,6 @@ std::string groupNameOf(const State& st, int row) {
   return st.tariffs[static_cast<std::size_t>(row)].groupName.trimmed();
 }
 
-void appendLine(std::string& text, std::string_view line) {
-  text += line;
-  text += "\r\n";
-}
-
 // One line per number; text after the list's last "/" is no number and is left out.
 void appendNumbers(std::string& text, const BoxRecord& box) {
   std::string rest = box.numbers.trimmed();

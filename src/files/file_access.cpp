@@ -59,16 +59,9 @@ std::string lineLabel(const std::string& fileName, std::size_t lineNumber) {
 
 bool beginsWith(std::string_view text, std::string_view head) { return text.substr(0, head.size()) == head; }
 
-std::string withoutLeadingBlanks(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  return std::string(text.substr(i));
-}
-
-std::string withoutTrailingBlanks(std::string_view text) {
-  std::size_t end = text.size();
-  while (end > 0 && text[end - 1] == ' ') --end;
-  return std::string(text.substr(0, end));
+void appendLine(std::string& text, std::string_view line) {
+  text += line;
+  text += "\r\n";
 }
 
 bool nextBlockName(LineSource& src, std::string& current, std::string& name) {

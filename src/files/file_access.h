@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/state.h"
+#include "platform/ascii_text.h"
 
 namespace kuplo {
 
@@ -53,10 +54,10 @@ class LineSource {
 // the last line opens nothing.
 bool nextBlockName(LineSource& src, std::string& current, std::string& name);
 
-// Shared text helpers of the data files.
+// Shared text helpers of the data files (the blanks' in platform/ascii_text.h).
 bool beginsWith(std::string_view text, std::string_view head);
-std::string withoutLeadingBlanks(std::string_view text);
-std::string withoutTrailingBlanks(std::string_view text);
+// Adds the line and its CR LF, as the data files end their lines.
+void appendLine(std::string& text, std::string_view line);
 constexpr std::string_view kBoxSeparator = "----------";  // opens a block
 constexpr std::string_view kBlockEnd = "-----";
 inline const std::string kWrittenSeparator(43, '-');

@@ -33,9 +33,9 @@ void updateHistory(State& st, std::int64_t forecast) {
       return;
     }
     for (const auto& line : old)
-      if (keepLine(st, line, date)) text += line + "\r\n";
+      if (keepLine(st, line, date)) appendLine(text, line);
   }
-  text += date + "," + freeNumberText(forecast, 3) + "\r\n";
+  appendLine(text, date + "," + freeNumberText(forecast, 3));
   replaceFile(st, name, text);
 }
 

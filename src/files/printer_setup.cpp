@@ -7,6 +7,7 @@
 
 #include "frame/numbers.h"
 #include "frame/state.h"
+#include "platform/ascii_text.h"
 
 namespace kuplo {
 namespace {
@@ -65,8 +66,7 @@ std::string sequenceOf(const Values& values, int line, std::string& problem) {
     }
     bytes += static_cast<char>(roundHalfEven(v));
   }
-  while (!bytes.empty() && bytes.back() == ' ') bytes.pop_back();
-  return bytes;
+  return withoutTrailingBlanks(bytes);
 }
 
 }  // namespace

@@ -18,35 +18,15 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/ascii_text.h"
 #include "platform/cp437.h"
 #include "platform/file_names.h"
+#include "platform/write_all.h"
 
 namespace kuplo {
 namespace {
 
-std::string upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
+bool writeWhole(int fd, std::string_view bytes) { return writeAll(fd, bytes) == bytes.size(); }
 
 std::string parentOf(const std::string& path);
 
@@ -219,7 +199,7 @@ class ReplacingWriter final : public FileWriter {
     if (!committed_) ::unlink(temp_.c_str());
   }
   bool write(std::string_view bytes) override {
-    if (fd_ < 0 || !writeAll(fd_, bytes)) failed_ = true;
+    if (fd_ < 0 || !writeWhole(fd_, bytes)) failed_ = true;
     return !failed_;
   }
   bool commit() override {
@@ -247,7 +227,7 @@ class PlainWriter final : public FileWriter {
     if (fd_ >= 0) ::close(fd_);
   }
   bool write(std::string_view bytes) override {
-    if (!writeAll(fd_, bytes)) failed_ = true;
+    if (!writeWhole(fd_, bytes)) failed_ = true;
     return !failed_;
   }
   bool commit() override {
@@ -326,11 +306,11 @@ std::optional<std::string> DirectoryPlatform::findFile(std::string_view upperNam
     const auto program = nameInCp437(entry->d_name);
     if (!program) continue;
     const std::string& name = *program;
-    if (upper(name) != upperName) continue;
+    if (upperAscii(name) != upperName) continue;
     struct stat st {};
     if (::stat(resolve(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     // Prefer the lower-case spelling when several letter cases stand side by side.
-    if (!found || name == lower(upperName)) found = name;
+    if (!found || name == lowerAscii(upperName)) found = name;
   }
   ::closedir(dir);
   return found;
@@ -452,7 +432,7 @@ std::unique_ptr<FileWriter> DirectoryPlatform::createPlain(const std::string& pa
 bool DirectoryPlatform::appendToFile(const std::string& path, std::string_view bytes) {
   int fd = ::open(resolve(path).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  bool good = writeAll(fd, bytes);
+  bool good = writeWhole(fd, bytes);
   good = ::fsync(fd) == 0 && good;
   return ::close(fd) == 0 && good;
 }
@@ -473,7 +453,7 @@ bool DirectoryPlatform::removeFile(const std::string& path) { return ::unlink(re
 
 std::string nameForWriting(Platform& platform, std::string_view upperName) {
   if (auto found = platform.findFile(upperName)) return *found;
-  return lower(upperName);
+  return lowerAscii(upperName);
 }
 
 }  // namespace kuplo

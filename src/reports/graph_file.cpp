@@ -1,9 +1,8 @@
 // The graph-file dialog and the copy of the graph's screen area into the file.
 #include "reports/graph_file.h"
 
-#include <cctype>
-
 #include "frame/state.h"
+#include "platform/ascii_text.h"
 #include "reports/graph.h"
 
 namespace kuplo {
@@ -14,12 +13,6 @@ constexpr int kNameColumn = 26;  // after the "? " prompt at column 24
 // The echo stops at the frame's inner edge.
 constexpr int kLongestName = kRight - 1 - kNameColumn + 1;
 
-std::string trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The typed name, or empty when the user cancelled.
 std::string askName(State& st) {
   Screen& s = st.screen;
@@ -28,7 +21,7 @@ std::string askName(State& st) {
   s.lineBreak();
   s.moveCursor(15, 24);
   s.writeText("? ");
-  return trimmed(readTypedLine(st.console, kLongestName));
+  return withoutOuterBlanks(readTypedLine(st.console, kLongestName));
 }
 
 // K replaces the old file, E asks for another name; other keys are ignored.
@@ -38,10 +31,9 @@ bool mayReplace(State& st) {
   s.printAt(18, 24, "Tuhoanko vanhan (k/e) ?");
   for (;;) {
     const Key key = waitKey(st.console);
-    if (key.size() != 1) continue;
-    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-    if (c == 'K') return true;
-    if (c == 'E') return false;
+    const Key upper = upperAscii(key);
+    if (upper == "K") return true;
+    if (upper == "E") return false;
   }
 }
 

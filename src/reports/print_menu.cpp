@@ -4,6 +4,7 @@
 #include <array>
 
 #include "frame/state.h"
+#include "platform/ascii_text.h"
 #include "reports/graph.h"
 #include "reports/graph_file.h"
 #include "reports/main_menu.h"
@@ -32,12 +33,6 @@ const std::array<MenuLine, 7> kLines = {{
     {19, " Esc =  unohda koko juttu", " Esc ", keys::Esc},
 }};
 
-Key upperCased(Key key) {
-  for (char& c : key)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return key;
-}
-
 void drawLines(Screen& s, int item) {
   s.setColour(0, 10);
   for (const MenuLine& line : kLines) s.printAt(line.row, 21, line.text);
@@ -56,7 +51,7 @@ Key chooseInWindow(State& st) {
   int item = 0;
   for (;;) {
     drawLines(st.screen, item);
-    Key key = upperCased(waitKey(st.console));
+    Key key = upperAscii(waitKey(st.console));
     if (key == keys::Up) item = item <= 1 ? 7 : item - 1;
     if (key == keys::Down) item = item >= 7 ? 1 : item + 1;
     if (key == keys::Enter) key = item >= 1 ? kLines[item - 1].key : Key{};
