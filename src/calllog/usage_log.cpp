@@ -18,6 +18,7 @@
 #include "calllog/pricing.h"
 #include "calllog/trimmed_log.h"
 #include "calllog/unknown_number.h"
+#include "files/file_access.h"
 #include "files/history_file.h"
 #include "frame/numbers.h"
 
@@ -139,12 +140,6 @@ void resetResults(State& st) {
   st.lastSeconds = st.lastCost = 0;
 }
 
-void tellFailure(State& st, const std::string& message) {
-  st.screen.printCentred(23, message.substr(0, 78));
-  st.platform.beep();
-  pauseOrKey(st.console, 1000);
-}
-
 }  // namespace
 
 std::int64_t billingPeriodForecast(const State& st) {
@@ -172,7 +167,7 @@ void readUsageLog(State& st) {
       readWhole = log->ok();
     }
   }
-  if (!readWhole) tellFailure(st, "Tiedostoa " + st.logFileName + " ei voitu lukea loppuun");
+  if (!readWhole) showFileTrouble(st, ("Tiedostoa " + st.logFileName + " ei voitu lukea loppuun").substr(0, 78));
   std::unique_ptr<TrimmedLog> trimmed = reading ? reading->takeTrimmed() : nullptr;
   reading.reset();
   if (st.optionO) replaceLog(st, std::move(trimmed), std::move(log), readWhole);

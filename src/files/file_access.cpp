@@ -42,9 +42,7 @@ void showFileTrouble(State& st, std::string_view message) {
 }
 
 void showLoadingError(State& st, std::string_view message) {
-  st.screen.printCentred(23, message);
-  st.platform.beep();
-  pauseOrKey(st.console, 1000);
+  showFileTrouble(st, message);
   st.platform.beep();
 }
 
