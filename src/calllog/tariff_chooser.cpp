@@ -3,6 +3,7 @@
 #include "calllog/tariff_chooser.h"
 
 #include "frame/state.h"
+#include "screen/list_cursor.h"
 
 #include <string>
 
@@ -37,28 +38,11 @@ void buildList(State& st) {
 int runList(State& st) {
   Screen& s = st.screen;
   const ScratchLines& list = st.scratch;
-  int top = 0, sel = 0;
-  for (;;) {
-    for (int i = top; i <= top + kRows - 1; ++i) s.printAt(16 + i - top, 8, list[i]);
-    s.setColour(31);
-    s.printAt(16 + sel, 7, ">");
-    s.setColour(15);
-    const Key key = waitKey(st.console);
-    s.printAt(16 + sel, 7, " ");
-    if (key == keys::Up) {
-      if (--sel < 0) {
-        sel = 0;
-        if (--top < 0) top = 0;
-      }
-    } else if (key == keys::Down) {
-      if (!isEmptyEntry(list[top + sel + 1]) && ++sel > kRows - 1) {
-        sel = kRows - 1;
-        ++top;
-      }
-    } else if (key == keys::Enter) {
-      return top + sel;
-    }
-  }
+  ListCursor at;
+  const auto draw = [&] {
+    for (int i = at.top; i <= at.top + kRows - 1; ++i) s.printAt(16 + i - at.top, 8, list[i]);
+  };
+  return chooseFromList(st.console, at, kRows, 16, 7, draw, [&](int next) { return !isEmptyEntry(list[next]); });
 }
 
 void refuseNewTariff(State& st) {

@@ -8,6 +8,7 @@
 #include "calllog/tariff_chooser.h"
 #include "files/box_file.h"
 #include "files/file_access.h"
+#include "screen/list_cursor.h"
 #include "screen/window_stack.h"
 
 namespace kuplo {
@@ -22,12 +23,7 @@ std::string_view shownLine(std::string_view line) { return line.substr(0, 74); }
 
 bool hasName(const State& st, int i) { return i >= 0 && i <= kMaxBoxes && !st.boxes[i].boxName.isBlank(); }
 
-struct ListPosition {
-  int top = 0, sel = 0;
-  int selected() const { return top + sel; }
-};
-
-ListPosition preselect(const State& st, const std::string& key) {
+ListCursor preselect(const State& st, const std::string& key) {
   const std::string upperKey = upperAscii(key);
   for (int i = 1; i <= st.maxBoxes && i <= kMaxBoxes; ++i) {
     if (!hasName(st, i)) break;
@@ -38,7 +34,7 @@ ListPosition preselect(const State& st, const std::string& key) {
   return {};
 }
 
-void drawList(State& st, const ListPosition& at, const std::string& number) {
+void drawList(State& st, const ListCursor& at, const std::string& number) {
   Screen& s = st.screen;
   for (int i = at.top; i <= at.top + kListRows - 1; ++i) {
     const int row = 12 + i - at.top;
@@ -63,30 +59,10 @@ void drawList(State& st, const ListPosition& at, const std::string& number) {
 }
 
 // The box chosen with Enter; 0 for "Uusi boxi".
-int runList(State& st, ListPosition& at, const std::string& number) {
-  Screen& s = st.screen;
-  for (;;) {
-    drawList(st, at, number);
-    s.setColour(31);
-    s.printAt(12 + at.sel, 6, ">");
-    s.setColour(15);
-    const Key key = waitKey(st.console);
-    s.printAt(12 + at.sel, 6, " ");
-    if (key == keys::Up) {
-      if (--at.sel < 0) {
-        at.sel = 0;
-        if (--at.top < 0) at.top = 0;
-      }
-    } else if (key == keys::Down) {
-      const int next = at.selected() + 1;
-      if (next <= st.maxBoxes && hasName(st, next) && ++at.sel > kListRows - 1) {
-        at.sel = kListRows - 1;
-        ++at.top;
-      }
-    } else if (key == keys::Enter) {
-      return at.selected();
-    }
-  }
+int runList(State& st, ListCursor& at, const std::string& number) {
+  return chooseFromList(
+      st.console, at, kListRows, 12, 6, [&] { drawList(st, at, number); },
+      [&](int next) { return next <= st.maxBoxes && hasName(st, next); });
 }
 
 // The entry after the boxes in use, never one of theirs; 0 when the table is full.
@@ -163,7 +139,7 @@ int chooseBoxForNumber(State& st, const std::string& connectLine, const std::str
 
   int result = 0;
   if (hasName(st, 1) || freshEntry(st) == 0) {
-    ListPosition at = preselect(st, nameKey(connectLine));
+    ListCursor at = preselect(st, nameKey(connectLine));
     for (;;) {
       const int chosen = runList(st, at, number);
       if (chosen > 0) {
