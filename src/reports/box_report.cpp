@@ -14,13 +14,7 @@ namespace {
 constexpr int kWindowBoxes = 14;
 
 // Half the month report's thresholds.
-int boxColour(std::int64_t cost) {
-  if (cost > 200000) return 12;
-  if (cost > 150000) return 13;
-  if (cost > 100000) return 14;
-  if (cost > 50000) return 15;
-  return 10;
-}
+int boxColour(std::int64_t cost) { return costColour(cost, 50000); }
 
 // The count goes over the name, so only its first 15 and last 3 characters show.
 void writeBoxLine(Screen& s, const BoxRecord& box) {

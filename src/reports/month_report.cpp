@@ -8,13 +8,7 @@
 
 namespace kuplo {
 
-int monthColour(std::int64_t cost) {
-  if (cost > 400000) return 12;
-  if (cost > 300000) return 13;
-  if (cost > 200000) return 14;
-  if (cost > 100000) return 15;
-  return 10;
-}
+int monthColour(std::int64_t cost) { return costColour(cost, 100000); }
 
 namespace {
 
