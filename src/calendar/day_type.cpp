@@ -34,12 +34,11 @@ int weekdayOf(std::string_view key) {
 
 }  // namespace
 
-int dayType(State& st, std::string_view text) { return dayType(st.holidays, st.dayTypeMemory, text); }
+int dayType(Tables& tables, std::string_view text) { return dayType(tables.holidays, tables.dayTypeMemory, text); }
 
 int dayType(const HolidayTable& holidays, DayTypeMemory& memory, std::string_view text) {
-  std::string key(text.substr(0, 8));
-  if (!memory.date.empty() && key == memory.date) return memory.dayType;
-  memory.date = key;
+  if (const int known = memory.recall(text)) return known;
+  const std::string_view key = text.substr(0, 8);
   int result = 0;
   for (int i = 1; i <= kMaxHolidays && result == 0; ++i) {
     const FixedText<8>& h = holidays[i];
@@ -47,7 +46,7 @@ int dayType(const HolidayTable& holidays, DayTypeMemory& memory, std::string_vie
     if (h.raw() == key) result = kHoliday;
   }
   if (result == 0) result = weekdayOf(key);
-  memory.dayType = result;
+  memory.remember(key, result);
   return result;
 }
 

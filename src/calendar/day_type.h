@@ -11,8 +11,9 @@ namespace kuplo {
 
 constexpr int kHoliday = 8;
 
-// Only the first eight characters (YY-MM-DD) are used; a whole log line may be passed.
-int dayType(State& st, std::string_view text);
+// Only the first eight characters (YY-MM-DD) are used; a whole log line may be
+// passed. The answer is kept in the tables' day-type memory.
+int dayType(Tables& tables, std::string_view text);
 // The same with a memory of its own (a thread reading a part of the log).
 int dayType(const HolidayTable& holidays, DayTypeMemory& memory, std::string_view text);
 // "Maanantai" ... "Sunnuntai", "Arkipyhä" (CP437); empty outside 1..8.
