@@ -4,6 +4,7 @@
 
 #include "frame/state.h"
 #include "screen/list_cursor.h"
+#include "screen/pictures.h"
 
 #include <string>
 
@@ -19,12 +20,11 @@ bool isEmptyEntry(const std::string& entry) { return entry.find_first_not_of(' '
 // A row never written by the tariff reader holds NULs; it is no group either.
 bool rowInUse(const TariffRecord& row) { return !row.groupName.isBlank() && row.groupName.first() != '\0'; }
 
-void buildList(State& st) {
-  ScratchLines& list = st.scratch;
+void buildList(ScratchLines& list, const Tables& tables) {
   int n = 0;
-  for (int i = 1; i <= st.maxTariffs && i <= kMaxTariffs; ++i) {
-    const std::string name(st.tariffs[i].groupName.raw());
-    if (!rowInUse(st.tariffs[i])) continue;
+  for (int i = 1; i <= tables.maxTariffs && i <= kMaxTariffs; ++i) {
+    const std::string name(tables.tariffs[i].groupName.raw());
+    if (!rowInUse(tables.tariffs[i])) continue;
     bool known = false;
     for (int k = 1; k <= n && !known; ++k) known = list[k] == name;
     if (!known) list[++n] = name;
@@ -35,20 +35,13 @@ void buildList(State& st) {
 }
 
 // Entry index chosen with Enter.
-int runList(State& st) {
-  Screen& s = st.screen;
-  const ScratchLines& list = st.scratch;
+int runList(Console& con, const ScratchLines& list) {
+  Screen& s = con.screen;
   ListCursor at;
   const auto draw = [&] {
     for (int i = at.top; i <= at.top + kRows - 1; ++i) s.printAt(16 + i - at.top, 8, list[i]);
   };
-  return chooseFromList(st.console, at, kRows, 16, 7, draw, [&](int next) { return !isEmptyEntry(list[next]); });
-}
-
-void refuseNewTariff(State& st) {
-  st.screen.drawSingleFrame(17, 10, 19, 70, 15, 12);
-  st.screen.printAt(18, 12, "Valitan, t\x84m\x84 ominaisuus ei viel\x84 toimi.");
-  pauseOrKey(st.console, 5000);
+  return chooseFromList(con, at, kRows, 16, 7, draw, [&](int next) { return !isEmptyEntry(list[next]); });
 }
 
 }  // namespace
@@ -57,10 +50,10 @@ TariffRows chooseTariff(State& st) {
   for (;;) {
     st.screen.drawSingleFrame(15, 6, 22, 74, 15, 11);
     st.screen.printCentred(15, "Valitse tariffi");
-    buildList(st);
-    const int chosen = isEmptyEntry(st.scratch[1]) ? 0 : runList(st);
+    buildList(st.scratch, st);
+    const int chosen = isEmptyEntry(st.scratch[1]) ? 0 : runList(st.console, st.scratch);
     if (chosen == 0) {
-      refuseNewTariff(st);
+      showRefusal(st.console, "Valitan, t\x84m\x84 ominaisuus ei viel\x84 toimi.");
       continue;
     }
     TariffRows rows;

@@ -91,4 +91,10 @@ void showPrintingBox(Console& con) {
   for (int i = 0; i < 8; ++i) s.printAt(10 + i, 21, utf8ToCp437(kPrintingBox[i]));
 }
 
+void showRefusal(Console& con, std::string_view why) {
+  con.screen.drawSingleFrame(17, 10, 19, 70, 15, 12);
+  con.screen.printAt(18, 12, why);
+  pauseOrKey(con, 5000);
+}
+
 }  // namespace kuplo
