@@ -84,7 +84,8 @@ bool storableNumber(const std::string& number) {
 
 // The table has no room for another box: the user learns why and picks one of the list.
 void refuseNewBox(State& st) {
-  showRefusal(st.console, "Boxitaulukko t\x84ynn\x84 (" + std::to_string(st.maxBoxes) + " boxia): valitse boxi listasta.");
+  showRefusal(st.console,
+              "Boxitaulukko t\x84ynn\x84 (" + std::to_string(st.maxBoxes) + " boxia): valitse boxi listasta.");
 }
 
 // A name the box file can hold; the form is drawn afresh after a beep until one is given.

@@ -17,10 +17,10 @@ struct GroupRows {
 
 // The first row of the group named `name` and the last of its unbroken run;
 // first stays 0 when no group has that name.
-GroupRows findGroup(const State& st, const std::string& name) {
+GroupRows findGroup(const TariffTable& tariffs, const std::string& name) {
   GroupRows rows;
   for (int r = 1; r <= kMaxTariffs; ++r) {
-    const auto& group = st.tariffs[static_cast<std::size_t>(r)].groupName;
+    const auto& group = tariffs[static_cast<std::size_t>(r)].groupName;
     if (group.trimmed() == name) {
       rows.first = r;
       break;
@@ -29,7 +29,7 @@ GroupRows findGroup(const State& st, const std::string& name) {
   }
   if (rows.first == 0) return rows;
   rows.last = rows.first;
-  while (rows.last < kMaxTariffs && st.tariffs[static_cast<std::size_t>(rows.last + 1)].groupName.trimmed() == name)
+  while (rows.last < kMaxTariffs && tariffs[static_cast<std::size_t>(rows.last + 1)].groupName.trimmed() == name)
     ++rows.last;
   return rows;
 }
@@ -63,7 +63,7 @@ class BoxReader {
     box = BoxRecord{};
     box.boxName.set(name);
     const std::string tariffLine = src_.read();
-    const GroupRows rows = findGroup(st_, tariffLine);
+    const GroupRows rows = findGroup(st_.tariffs, tariffLine);
     if (rows.first == 0) {
       haltOnLoadingError(st_, box.boxName.trimmed() + ":  m\x84\x84rittelem\x84t\x94n tariffi!!!");
     }
@@ -107,7 +107,7 @@ void readBoxFile(State& st) {
   BoxReader reader(st, *found, lines);
   st.boxCount = reader.readAll();
   if (st.boxFileIncomplete) return;
-  const std::string trouble = boxFileTrouble(st, *found, {lines, reader.nameLines(), marked});
+  const std::string trouble = boxFileTrouble(st.tariffs, *found, {lines, reader.nameLines(), marked});
   if (trouble.empty()) return;
   st.boxFileIncomplete = true;
   showLoadingError(st, trouble);
