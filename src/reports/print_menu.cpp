@@ -47,11 +47,11 @@ bool isChoice(const Key& key) {
 }
 
 // The key of the choice made; arrows move the highlight in between.
-Key chooseInWindow(State& st) {
+Key chooseInWindow(Console& con) {
   int item = 0;
   for (;;) {
-    drawLines(st.screen, item);
-    Key key = upperAscii(waitKey(st.console));
+    drawLines(con.screen, item);
+    Key key = upperAscii(waitKey(con));
     if (key == keys::Up) item = item <= 1 ? 7 : item - 1;
     if (key == keys::Down) item = item >= 7 ? 1 : item + 1;
     if (key == keys::Enter) key = item >= 1 ? kLines[item - 1].key : Key{};
@@ -84,7 +84,7 @@ void runPrintMenu(State& st) {
   s.setColour(15, 0);
   saveWindow(st.console, 10, 20, 20, 60);
   s.drawDoubleFrame(10, 20, 20, 60, 0, 10);
-  const Key key = chooseInWindow(st);
+  const Key key = chooseInWindow(st.console);
   s.setColour(15, 0);
   restoreWindow(st.console);
   if (key == "B" || key == "K" || key == "P" || key == "A") showPrintingBox(st.console);
@@ -92,7 +92,7 @@ void runPrintMenu(State& st) {
   const auto notices = runChoice(st, key);
   showReportAgain(st);
   // Told once the report is back, so that the user sees where they are.
-  tellNotices(st, notices);
+  tellNotices(st.console, notices);
 }
 
 }  // namespace kuplo

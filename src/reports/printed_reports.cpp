@@ -138,10 +138,10 @@ std::string printJobLines(State& st, char choice, const PrinterSetup& setup) {
   return job.bytes;
 }
 
-void printBoxReport(State& st) { tellNotices(st, runPrintJob(st, 'B')); }
-void printMonthReport(State& st) { tellNotices(st, runPrintJob(st, 'K')); }
-void printDayReport(State& st) { tellNotices(st, runPrintJob(st, 'P')); }
-void printAllReports(State& st) { tellNotices(st, runPrintJob(st, 'A')); }
-void printGraph(State& st) { tellNotices(st, runPrintJob(st, 'G')); }
+void printBoxReport(State& st) { tellNotices(st.console, runPrintJob(st, 'B')); }
+void printMonthReport(State& st) { tellNotices(st.console, runPrintJob(st, 'K')); }
+void printDayReport(State& st) { tellNotices(st.console, runPrintJob(st, 'P')); }
+void printAllReports(State& st) { tellNotices(st.console, runPrintJob(st, 'A')); }
+void printGraph(State& st) { tellNotices(st.console, runPrintJob(st, 'G')); }
 
 }  // namespace kuplo
