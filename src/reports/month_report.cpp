@@ -1,7 +1,6 @@
 // The month report and the month forecast.
 #include "reports/month_report.h"
 
-#include "calendar/clock.h"
 #include "frame/numbers.h"
 #include "frame/state.h"
 #include "reports/report_fields.h"
@@ -17,16 +16,8 @@ int todayField(const State& st, std::size_t at) {
 }
 
 void writeMonthLine(Screen& s, int month, const MonthRecord& record) {
-  const int row = s.cursorRow();
-  s.moveCursor(row, kLabelColumn);
   s.setColour(monthColour(record.totalCost));
-  s.writeText(monthName(month));
-  s.moveCursor(row, kAmountColumn);
-  s.writeText(amountField(record.totalCost));
-  s.moveCursor(row, kCountColumn);
-  s.writeText(countField(record.callCount));
-  s.printAt(row, kDurationColumn, durationText(record.totalSeconds));
-  s.lineBreak();
+  writeCountLine(s, s.cursorRow(), monthName(month), record.callCount, record.totalSeconds, record.totalCost);
 }
 
 }  // namespace

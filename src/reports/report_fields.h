@@ -38,5 +38,8 @@ std::string countField(std::int64_t count);
 // line break. The duration is written after the label and covers its tail.
 void writeValueLine(Screen& screen, int row, std::string_view label, std::int64_t seconds,
                     std::int64_t cost);
+// The same with the count field after the label, covering the label's tail.
+void writeCountLine(Screen& screen, int row, std::string_view label, std::int64_t count, std::int64_t seconds,
+                    std::int64_t cost);
 
 }  // namespace kuplo
