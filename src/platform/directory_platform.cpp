@@ -21,7 +21,7 @@
 #include "platform/ascii_text.h"
 #include "platform/cp437.h"
 #include "platform/file_names.h"
-#include "platform/write_all.h"
+#include "platform/descriptor_io.h"
 
 namespace kuplo {
 namespace {
@@ -124,17 +124,13 @@ class BlockLineReader final : public LineReader {
   void fill() {
     if (pos_ < size_ || eof_) return;
     pos_ = 0;
-    for (;;) {
-      ssize_t n = ::read(fd_, block_.get(), kBlock);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        if (n < 0) failed_ = true;
-        eof_ = true;
-        size_ = 0;
-      } else {
-        size_ = static_cast<std::size_t>(n);
-      }
-      return;
+    const ssize_t n = readSome(fd_, block_.get(), kBlock);
+    if (n <= 0) {
+      if (n < 0) failed_ = true;
+      eof_ = true;
+      size_ = 0;
+    } else {
+      size_ = static_cast<std::size_t>(n);
     }
   }
 
@@ -153,13 +149,10 @@ class FileByteReader final : public ByteReader {
   explicit FileByteReader(int fd) : fd_(fd) {}
   ~FileByteReader() override { ::close(fd_); }
   std::size_t read(char* into, std::size_t max) override {
-    for (;;) {
-      ssize_t n = ::read(fd_, into, max);
-      if (n >= 0) return static_cast<std::size_t>(n);
-      if (errno == EINTR) continue;
-      failed_ = true;
-      return 0;
-    }
+    const ssize_t n = readSome(fd_, into, max);
+    if (n >= 0) return static_cast<std::size_t>(n);
+    failed_ = true;
+    return 0;
   }
   bool ok() const override { return !failed_; }
 
@@ -174,13 +167,10 @@ class FilePositionalReader final : public PositionalReader {
   ~FilePositionalReader() override { ::close(fd_); }
   std::int64_t size() const override { return size_; }
   std::size_t readAt(std::int64_t offset, char* into, std::size_t max) override {
-    for (;;) {
-      const ssize_t n = ::pread(fd_, into, max, static_cast<off_t>(offset));
-      if (n >= 0) return static_cast<std::size_t>(n);
-      if (errno == EINTR) continue;
-      failed_.store(true);
-      return 0;
-    }
+    const ssize_t n = readSomeAt(fd_, into, max, offset);
+    if (n >= 0) return static_cast<std::size_t>(n);
+    failed_.store(true);
+    return 0;
   }
   bool ok() const override { return !failed_.load(); }
 
@@ -401,13 +391,8 @@ bool copyOver(const std::string& from, const std::string& target) {
   auto writer = replacingWriterFor(target);
   bool good = writer != nullptr;
   std::vector<char> block(1 << 16);
-  for (ssize_t n; good && (n = ::read(in, block.data(), block.size())) != 0;) {
-    if (n < 0) {
-      good = errno == EINTR;
-      continue;
-    }
-    good = writer->write({block.data(), static_cast<std::size_t>(n)});
-  }
+  for (ssize_t n; good && (n = readSome(in, block.data(), block.size())) != 0;)
+    good = n > 0 && writer->write({block.data(), static_cast<std::size_t>(n)});
   ::close(in);
   good = good && writer->commit();
   if (good) ::unlink(from.c_str());

@@ -11,7 +11,7 @@
 #include <cerrno>
 
 #include "platform/terminal_signals.h"
-#include "platform/write_all.h"
+#include "platform/descriptor_io.h"
 
 namespace kuplo {
 namespace {

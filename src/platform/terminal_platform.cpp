@@ -24,7 +24,7 @@
 #include "platform/terminal_glyphs.h"
 #include "platform/terminal_keys.h"
 #include "platform/terminal_signals.h"
-#include "platform/write_all.h"
+#include "platform/descriptor_io.h"
 
 namespace kuplo {
 namespace {
