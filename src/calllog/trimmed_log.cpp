@@ -9,12 +9,6 @@
 namespace kuplo {
 namespace {
 
-void tellFailure(State& st, const std::string& message) {
-  st.screen.printCentred(23, message.substr(0, 78));
-  st.platform.beep();
-  pauseOrKey(st.console, 1000);
-}
-
 bool sameFile(Platform& platform, const std::string& a, const std::string& b) {
   const auto first = platform.identify(a);
   return first && first == platform.identify(b);
@@ -86,13 +80,13 @@ void replaceLog(State& st, std::unique_ptr<TrimmedLog> trimmed, std::unique_ptr<
   } else if (!written) {
     // A part of the log would only fill the disk that the other files need.
     if (!st.newuseIsTemporary) st.platform.removeFile(newuse);
-    tellFailure(st, "Tiedostoa " + newuse + " ei voitu kirjoittaa, " + st.logFileName + " j\x84i ennalleen");
+    showLogTrouble(st, "Tiedostoa " + newuse + " ei voitu kirjoittaa, " + st.logFileName + " j\x84i ennalleen");
   } else if (!st.newuseIsTemporary && !st.platform.renameOver(newuse, st.logFileOnDisk)) {
-    tellFailure(st, newuse + " ei korvannut tiedostoa " + st.logFileName + ", se j\x84i ennalleen");
+    showLogTrouble(st, newuse + " ei korvannut tiedostoa " + st.logFileName + ", se j\x84i ennalleen");
   } else {
     st.replacedLog = std::move(log);
     if (!moveLateLogLines(st))
-      tellFailure(st, "Tiedostoon " + st.logFileName + " ei voitu lis\x84t\x84 sen viimeisi\x84 rivej\x84");
+      showLogTrouble(st, "Tiedostoon " + st.logFileName + " ei voitu lis\x84t\x84 sen viimeisi\x84 rivej\x84");
   }
 }
 

@@ -167,7 +167,7 @@ void readUsageLog(State& st) {
       readWhole = log->ok();
     }
   }
-  if (!readWhole) showFileTrouble(st, ("Tiedostoa " + st.logFileName + " ei voitu lukea loppuun").substr(0, 78));
+  if (!readWhole) showLogTrouble(st, "Tiedostoa " + st.logFileName + " ei voitu lukea loppuun");
   std::unique_ptr<TrimmedLog> trimmed = reading ? reading->takeTrimmed() : nullptr;
   reading.reset();
   if (st.optionO) replaceLog(st, std::move(trimmed), std::move(log), readWhole);

@@ -41,6 +41,8 @@ void showFileTrouble(State& st, std::string_view message) {
   pauseOrKey(st.console, 1000);
 }
 
+void showLogTrouble(State& st, std::string_view message) { showFileTrouble(st, message.substr(0, 78)); }
+
 void showLoadingError(State& st, std::string_view message) {
   showFileTrouble(st, message);
   st.platform.beep();

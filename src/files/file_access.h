@@ -26,6 +26,9 @@ void tellWriteProtected(State& st, const std::string& name);
 
 // A file message on row 23, a beep and a pause of one second that a key ends early.
 void showFileTrouble(State& st, std::string_view message);
+// The same for the usage log, cut to 78 characters: its name comes from the
+// command line and may be of any length.
+void showLogTrouble(State& st, std::string_view message);
 // A loading error: the message on row 23, a beep, the pause, a beep.
 void showLoadingError(State& st, std::string_view message);
 // A loading error that ends the program, its message left on the screen.
