@@ -152,8 +152,7 @@ std::int64_t billingPeriodForecast(const State& st) {
 
 void readUsageLog(State& st) {
   st.screen.setColour(15);
-  st.screen.printCentred(22, "   Luen logia.               ");
-  showScreen(st.console);  // seen while a slow disk opens the file
+  announceReading(st.console, "   Luen logia.               ");
   resetResults(st);
 
   std::unique_ptr<ByteReader> log;

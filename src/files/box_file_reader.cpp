@@ -92,8 +92,7 @@ void readBoxFile(State& st) {
   st.boxFileIncomplete = false;
   auto found = st.platform.findFile("KUPLO.BOX");
   if (!found) return;
-  st.screen.printCentred(22, "     Luen Boxit.     ");
-  showScreen(st.console);  // seen while a slow disk opens the file
+  announceReading(st.console, "     Luen Boxit.     ");
   std::vector<std::string> lines;
   if (!readAllLines(st.platform, *found, lines)) {
     // Every number would look unknown, and rewriting the file would lose its boxes.

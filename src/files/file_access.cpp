@@ -35,6 +35,11 @@ void tellWriteProtected(State& st, const std::string& name) {
   showFileTrouble(st, "Tiedosto " + name + " on kirjoitussuojattu: sit\x84 ei p\x84ivitetty");
 }
 
+void announceReading(Console& con, std::string_view what) {
+  con.screen.printCentred(22, what);
+  showScreen(con);
+}
+
 void showFileTrouble(State& st, std::string_view message) {
   st.screen.printCentred(23, message);
   st.platform.beep();

@@ -24,6 +24,8 @@ bool replaceFile(State& st, const std::string& name, std::string_view content);
 // first time in the run only.
 void tellWriteProtected(State& st, const std::string& name);
 
+// Row 22 says what is read now, shown at once: it is seen while a slow disk opens the file.
+void announceReading(Console& con, std::string_view what);
 // A file message on row 23, a beep and a pause of one second that a key ends early.
 void showFileTrouble(State& st, std::string_view message);
 // The same for the usage log, cut to 78 characters: its name comes from the

@@ -23,8 +23,7 @@ void readHolidayFile(State& st) {
     pauseOrKey(st.console, 1000);
     return;
   }
-  st.screen.printCentred(22, "Luen arkipyh\x84t.");
-  showScreen(st.console);  // seen while a slow disk opens the file
+  announceReading(st.console, "Luen arkipyh\x84t.");
   std::vector<std::string> lines;
   if (!readAllLines(st.platform, *found, lines)) {
     blankTable(st);
