@@ -33,9 +33,9 @@ struct RunOptions {
 
 // Written by the readers of kuplo.tar, kuplo.ap and kuplo.box and by the
 // unknown-number dialog (its new boxes and numbers); the log reader adds each
-// box's calls to its record.
+// box's calls to its record, and the reordering of kuplo.box uses the counts up.
 struct Tables {
-  int maxBoxes = kMaxBoxes;
+  int maxBoxes = kMaxBoxes;  // the capacities in use, never above the tables'
   int maxTariffs = kMaxTariffs;
   int boxCount = 0;
   BoxTable boxes{};
@@ -71,7 +71,8 @@ struct DataFileState {
   std::vector<std::string> toldWriteProtected;
 };
 
-// Written by the trimming of the log under "/O" (calllog/trimmed_log).
+// Written by the trimming of the log under "/O" (calllog/trimmed_log); the
+// run sequence closes "newuse" when the program ends.
 struct LogTrimming {
   // "newuse" under "/O", open from the command line until the log is read.
   std::unique_ptr<FileWriter> newuse;
@@ -89,7 +90,7 @@ struct MenuState {
   int currentMenuItem = 4;
   int boxListOffset = 0;
   bool allReportsFlag = false;
-  // The tariff chooser's list.
+  // The list of the tariff chooser (of the unknown-number dialog).
   ScratchLines scratch{};
 };
 
