@@ -20,8 +20,8 @@
 
 #include "platform/ascii_text.h"
 #include "platform/cp437.h"
-#include "platform/file_names.h"
 #include "platform/descriptor_io.h"
+#include "platform/file_names.h"
 
 namespace kuplo {
 namespace {

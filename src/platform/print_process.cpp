@@ -10,8 +10,8 @@
 
 #include <cerrno>
 
-#include "platform/terminal_signals.h"
 #include "platform/descriptor_io.h"
+#include "platform/terminal_signals.h"
 
 namespace kuplo {
 namespace {

@@ -19,12 +19,12 @@
 #include <string>
 
 #include "platform/cp437.h"
+#include "platform/descriptor_io.h"
 #include "platform/print_process.h"
 #include "platform/terminal_colours.h"
 #include "platform/terminal_glyphs.h"
 #include "platform/terminal_keys.h"
 #include "platform/terminal_signals.h"
-#include "platform/descriptor_io.h"
 
 namespace kuplo {
 namespace {
