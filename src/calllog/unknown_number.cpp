@@ -8,6 +8,7 @@
 #include "calllog/tariff_chooser.h"
 #include "files/box_file.h"
 #include "files/file_access.h"
+#include "platform/ascii_text.h"
 #include "screen/list_cursor.h"
 #include "screen/pictures.h"
 #include "screen/window_stack.h"
