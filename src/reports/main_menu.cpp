@@ -42,7 +42,7 @@ bool dispatch(State& st, const Key& key) {
 
 void runMainMenu(State& st) {
   for (;;) {
-    drawMenuBar(st, st.currentMenuItem);
+    drawMenuBar(st.screen, st.currentMenuItem);
     Key key = upperAscii(waitKey(st.console));
     if (key == keys::Right) {
       st.currentMenuItem = st.currentMenuItem >= 6 ? 1 : st.currentMenuItem + 1;

@@ -80,7 +80,7 @@ void showReportAgain(State& st) {
 void runPrintMenu(State& st) {
   Screen& s = st.screen;
   st.currentMenuItem = 5;
-  drawMenuBar(st, 5);
+  drawMenuBar(s, 5);
   s.setColour(15, 0);
   saveWindow(st.console, 10, 20, 20, 60);
   s.drawDoubleFrame(10, 20, 20, 60, 0, 10);

@@ -153,7 +153,7 @@ TEST(PrintMenu, EscAndEveryChoiceBringBackTheShownReportFromItsStart) {
       w.showReport(c.shown, 4);
       reference.showReport(c.shown, 0);
     }
-    drawMenuBar(reference.st, 5);
+    drawMenuBar(reference.st.screen, 5);
     for (const Key& k : c.keys) w.pf.pushKey(k);
     runPrintMenu(w.st);
     EXPECT_EQ(w.st.boxListOffset, reference.st.boxListOffset) << c.shown;  // the box list from box 1
