@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "frame/numbers.h"
-#include "frame/state.h"
 #include "platform/ascii_text.h"
+#include "platform/platform.h"
 
 namespace kuplo {
 namespace {
@@ -71,17 +71,17 @@ std::string sequenceOf(const Values& values, int line, std::string& problem) {
 
 }  // namespace
 
-PrinterSetup readPrinterSetup(State& st) {
+PrinterSetup readPrinterSetup(Platform& platform) {
   std::string problem;
-  return readPrinterSetup(st, problem);
+  return readPrinterSetup(platform, problem);
 }
 
-PrinterSetup readPrinterSetup(State& st, std::string& problem) {
+PrinterSetup readPrinterSetup(Platform& platform, std::string& problem) {
   problem.clear();
   const PrinterSetup defaults;
-  const auto name = st.platform.findFile("KUPLO.PRN");
+  const auto name = platform.findFile("KUPLO.PRN");
   if (!name) return defaults;
-  auto reader = st.platform.openForReading(*name);
+  auto reader = platform.openForReading(*name);
   if (!reader) {
     problem = "kuplo.prn: tiedostoa ei voi lukea; oletukset k\x84yt\x94ss\x84";
     return defaults;

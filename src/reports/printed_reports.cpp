@@ -16,7 +16,7 @@ const std::string kTotalsLabel = "Kaikki yhteens\x84:";
 PrintJob startJob(State& st) {
   PrintJob job;
   std::string problem;
-  job.setup = readPrinterSetup(st, problem);
+  job.setup = readPrinterSetup(st.platform, problem);
   if (!problem.empty()) job.notices.push_back(problem);
   return job;
 }

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "frame/state.h"
 #include "support/memory_platform.h"
 #include "support/temp_dir.h"
 
@@ -30,9 +29,8 @@ void expectSetup(const PrinterSetup& s, const Expected& e, const std::string& la
 TEST(PrinterSetup, WithoutAFileTheDefaultsApply) {
   test::TempDir dir;
   MemoryPlatform pf(dir.path());
-  State st(pf);
   std::string problem = "x";
-  expectSetup(readPrinterSetup(st, problem), {72, 10, 80, "", "", "", ""}, "no file");
+  expectSetup(readPrinterSetup(pf, problem), {72, 10, 80, "", "", "", ""}, "no file");
   EXPECT_EQ(problem, "");
 }
 
@@ -65,9 +63,8 @@ TEST(PrinterSetup, FilesAreReadAsWritten) {
     test::TempDir dir;
     dir.write(c.name, c.bytes);
     MemoryPlatform pf(dir.path());
-    State st(pf);
     std::string problem = "x";
-    expectSetup(readPrinterSetup(st, problem), c.expected, c.bytes);
+    expectSetup(readPrinterSetup(pf, problem), c.expected, c.bytes);
     EXPECT_EQ(problem, "") << c.bytes;
   }
 }
@@ -92,13 +89,12 @@ TEST(PrinterSetup, UnusableValuesGiveTheDefaultsAndSayWhere) {
     test::TempDir dir;
     dir.write("kuplo.prn", c.bytes);
     MemoryPlatform pf(dir.path());
-    State st(pf);
     std::string problem;
-    expectSetup(readPrinterSetup(st, problem), {72, 10, 80, "", "", "", ""}, c.bytes);
+    expectSetup(readPrinterSetup(pf, problem), {72, 10, 80, "", "", "", ""}, c.bytes);
     EXPECT_EQ(problem.rfind(c.problemStart, 0), 0u) << problem;
     EXPECT_NE(problem.find(c.value), std::string::npos) << problem;
     EXPECT_LE(problem.size(), 78u) << problem;  // fits the bottom row
-    expectSetup(readPrinterSetup(st), {72, 10, 80, "", "", "", ""}, "one-argument form");
+    expectSetup(readPrinterSetup(pf), {72, 10, 80, "", "", "", ""}, "one-argument form");
   }
 }
 
