@@ -129,7 +129,7 @@ std::string graphSvg(State& st) {
   svg.raw("<defs><pattern id=\"arvio\" width=\"4\" height=\"4\" patternUnits=\"userSpaceOnUse\">"
           "<rect width=\"4\" height=\"4\" fill=\"#AA5500\"/><rect width=\"1\" height=\"1\" fill=\"#FFFFFF\"/>"
           "<rect x=\"2\" y=\"2\" width=\"1\" height=\"1\" fill=\"#FFFFFF\"/></pattern></defs>");
-  svg.text(20, 30, 16, "start", "Graafinen kuvaus kuluvan laskutuskauden ennusteista");
+  svg.text(20, 30, 16, "start", kGraphTitle);
   svg.text(kWidth / 2.0, 54, 14, "middle", periodName(st.periodFirstMonth));
   const int colour = averageColour(st);
   if (g.max > 0) {

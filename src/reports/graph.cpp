@@ -163,7 +163,7 @@ void drawGraph(State& st, int mode) {
   Screen& s = st.screen;
   s.drawSingleFrame(6, 6, 23, 74, 14, 0);
   s.setColour(15);
-  s.printAt(7, 8, "Graafinen kuvaus kuluvan laskutuskauden ennusteista");
+  s.printAt(7, 8, kGraphTitle);
 
   const Graph g = graphValues(st);
   drawAxes(s);

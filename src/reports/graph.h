@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kuplo {
 
@@ -12,6 +13,8 @@ struct LogResults;
 struct State;
 
 constexpr int kGraphSlots = 62;  // day d of the first month is slot d, of the second 31 + d
+// The graph's title, on the screen and in the image.
+constexpr std::string_view kGraphTitle = "Graafinen kuvaus kuluvan laskutuskauden ennusteista";
 
 // What the graph shows, in marks.
 struct GraphValues {
