@@ -23,8 +23,7 @@ int weekdayOfDate(std::string_view key) {
 
 int dayType(Tables& tables, std::string_view text) { return dayType(tables.holidays, tables.dayTypeMemory, text); }
 
-int dayType(const HolidayTable& holidays, DayTypeMemory& memory, std::string_view text) {
-  if (const int known = memory.recall(text)) return known;
+int dayTypeAfresh(const HolidayTable& holidays, DayTypeMemory& memory, std::string_view text) {
   const std::string_view key = text.substr(0, 8);
   int result = 0;
   for (int i = 1; i <= kMaxHolidays && result == 0; ++i) {
