@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   st.todayTotalCost = 1500;
   kuplo::fuzz::survive([&] {
     std::string problem;
-    kuplo::readPrinterSetup(st, problem);
+    kuplo::readPrinterSetup(st.platform, problem);
     kuplo::printBoxReport(st);
     kuplo::printDayReport(st);
   });

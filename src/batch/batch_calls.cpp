@@ -3,15 +3,11 @@
 
 #include "calendar/day_type.h"
 #include "calllog/log_fields.h"
+#include "platform/ascii_text.h"
 #include "files/file_access.h"
 
 namespace kuplo {
 namespace {
-
-std::string trimmedNumber(std::string_view number) {
-  const auto end = number.find_last_not_of(' ');
-  return std::string(end == std::string_view::npos ? std::string_view{} : number.substr(0, end + 1));
-}
 
 // Line numbers of the calls, found again in order: a call's connect line
 // followed by its number line.
@@ -38,7 +34,7 @@ int BatchCalls::unknownNumber(std::string_view connectLine, std::string_view num
 
 void BatchCalls::callCounted(const ObservedCall& call) {
   if (!keepCalls_) return;
-  calls_.push_back({call.box, std::string(call.date), trimmedNumber(call.number), call.start, call.end, call.seconds,
+  calls_.push_back({call.box, std::string(call.date), withoutTrailingBlanks(call.number), call.start, call.end, call.seconds,
                     call.cost, dayType(st_, call.date)});
 }
 
@@ -47,7 +43,7 @@ void tellUnknownCalls(State& st, const std::vector<UnknownCall>& unknown) {
   const std::vector<std::size_t> lines = lineNumbersOf(st, unknown);
   for (std::size_t i = 0; i < unknown.size(); ++i) {
     const std::string place = lines[i] ? lineLabel(st.logFileName, lines[i]) : st.logFileName + ": ";
-    st.platform.writeStderr(place + "tuntematon numero " + trimmedNumber(dialledNumber(unknown[i].numberLine)) + "\n");
+    st.platform.writeStderr(place + "tuntematon numero " + withoutTrailingBlanks(dialledNumber(unknown[i].numberLine)) + "\n");
   }
 }
 

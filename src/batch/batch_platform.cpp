@@ -3,15 +3,10 @@
 
 #include <algorithm>
 
+#include "platform/ascii_text.h"
+
 namespace kuplo {
 namespace {
-
-std::string upperAscii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
 
 class HeldLines final : public LineReader {
  public:
@@ -74,9 +69,8 @@ class HeldWriter final : public FileWriter {
 void BatchPlatform::present(const CellGrid& cells, CursorState) {
   std::string row;
   for (int c = 1; c <= kColumns; ++c) row += static_cast<char>(cells[cellIndex(23, c)].ch);
-  const auto first = row.find_first_not_of(' ');
-  if (first == std::string::npos) return;
-  lastMessage_ = row.substr(first, row.find_last_not_of(' ') - first + 1);
+  if (withoutOuterBlanks(row).empty()) return;
+  lastMessage_ = withoutOuterBlanks(row);
   real_.writeStderr(lastMessage_ + "\n");
   if (screen_)
     for (int c = 1; c <= kColumns; ++c) screen_->putCell(23, c, Cell{' ', screen_->readCell(23, c).attr});

@@ -26,8 +26,7 @@ namespace {
 bool findLog(State& st, const std::vector<std::string>& args) {
   st.commandLine = commandLineOf(args);
   st.logFileName = logFileNameOf(st.commandLine);
-  auto found = st.logFileName.find_first_of("*?") == std::string::npos ? st.platform.findFile(st.logFileName)
-                                                                       : std::nullopt;
+  auto found = findLogFile(st.platform, st.logFileName);
   if (!found) {
     st.platform.writeStderr(fileNotFound(st.logFileName) + "\n");
     return false;

@@ -16,11 +16,11 @@ bool digits(std::string_view text) {
   return !text.empty();
 }
 
-std::string boxName(const State& st, int box) { return cp437ToUtf8(st.boxes[box].boxName.trimmed()); }
+std::string boxName(const Tables& tables, int box) { return cp437ToUtf8(tables.boxes[box].boxName.trimmed()); }
 
-std::string groupName(const State& st, int box) {
-  const int row = st.boxes[box].firstTariff;
-  return row >= 0 && row <= kMaxTariffs ? cp437ToUtf8(st.tariffs[row].groupName.trimmed()) : std::string();
+std::string groupName(const Tables& tables, int box) {
+  const int row = tables.boxes[box].firstTariff;
+  return row >= 0 && row <= kMaxTariffs ? cp437ToUtf8(tables.tariffs[row].groupName.trimmed()) : std::string();
 }
 
 void addTotals(std::vector<TableCell>& row, std::int64_t calls, std::int64_t seconds, std::int64_t cost) {
@@ -55,21 +55,21 @@ std::string clockText(std::int64_t seconds) {
   return text;
 }
 
-Table callsTable(const State& st, const std::vector<CallRow>& calls) {
+Table callsTable(const Tables& tables, const std::vector<CallRow>& calls) {
   Table t{{"date", "start", "end", "seconds", "box", "number", "tariff_group", "day_type", "cost"}, {}};
   t.rows.reserve(calls.size());
   for (const CallRow& c : calls)
     t.rows.push_back({textCell(isoDate(c.date)), textCell(clockText(c.start)), textCell(clockText(c.end)),
-                      numberCell(c.seconds), textCell(boxName(st, c.box)), textCell(cp437ToUtf8(c.number)),
-                      textCell(groupName(st, c.box)), numberCell(c.dayType), numberCell(marksText(c.cost))});
+                      numberCell(c.seconds), textCell(boxName(tables, c.box)), textCell(cp437ToUtf8(c.number)),
+                      textCell(groupName(tables, c.box)), numberCell(c.dayType), numberCell(marksText(c.cost))});
   return t;
 }
 
-Table boxesTable(const State& st) {
+Table boxesTable(const Tables& tables) {
   Table t{{"box", "tariff_group", "calls", "seconds", "cost"}, {}};
-  for (int b = 1; b <= st.boxCount && b <= kMaxBoxes; ++b) {
-    const BoxRecord& box = st.boxes[b];
-    std::vector<TableCell> row{textCell(boxName(st, b)), textCell(groupName(st, b))};
+  for (int b = 1; b <= tables.boxCount && b <= kMaxBoxes; ++b) {
+    const BoxRecord& box = tables.boxes[b];
+    std::vector<TableCell> row{textCell(boxName(tables, b)), textCell(groupName(tables, b))};
     addTotals(row, box.callCount, box.totalSeconds, box.totalCost);
     t.rows.push_back(std::move(row));
   }

@@ -12,9 +12,10 @@
 namespace kuplo {
 
 struct State;
+struct Tables;
 
-Table callsTable(const State& st, const std::vector<CallRow>& calls);
-Table boxesTable(const State& st);
+Table callsTable(const Tables& tables, const std::vector<CallRow>& calls);
+Table boxesTable(const Tables& tables);
 // Months 1-12 (0 first when the log has calls in month 00), then the whole log
 // with an empty month.
 Table monthsTable(const State& st);

@@ -8,6 +8,7 @@
 
 #include "calendar/day_type.h"
 #include "frame/numbers.h"
+#include "platform/ascii_text.h"
 #include "platform/cp437.h"
 #include "platform/cp437_literal.h"
 #include "reports/graph.h"
@@ -39,12 +40,6 @@ std::string escaped(std::string_view cp437) {
     else out += c;
   }
   return out;
-}
-
-std::string trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 class Svg {
@@ -112,7 +107,7 @@ void graphBars(Svg& svg, const GraphValues& g) {
 void graphScale(Svg& svg, const GraphValues& g) {
   for (int k = 0; k <= 10; ++k) {
     const double value = k * g.step + g.min;
-    svg.text(kAxisX - 6, kAxisY - heightOf(g, value) + 4, 11, "end", trimmed(patternField(value, 3, 0)));
+    svg.text(kAxisX - 6, kAxisY - heightOf(g, value) + 4, 11, "end", withoutOuterBlanks(patternField(value, 3, 0)));
   }
 }
 
@@ -135,7 +130,7 @@ std::string graphSvg(State& st) {
   svg.raw("<defs><pattern id=\"arvio\" width=\"4\" height=\"4\" patternUnits=\"userSpaceOnUse\">"
           "<rect width=\"4\" height=\"4\" fill=\"#AA5500\"/><rect width=\"1\" height=\"1\" fill=\"#FFFFFF\"/>"
           "<rect x=\"2\" y=\"2\" width=\"1\" height=\"1\" fill=\"#FFFFFF\"/></pattern></defs>");
-  svg.text(20, 30, 16, "start", "Graafinen kuvaus kuluvan laskutuskauden ennusteista");
+  svg.text(20, 30, 16, "start", kGraphTitle);
   svg.text(kWidth / 2.0, 54, 14, "middle", periodName(st.periodFirstMonth));
   const int colour = averageColour(st);
   if (g.max > 0) {
@@ -167,7 +162,7 @@ double scaleStep(double largest) {
 
 // "Tammi" ... "Joulu": the month's name without "kuu".
 std::string monthTitle(int month) {
-  std::string name = trimmed(std::string(monthName(month)).substr(0, 9));
+  std::string name = withoutOuterBlanks(std::string(monthName(month)).substr(0, 9));
   return name.ends_with("kuu") ? name.substr(0, name.size() - 3) : name;
 }
 
@@ -192,14 +187,14 @@ std::string monthSvg(State& st) {
     if (month.callCount > 0) {
       const double y = yOf(month.totalCost / 1000.0);
       svg.rect(centre - slot * 0.35, y, slot * 0.7, kPlotBottom - y, kPalette[monthColour(month.totalCost)]);
-      svg.text(centre, y - 5, 10, "middle", trimmed(printedAmount(month.totalCost)));
+      svg.text(centre, y - 5, 10, "middle", withoutOuterBlanks(printedAmount(month.totalCost)));
     }
     svg.text(centre, kPlotBottom + 16, 10, "middle", monthTitle(m));
   }
   svg.line(kPlotLeft, kPlotTop - 10, kPlotLeft, kPlotBottom, 15);
   svg.line(kPlotLeft, kPlotBottom, kPlotRight, kPlotBottom, 15);
   svg.text(kPlotLeft, kHeight - 30, 12, "start",
-           "Kaikki yhteensä: "_cp437 + trimmed(printedAmount(st.logCost)) + " mk", 14);
+           "Kaikki yhteensä: "_cp437 + withoutOuterBlanks(printedAmount(st.logCost)) + " mk", 14);
   return svg.finish();
 }
 

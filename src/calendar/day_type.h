@@ -11,10 +11,17 @@ namespace kuplo {
 
 constexpr int kHoliday = 8;
 
-// Only the first eight characters (YY-MM-DD) are used; a whole log line may be passed.
-int dayType(State& st, std::string_view text);
-// The same with a memory of its own (a thread reading a part of the log).
-int dayType(const HolidayTable& holidays, DayTypeMemory& memory, std::string_view text);
+// Only the first eight characters (YY-MM-DD) are used; a whole log line may be
+// passed. The answer is kept in the tables' day-type memory.
+int dayType(Tables& tables, std::string_view text);
+// The holiday table, then the weekday; the answer is remembered.
+int dayTypeAfresh(const HolidayTable& holidays, DayTypeMemory& memory, std::string_view text);
+// The same with a memory of its own (a thread reading a part of the log); the
+// date remembered answers here, without a call.
+inline int dayType(const HolidayTable& holidays, DayTypeMemory& memory, std::string_view text) {
+  if (const int known = memory.recall(text)) return known;
+  return dayTypeAfresh(holidays, memory, text);
+}
 // "Maanantai" ... "Sunnuntai", "Arkipyhä" (CP437); empty outside 1..8.
 std::string weekdayName(int dayType);
 // The weekday name of today, ",   " and the date read afresh.

@@ -2,6 +2,7 @@
 #include "calllog/box_name.h"
 
 #include "calllog/log_fields.h"
+#include "platform/ascii_text.h"
 
 namespace kuplo {
 namespace {
@@ -15,13 +16,6 @@ void cutAfter(std::string& text, std::string_view mark) {
 std::string calledName(std::string_view connectLine) { return std::string(textAfter(connectLine, "with :", 7)); }
 
 }  // namespace
-
-std::string upperAscii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return out;
-}
 
 std::string nameKey(std::string_view connectLine) {
   std::string key = calledName(connectLine);

@@ -11,7 +11,5 @@ namespace kuplo {
 std::string nameKey(std::string_view connectLine);
 // The called system's name without speed, "BBS" and what follows; at most 30 characters.
 std::string suggestedBoxName(std::string_view connectLine);
-// a-z upper-cased, other bytes as they are.
-std::string upperAscii(std::string_view text);
 
 }  // namespace kuplo

@@ -6,7 +6,6 @@
 #include <bit>
 #include <climits>
 #include <cstdint>
-#include <cstring>
 
 #if defined(__SSE2__) && !KUPLO_PLAIN
 #define KUPLO_SSE2_PRICING 1
@@ -38,14 +37,6 @@ std::int64_t costOf(const TariffRecord& row, std::int64_t duration) {
   return static_cast<std::int64_t>(std::clamp(cost, -kCostLimit, kCostLimit));
 }
 
-// Calls come day by day, so the remembered day almost always answers; asked
-// here with a fixed-length compare before the general lookup.
-int dayTypeOf(const State& st, DayTypeMemory& memory, std::string_view connectLine) {
-  if (connectLine.size() >= 8 && memory.date.size() == 8 && std::memcmp(connectLine.data(), memory.date.data(), 8) == 0)
-    return memory.dayType;
-  return dayType(st.holidays, memory, connectLine);
-}
-
 constexpr std::int64_t kQuickLimit = std::int64_t{1} << 30;
 
 std::int32_t clampedTo32(std::int64_t v) {
@@ -64,13 +55,13 @@ QuickTariffs::QuickTariffs(const TariffTable& tariffs) {
   }
 }
 
-std::int64_t QuickTariffs::priceCall(const State& st, DayTypeMemory& memory, std::string_view connectLine,
+std::int64_t QuickTariffs::priceCall(const Tables& tables, DayTypeMemory& memory, std::string_view connectLine,
                                      std::int64_t start, std::int64_t duration, int firstRow, int lastRow) const {
 #if KUPLO_SSE2_PRICING
   const int first = std::max(firstRow, 0);
   const int span = std::min(lastRow, kMaxTariffs) - first;
   if (span < kRows && first <= kMaxTariffs && start > -kQuickLimit && start < kQuickLimit) {
-    const __m128i bit = _mm_set1_epi32(1 << (dayTypeOf(st, memory, connectLine) - 1));
+    const __m128i bit = _mm_set1_epi32(1 << (dayType(tables.holidays, memory, connectLine) - 1));
     const __m128i at = _mm_set1_epi32(static_cast<std::int32_t>(start));
     // Bit k: row first + k has the day and the start within its window.
     auto applying = [&](int k) {
@@ -81,25 +72,25 @@ std::int64_t QuickTariffs::priceCall(const State& st, DayTypeMemory& memory, std
     };
     const unsigned rows = (applying(0) | applying(4) << 4) & (span < 0 ? 0u : (2u << span) - 1);
     if (rows == 0) return 0;
-    return costOf(st.tariffs[first + 31 - std::countl_zero(rows)], duration);  // the last row wins
+    return costOf(tables.tariffs[first + 31 - std::countl_zero(rows)], duration);  // the last row wins
   }
 #endif
-  return kuplo::priceCall(st, memory, connectLine, start, duration, firstRow, lastRow);
+  return kuplo::priceCall(tables, memory, connectLine, start, duration, firstRow, lastRow);
 }
 
-std::int64_t priceCall(State& st, std::string_view connectLine, std::int64_t start, std::int64_t duration,
+std::int64_t priceCall(Tables& tables, std::string_view connectLine, std::int64_t start, std::int64_t duration,
                        int firstRow, int lastRow) {
-  return priceCall(st, st.dayTypeMemory, connectLine, start, duration, firstRow, lastRow);
+  return priceCall(tables, tables.dayTypeMemory, connectLine, start, duration, firstRow, lastRow);
 }
 
-std::int64_t priceCall(const State& st, DayTypeMemory& memory, std::string_view connectLine, std::int64_t start,
+std::int64_t priceCall(const Tables& tables, DayTypeMemory& memory, std::string_view connectLine, std::int64_t start,
                        std::int64_t duration, int firstRow, int lastRow) {
-  const int bit = 1 << (dayTypeOf(st, memory, connectLine) - 1);
+  const int bit = 1 << (dayType(tables.holidays, memory, connectLine) - 1);
   // A box's rows always lie in the table; clamping only keeps a damaged index from reading outside it.
   const int last = std::min(lastRow, kMaxTariffs);
   const int first = std::max(firstRow, 0);
   for (int i = last; i >= first; --i) {
-    const TariffRecord& row = st.tariffs[i];
+    const TariffRecord& row = tables.tariffs[i];
     if ((row.dayMask & bit) && row.endSecond >= start && row.startSecond <= start)
       return costOf(row, duration);
   }

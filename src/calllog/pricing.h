@@ -12,10 +12,10 @@ namespace kuplo {
 
 // Thousandths of a mark; 0 when no row of firstRow..lastRow applies. Only the
 // date (characters 1-8) of the connect line is used, for the day type.
-std::int64_t priceCall(State& st, std::string_view connectLine, std::int64_t start, std::int64_t duration,
+std::int64_t priceCall(Tables& tables, std::string_view connectLine, std::int64_t start, std::int64_t duration,
                        int firstRow, int lastRow);
 // The same with a day-type memory of its own (a thread reading a part of the log).
-std::int64_t priceCall(const State& st, DayTypeMemory& memory, std::string_view connectLine, std::int64_t start,
+std::int64_t priceCall(const Tables& tables, DayTypeMemory& memory, std::string_view connectLine, std::int64_t start,
                        std::int64_t duration, int firstRow, int lastRow);
 
 // The tariff table's times and day masks laid out so that the row in force in
@@ -26,11 +26,11 @@ std::int64_t priceCall(const State& st, DayTypeMemory& memory, std::string_view 
 class QuickTariffs {
  public:
   explicit QuickTariffs(const TariffTable& tariffs);
-  std::int64_t priceCall(State& st, std::string_view connectLine, std::int64_t start, std::int64_t duration,
+  std::int64_t priceCall(Tables& tables, std::string_view connectLine, std::int64_t start, std::int64_t duration,
                          int firstRow, int lastRow) const {
-    return priceCall(st, st.dayTypeMemory, connectLine, start, duration, firstRow, lastRow);
+    return priceCall(tables, tables.dayTypeMemory, connectLine, start, duration, firstRow, lastRow);
   }
-  std::int64_t priceCall(const State& st, DayTypeMemory& memory, std::string_view connectLine, std::int64_t start,
+  std::int64_t priceCall(const Tables& tables, DayTypeMemory& memory, std::string_view connectLine, std::int64_t start,
                          std::int64_t duration, int firstRow, int lastRow) const;
 
  private:

@@ -4,6 +4,8 @@
 
 #include "frame/state.h"
 #include "platform/cp437_literal.h"
+#include "screen/list_cursor.h"
+#include "screen/pictures.h"
 
 #include <string>
 
@@ -19,12 +21,11 @@ bool isEmptyEntry(const std::string& entry) { return entry.find_first_not_of(' '
 // A row never written by the tariff reader holds NULs; it is no group either.
 bool rowInUse(const TariffRecord& row) { return !row.groupName.isBlank() && row.groupName.first() != '\0'; }
 
-void buildList(State& st) {
-  ScratchLines& list = st.scratch;
+void buildList(ScratchLines& list, const Tables& tables) {
   int n = 0;
-  for (int i = 1; i <= st.maxTariffs && i <= kMaxTariffs; ++i) {
-    const std::string name(st.tariffs[i].groupName.raw());
-    if (!rowInUse(st.tariffs[i])) continue;
+  for (int i = 1; i <= tables.maxTariffs && i <= kMaxTariffs; ++i) {
+    const std::string name(tables.tariffs[i].groupName.raw());
+    if (!rowInUse(tables.tariffs[i])) continue;
     bool known = false;
     for (int k = 1; k <= n && !known; ++k) known = list[k] == name;
     if (!known) list[++n] = name;
@@ -35,37 +36,13 @@ void buildList(State& st) {
 }
 
 // Entry index chosen with Enter.
-int runList(State& st) {
-  Screen& s = st.screen;
-  const ScratchLines& list = st.scratch;
-  int top = 0, sel = 0;
-  for (;;) {
-    for (int i = top; i <= top + kRows - 1; ++i) s.printAt(16 + i - top, 8, list[i]);
-    s.setColour(31);
-    s.printAt(16 + sel, 7, ">");
-    s.setColour(15);
-    const Key key = waitKey(st.console);
-    s.printAt(16 + sel, 7, " ");
-    if (key == keys::Up) {
-      if (--sel < 0) {
-        sel = 0;
-        if (--top < 0) top = 0;
-      }
-    } else if (key == keys::Down) {
-      if (!isEmptyEntry(list[top + sel + 1]) && ++sel > kRows - 1) {
-        sel = kRows - 1;
-        ++top;
-      }
-    } else if (key == keys::Enter) {
-      return top + sel;
-    }
-  }
-}
-
-void refuseNewTariff(State& st) {
-  st.screen.drawSingleFrame(17, 10, 19, 70, 15, 12);
-  st.screen.printAt(18, 12, "Valitan, tämä ominaisuus ei vielä toimi."_cp437);
-  pauseOrKey(st.console, 5000);
+int runList(Console& con, const ScratchLines& list) {
+  Screen& s = con.screen;
+  ListCursor at;
+  const auto draw = [&] {
+    for (int i = at.top; i <= at.top + kRows - 1; ++i) s.printAt(16 + i - at.top, 8, list[i]);
+  };
+  return chooseFromList(con, at, kRows, 16, 7, draw, [&](int next) { return !isEmptyEntry(list[next]); });
 }
 
 }  // namespace
@@ -74,10 +51,10 @@ TariffRows chooseTariff(State& st) {
   for (;;) {
     st.screen.drawSingleFrame(15, 6, 22, 74, 15, 11);
     st.screen.printCentred(15, "Valitse tariffi");
-    buildList(st);
-    const int chosen = isEmptyEntry(st.scratch[1]) ? 0 : runList(st);
+    buildList(st.scratch, st);
+    const int chosen = isEmptyEntry(st.scratch[1]) ? 0 : runList(st.console, st.scratch);
     if (chosen == 0) {
-      refuseNewTariff(st);
+      showRefusal(st.console, "Valitan, tämä ominaisuus ei vielä toimi."_cp437);
       continue;
     }
     TariffRows rows;

@@ -11,12 +11,6 @@
 namespace kuplo {
 namespace {
 
-void tellFailure(State& st, const std::string& message) {
-  st.screen.printCentred(23, message.substr(0, 78));
-  st.platform.beep();
-  pauseOrKey(st.console, 1000);
-}
-
 bool sameFile(Platform& platform, const std::string& a, const std::string& b) {
   const auto first = platform.identify(a);
   return first && first == platform.identify(b);
@@ -88,13 +82,13 @@ void replaceLog(State& st, std::unique_ptr<TrimmedLog> trimmed, std::unique_ptr<
   } else if (!written) {
     // A part of the log would only fill the disk that the other files need.
     if (!st.newuseIsTemporary) st.platform.removeFile(newuse);
-    tellFailure(st, fileNotWritten(newuse) + ", " + st.logFileName + " jäi ennalleen"_cp437);
+    showLogTrouble(st, fileNotWritten(newuse) + ", " + st.logFileName + " jäi ennalleen"_cp437);
   } else if (!st.newuseIsTemporary && !st.platform.renameOver(newuse, st.logFileOnDisk)) {
-    tellFailure(st, newuse + " ei korvannut tiedostoa " + st.logFileName + ", se jäi ennalleen"_cp437);
+    showLogTrouble(st, newuse + " ei korvannut tiedostoa " + st.logFileName + ", se jäi ennalleen"_cp437);
   } else {
     st.replacedLog = std::move(log);
     if (!moveLateLogLines(st))
-      tellFailure(st, "Tiedostoon " + st.logFileName + " ei voitu lisätä sen viimeisiä rivejä"_cp437);
+      showLogTrouble(st, "Tiedostoon " + st.logFileName + " ei voitu lisätä sen viimeisiä rivejä"_cp437);
   }
 }
 

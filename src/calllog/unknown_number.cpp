@@ -8,7 +8,10 @@
 #include "calllog/tariff_chooser.h"
 #include "files/box_file.h"
 #include "files/file_access.h"
+#include "platform/ascii_text.h"
 #include "platform/cp437_literal.h"
+#include "screen/list_cursor.h"
+#include "screen/pictures.h"
 #include "screen/window_stack.h"
 
 namespace kuplo {
@@ -21,34 +24,28 @@ constexpr int kTypedNameLength = 59 - 29 + 1;
 // A log line longer than this would wrap over the rows below and outside the saved area.
 std::string_view shownLine(std::string_view line) { return line.substr(0, 74); }
 
-bool hasName(const State& st, int i) { return i >= 0 && i <= kMaxBoxes && !st.boxes[i].boxName.isBlank(); }
+bool hasName(const Tables& tables, int i) { return i >= 0 && i <= kMaxBoxes && !tables.boxes[i].boxName.isBlank(); }
 
-struct ListPosition {
-  int top = 0, sel = 0;
-  int selected() const { return top + sel; }
-};
-
-ListPosition preselect(const State& st, const std::string& key) {
+ListCursor preselect(const Tables& tables, const std::string& key) {
   const std::string upperKey = upperAscii(key);
-  for (int i = 1; i <= st.maxBoxes && i <= kMaxBoxes; ++i) {
-    if (!hasName(st, i)) break;
-    if (upperAscii(st.boxes[i].boxName.raw()).find(upperKey) == std::string::npos) continue;
+  for (int i = 1; i <= tables.maxBoxes && i <= kMaxBoxes; ++i) {
+    if (!hasName(tables, i)) break;
+    if (upperAscii(tables.boxes[i].boxName.raw()).find(upperKey) == std::string::npos) continue;
     if (i < 10) return {0, i};
     return {i - 8, 8};
   }
   return {};
 }
 
-void drawList(State& st, const ListPosition& at, const std::string& number) {
-  Screen& s = st.screen;
+void drawList(Screen& s, const Tables& tables, const ListCursor& at, const std::string& number) {
   for (int i = at.top; i <= at.top + kListRows - 1; ++i) {
     const int row = 12 + i - at.top;
     s.setColour(15, 10);
-    if (i > st.maxBoxes || i > kMaxBoxes) {
+    if (i > tables.maxBoxes || i > kMaxBoxes) {
       s.printAt(row, 7, std::string(68, ' '));
       continue;
     }
-    const BoxRecord& box = st.boxes[i];
+    const BoxRecord& box = tables.boxes[i];
     s.printAt(row, 7, std::string(box.boxName.raw()) + std::string(68 - 26, ' '));
     if (box.numbers.first() != '\0' && box.numbers.trimmed().size() + number.size() > 110) {
       s.setColour(15);
@@ -56,44 +53,24 @@ void drawList(State& st, const ListPosition& at, const std::string& number) {
     }
   }
   if (at.selected() > 0) {
-    const int group = std::clamp(st.boxes[at.selected()].firstTariff, 0, kMaxTariffs);
-    std::string shown = " " + st.tariffs[group].groupName.trimmed() + std::string(32, ' ');
+    const int group = std::clamp(tables.boxes[at.selected()].firstTariff, 0, kMaxTariffs);
+    std::string shown = " " + tables.tariffs[group].groupName.trimmed() + std::string(32, ' ');
     s.setColour(0);
     s.printAt(12 + at.sel, 43, shown.substr(0, 32));
   }
 }
 
 // The box chosen with Enter; 0 for "Uusi boxi".
-int runList(State& st, ListPosition& at, const std::string& number) {
-  Screen& s = st.screen;
-  for (;;) {
-    drawList(st, at, number);
-    s.setColour(31);
-    s.printAt(12 + at.sel, 6, ">");
-    s.setColour(15);
-    const Key key = waitKey(st.console);
-    s.printAt(12 + at.sel, 6, " ");
-    if (key == keys::Up) {
-      if (--at.sel < 0) {
-        at.sel = 0;
-        if (--at.top < 0) at.top = 0;
-      }
-    } else if (key == keys::Down) {
-      const int next = at.selected() + 1;
-      if (next <= st.maxBoxes && hasName(st, next) && ++at.sel > kListRows - 1) {
-        at.sel = kListRows - 1;
-        ++at.top;
-      }
-    } else if (key == keys::Enter) {
-      return at.selected();
-    }
-  }
+int runList(State& st, ListCursor& at, const std::string& number) {
+  return chooseFromList(
+      st.console, at, kListRows, 12, 6, [&] { drawList(st.screen, st, at, number); },
+      [&](int next) { return next <= st.maxBoxes && hasName(st, next); });
 }
 
 // The entry after the boxes in use, never one of theirs; 0 when the table is full.
-int freshEntry(const State& st) {
-  const int next = std::max(st.boxCount, 0) + 1;
-  return next <= std::min(st.maxBoxes, kMaxBoxes) ? next : 0;
+int freshEntry(const Tables& tables) {
+  const int next = std::max(tables.boxCount, 0) + 1;
+  return next <= std::min(tables.maxBoxes, kMaxBoxes) ? next : 0;
 }
 
 // A name or number line the box file reads back as it was written: a blank
@@ -109,14 +86,13 @@ bool storableNumber(const std::string& number) {
 
 // The table has no room for another box: the user learns why and picks one of the list.
 void refuseNewBox(State& st) {
-  st.screen.drawSingleFrame(17, 10, 19, 70, 15, 12);
-  st.screen.printAt(18, 12, "Boxitaulukko täynnä ("_cp437 + std::to_string(st.maxBoxes) + " boxia): valitse boxi listasta.");
-  pauseOrKey(st.console, 5000);
+  showRefusal(st.console,
+              "Boxitaulukko täynnä ("_cp437 + std::to_string(st.maxBoxes) + " boxia): valitse boxi listasta.");
 }
 
 // A name the box file can hold; the form is drawn afresh after a beep until one is given.
-std::string askName(State& st, const std::string& connectLine) {
-  Screen& s = st.screen;
+std::string askName(Console& con, const std::string& connectLine) {
+  Screen& s = con.screen;
   const std::string suggestion = suggestedBoxName(connectLine);
   for (;;) {
     s.drawSingleFrame(11, 21, 13, 60, 15, 3);
@@ -127,17 +103,17 @@ std::string askName(State& st, const std::string& connectLine) {
     s.lineBreak();
     s.setColour(15);
     s.moveCursor(12, 29);
-    const std::string typed = readTypedLine(st.console, kTypedNameLength);
+    const std::string typed = readTypedLine(con, kTypedNameLength);
     const std::string name = typed.empty() ? suggestion : typed;
     if (storableName(name)) return name;
-    st.platform.beep();
+    con.platform.beep();
   }
 }
 
 int makeNewBox(State& st, int j, const std::string& connectLine, const std::string& number) {
   BoxRecord& box = st.boxes[j];
   box = BoxRecord{};
-  box.boxName.set(askName(st, connectLine));
+  box.boxName.set(askName(st.console, connectLine));
   ++st.boxCount;
   box.numbers.set(storableNumber(number) ? "/" + number + "/" : "/");
   const TariffRows rows = chooseTariff(st);
@@ -164,7 +140,7 @@ int chooseBoxForNumber(State& st, const std::string& connectLine, const std::str
 
   int result = 0;
   if (hasName(st, 1) || freshEntry(st) == 0) {
-    ListPosition at = preselect(st, nameKey(connectLine));
+    ListCursor at = preselect(st, nameKey(connectLine));
     for (;;) {
       const int chosen = runList(st, at, number);
       if (chosen > 0) {

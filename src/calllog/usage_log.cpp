@@ -18,6 +18,7 @@
 #include "calllog/pricing.h"
 #include "calllog/trimmed_log.h"
 #include "calllog/unknown_number.h"
+#include "files/file_access.h"
 #include "files/history_file.h"
 #include "frame/numbers.h"
 
@@ -118,12 +119,6 @@ void resetResults(State& st) {
   st.lastSeconds = st.lastCost = 0;
 }
 
-void tellFailure(State& st, const std::string& message) {
-  st.screen.printCentred(23, message.substr(0, 78));
-  st.platform.beep();
-  pauseOrKey(st.console, 1000);
-}
-
 }  // namespace
 
 std::int64_t billingPeriodForecast(const State& st) {
@@ -136,8 +131,7 @@ std::int64_t billingPeriodForecast(const State& st) {
 
 void readUsageLog(State& st) {
   st.screen.setColour(15);
-  st.screen.printCentred(22, "   Luen logia.               ");
-  showScreen(st.console);  // seen while a slow disk opens the file
+  announceReading(st.console, "   Luen logia.               ");
   resetResults(st);
 
   std::unique_ptr<ByteReader> log;
@@ -151,7 +145,7 @@ void readUsageLog(State& st) {
       readWhole = log->ok();
     }
   }
-  if (!readWhole) tellFailure(st, "Tiedostoa " + st.logFileName + " ei voitu lukea loppuun");
+  if (!readWhole) showLogTrouble(st, "Tiedostoa " + st.logFileName + " ei voitu lukea loppuun");
   std::unique_ptr<TrimmedLog> trimmed = reading ? reading->takeTrimmed() : nullptr;
   reading.reset();
   if (st.optionO) replaceLog(st, std::move(trimmed), std::move(log), readWhole);

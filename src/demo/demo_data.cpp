@@ -8,6 +8,7 @@
 
 #include "calendar/finnish_holidays.h"
 #include "frame/numbers.h"
+#include "platform/ascii_text.h"
 #include "platform/cp437_literal.h"
 
 namespace kuplo {
@@ -118,13 +119,11 @@ std::string elapsedText(int seconds) {
 
 // The name as the log writes it: upper case, the Finnish letters too.
 std::string logName(const std::string& name) {
-  std::string out;
-  for (char c : name) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  std::string out = upperAscii(name);
+  for (char& c : out) {
     if (c == U'ä'_cp437) c = U'Ä'_cp437;
     if (c == U'ö'_cp437) c = U'Ö'_cp437;
     if (c == U'å'_cp437) c = U'Å'_cp437;
-    out += c;
   }
   return out;
 }

@@ -13,10 +13,10 @@ namespace {
 const std::string kKept = ", ei muuteta";
 
 // The tariff groups' names as a tariff line must give them.
-std::vector<std::string> groupNames(const State& st) {
+std::vector<std::string> groupNames(const TariffTable& tariffs) {
   std::vector<std::string> names;
   for (int r = 1; r <= kMaxTariffs; ++r) {
-    const auto& group = st.tariffs[static_cast<std::size_t>(r)].groupName;
+    const auto& group = tariffs[static_cast<std::size_t>(r)].groupName;
     if (group.isBlank()) break;
     if (!group.trimmed().empty()) names.push_back(group.trimmed());
   }
@@ -33,9 +33,9 @@ bool isDashLine(std::string_view line) {
 
 // The line number of the first dash line that the reader took for no box
 // separator although a name and a tariff line follow it, as in a box block.
-std::optional<std::size_t> skippedBlock(const State& st, const BoxFileReading& r) {
+std::optional<std::size_t> skippedBlock(const TariffTable& tariffs, const BoxFileReading& r) {
   const auto& lines = r.lines;
-  const std::vector<std::string> groups = groupNames(st);
+  const std::vector<std::string> groups = groupNames(tariffs);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (!isDashLine(lines[i]) || beginsWith(lines[i], kBoxSeparator)) continue;
     std::size_t name = i + 1;
@@ -70,26 +70,26 @@ bool holdsText(const std::vector<std::string>& lines) {
 }
 
 // What most likely kept every box from being read; empty when nothing shows.
-std::string whyNoBox(const State& st, const BoxFileReading& r) {
+std::string whyNoBox(const TariffTable& tariffs, const BoxFileReading& r) {
   const std::string first = r.lines.empty() ? std::string() : r.lines.front();
   if (beginsWith(first, "\xFF\xFE") || beginsWith(first, "\xFE\xFF")) return "UTF-16-tavujärjestysmerkki"_cp437;
   if (anyLineHas(r.lines, '\0')) return "UTF-16?";
   // Lines end at CR LF or LF, so a CR left inside a line stood alone.
   if (anyLineHas(r.lines, '\r')) return "rivinvaihtoina pelkkä CR"_cp437;
-  if (skippedBlock(st, r)) return "erotin ei ala 10 viivalla";
+  if (skippedBlock(tariffs, r)) return "erotin ei ala 10 viivalla";
   if (r.utf8Mark) return "UTF-8-tavujärjestysmerkki"_cp437;
   return {};
 }
 
 }  // namespace
 
-std::string boxFileTrouble(const State& st, const std::string& fileName, const BoxFileReading& reading) {
+std::string boxFileTrouble(const TariffTable& tariffs, const std::string& fileName, const BoxFileReading& reading) {
   if (reading.nameLines.empty()) {
     if (!reading.utf8Mark && !holdsText(reading.lines)) return {};
-    const std::string why = whyNoBox(st, reading);
+    const std::string why = whyNoBox(tariffs, reading);
     return fileName + ": yhtään boxia ei löytynyt"_cp437 + (why.empty() ? "" : " (" + why + ")") + kKept;
   }
-  if (auto line = skippedBlock(st, reading))
+  if (auto line = skippedBlock(tariffs, reading))
     return lineLabel(fileName, *line) + "boxi ohitettu (erotin ei ala 10 viivalla)" + kKept;
   if (auto line = hiddenByCR(reading.lines)) return lineLabel(fileName, *line) + "rivinvaihtona pelkkä CR"_cp437 + kKept;
   if (reading.utf8Mark) return fileName + ": UTF-8-tavujärjestysmerkki"_cp437 + kKept;

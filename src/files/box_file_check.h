@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace kuplo {
+#include "frame/tables.h"
 
-struct State;
+namespace kuplo {
 
 // The file's lines as read (a UTF-8 byte-order mark already taken off the
 // first) and the line numbers, from 1, of the box names read from them.
@@ -21,6 +21,6 @@ struct BoxFileReading {
 
 // Empty when the file may be rewritten; otherwise the message for row 23,
 // naming the file and why it stays as it is.
-std::string boxFileTrouble(const State& st, const std::string& fileName, const BoxFileReading& reading);
+std::string boxFileTrouble(const TariffTable& tariffs, const std::string& fileName, const BoxFileReading& reading);
 
 }  // namespace kuplo

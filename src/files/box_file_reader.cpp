@@ -19,10 +19,10 @@ struct GroupRows {
 
 // The first row of the group named `name` and the last of its unbroken run;
 // first stays 0 when no group has that name.
-GroupRows findGroup(const State& st, const std::string& name) {
+GroupRows findGroup(const TariffTable& tariffs, const std::string& name) {
   GroupRows rows;
   for (int r = 1; r <= kMaxTariffs; ++r) {
-    const auto& group = st.tariffs[static_cast<std::size_t>(r)].groupName;
+    const auto& group = tariffs[static_cast<std::size_t>(r)].groupName;
     if (group.trimmed() == name) {
       rows.first = r;
       break;
@@ -31,7 +31,7 @@ GroupRows findGroup(const State& st, const std::string& name) {
   }
   if (rows.first == 0) return rows;
   rows.last = rows.first;
-  while (rows.last < kMaxTariffs && st.tariffs[static_cast<std::size_t>(rows.last + 1)].groupName.trimmed() == name)
+  while (rows.last < kMaxTariffs && tariffs[static_cast<std::size_t>(rows.last + 1)].groupName.trimmed() == name)
     ++rows.last;
   return rows;
 }
@@ -65,7 +65,7 @@ class BoxReader {
     box = BoxRecord{};
     box.boxName.set(name);
     const std::string tariffLine = src_.read();
-    const GroupRows rows = findGroup(st_, tariffLine);
+    const GroupRows rows = findGroup(st_.tariffs, tariffLine);
     if (rows.first == 0) {
       haltOnLoadingError(st_, box.boxName.trimmed() + ":  määrittelemätön tariffi!!!"_cp437);
     }
@@ -94,8 +94,7 @@ void readBoxFile(State& st) {
   st.boxFileIncomplete = false;
   auto found = st.platform.findFile("KUPLO.BOX");
   if (!found) return;
-  st.screen.printCentred(22, "     Luen Boxit.     ");
-  showScreen(st.console);  // seen while a slow disk opens the file
+  announceReading(st.console, "     Luen Boxit.     ");
   std::vector<std::string> lines;
   if (!readAllLines(st.platform, *found, lines)) {
     // Every number would look unknown, and rewriting the file would lose its boxes.
@@ -109,7 +108,7 @@ void readBoxFile(State& st) {
   BoxReader reader(st, *found, lines);
   st.boxCount = reader.readAll();
   if (st.boxFileIncomplete) return;
-  const std::string trouble = boxFileTrouble(st, *found, {lines, reader.nameLines(), marked});
+  const std::string trouble = boxFileTrouble(st.tariffs, *found, {lines, reader.nameLines(), marked});
   if (trouble.empty()) return;
   st.boxFileIncomplete = true;
   showLoadingError(st, trouble);

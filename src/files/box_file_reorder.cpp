@@ -65,23 +65,19 @@ bool holdsBox(const Block& block, const std::string& name) {
   return withoutTrailingBlanks(std::string_view(line).substr(0, BoxRecord{}.boxName.width())) == name;
 }
 
-void appendLine(std::string& text, std::string_view line) {
-  text += line;
-  text += "\r\n";
-}
-
 void appendBlock(std::string& text, const Block& block) {
   for (const auto& line : block.lines) appendLine(text, line);
 }
 
 // The next box by calls (the lowest index on a tie), its count used up; 0 when none is left.
-int takeMostCalled(State& st) {
+int takeMostCalled(Tables& tables) {
+  BoxTable& boxes = tables.boxes;
   int best = 0;
-  const int count = std::clamp(st.boxCount, 0, kMaxBoxes);
+  const int count = std::clamp(tables.boxCount, 0, kMaxBoxes);
   for (int i = 1; i <= count; ++i)
-    if (st.boxes[static_cast<std::size_t>(i)].callCount > (best ? st.boxes[static_cast<std::size_t>(best)].callCount : 0))
+    if (boxes[static_cast<std::size_t>(i)].callCount > (best ? boxes[static_cast<std::size_t>(best)].callCount : 0))
       best = i;
-  if (best) st.boxes[static_cast<std::size_t>(best)].callCount = 0;
+  if (best) boxes[static_cast<std::size_t>(best)].callCount = 0;
   return best;
 }
 

@@ -10,14 +10,9 @@
 namespace kuplo {
 namespace {
 
-std::string groupNameOf(const State& st, int row) {
+std::string groupNameOf(const TariffTable& tariffs, int row) {
   if (row < 1 || row > kMaxTariffs) return {};
-  return st.tariffs[static_cast<std::size_t>(row)].groupName.trimmed();
-}
-
-void appendLine(std::string& text, std::string_view line) {
-  text += line;
-  text += "\r\n";
+  return tariffs[static_cast<std::size_t>(row)].groupName.trimmed();
 }
 
 // One line per number; text after the list's last "/" is no number and is left out.
@@ -46,7 +41,7 @@ void writeBoxFile(State& st) {
     const BoxRecord& box = st.boxes[static_cast<std::size_t>(i)];
     appendLine(text, kWrittenSeparator);
     appendLine(text, box.boxName.trimmed());
-    appendLine(text, groupNameOf(st, box.firstTariff));
+    appendLine(text, groupNameOf(st.tariffs, box.firstTariff));
     appendNumbers(text, box);
   }
   appendLine(text, kWrittenSeparator);

@@ -38,16 +38,21 @@ void tellWriteProtected(State& st, const std::string& name) {
   showFileTrouble(st, "Tiedosto " + name + " on kirjoitussuojattu: sitä ei päivitetty"_cp437);
 }
 
+void announceReading(Console& con, std::string_view what) {
+  con.screen.printCentred(22, what);
+  showScreen(con);
+}
+
 void showFileTrouble(State& st, std::string_view message) {
   st.screen.printCentred(23, message);
   st.platform.beep();
   pauseOrKey(st.console, 1000);
 }
 
+void showLogTrouble(State& st, std::string_view message) { showFileTrouble(st, message.substr(0, 78)); }
+
 void showLoadingError(State& st, std::string_view message) {
-  st.screen.printCentred(23, message);
-  st.platform.beep();
-  pauseOrKey(st.console, 1000);
+  showFileTrouble(st, message);
   st.platform.beep();
 }
 
@@ -62,16 +67,9 @@ std::string lineLabel(const std::string& fileName, std::size_t lineNumber) {
 
 bool beginsWith(std::string_view text, std::string_view head) { return text.substr(0, head.size()) == head; }
 
-std::string withoutLeadingBlanks(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  return std::string(text.substr(i));
-}
-
-std::string withoutTrailingBlanks(std::string_view text) {
-  std::size_t end = text.size();
-  while (end > 0 && text[end - 1] == ' ') --end;
-  return std::string(text.substr(0, end));
+void appendLine(std::string& text, std::string_view line) {
+  text += line;
+  text += "\r\n";
 }
 
 bool nextBlockName(LineSource& src, std::string& current, std::string& name) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frame/state.h"
+#include "platform/ascii_text.h"
 
 namespace kuplo {
 
@@ -23,8 +24,13 @@ bool replaceFile(State& st, const std::string& name, std::string_view content);
 // first time in the run only.
 void tellWriteProtected(State& st, const std::string& name);
 
+// Row 22 says what is read now, shown at once: it is seen while a slow disk opens the file.
+void announceReading(Console& con, std::string_view what);
 // A file message on row 23, a beep and a pause of one second that a key ends early.
 void showFileTrouble(State& st, std::string_view message);
+// The same for the usage log, cut to 78 characters: its name comes from the
+// command line and may be of any length.
+void showLogTrouble(State& st, std::string_view message);
 // A loading error: the message on row 23, a beep, the pause, a beep.
 void showLoadingError(State& st, std::string_view message);
 // A loading error that ends the program, its message left on the screen.
@@ -53,10 +59,10 @@ class LineSource {
 // the last line opens nothing.
 bool nextBlockName(LineSource& src, std::string& current, std::string& name);
 
-// Shared text helpers of the data files.
+// Shared text helpers of the data files (the blanks' in platform/ascii_text.h).
 bool beginsWith(std::string_view text, std::string_view head);
-std::string withoutLeadingBlanks(std::string_view text);
-std::string withoutTrailingBlanks(std::string_view text);
+// Adds the line and its CR LF, as the data files end their lines.
+void appendLine(std::string& text, std::string_view line);
 constexpr std::string_view kBoxSeparator = "----------";  // opens a block
 constexpr std::string_view kBlockEnd = "-----";
 inline const std::string kWrittenSeparator(43, '-');

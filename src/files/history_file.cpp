@@ -14,10 +14,11 @@
 namespace kuplo {
 namespace {
 
-bool keepLine(const State& st, const std::string& line, const std::string& date) {
+// A line of this year's current period, of another day than `date`.
+bool keepLine(int periodFirstMonth, const std::string& line, const std::string& date) {
   if (line.substr(0, 2) != date.substr(0, 2)) return false;
   const double month = line.size() > 3 ? readNumber(line.substr(3, 2)) : 0.0;
-  if (month != st.periodFirstMonth && month != st.periodFirstMonth + 1) return false;
+  if (month != periodFirstMonth && month != periodFirstMonth + 1) return false;
   return line.substr(0, 8) != date;
 }
 
@@ -35,9 +36,9 @@ void updateHistory(State& st, std::int64_t forecast) {
       return;
     }
     for (const auto& line : old)
-      if (keepLine(st, line, date)) text += line + "\r\n";
+      if (keepLine(st.periodFirstMonth, line, date)) appendLine(text, line);
   }
-  text += date + "," + freeNumberText(forecast, 3) + "\r\n";
+  appendLine(text, date + "," + freeNumberText(forecast, 3));
   replaceFile(st, name, text);
 }
 

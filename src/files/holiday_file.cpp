@@ -25,8 +25,7 @@ void readHolidayFile(State& st) {
     pauseOrKey(st.console, 1000);
     return;
   }
-  st.screen.printCentred(22, "Luen arkipyhät."_cp437);
-  showScreen(st.console);  // seen while a slow disk opens the file
+  announceReading(st.console, "Luen arkipyhät."_cp437);
   std::vector<std::string> lines;
   if (!readAllLines(st.platform, *found, lines)) {
     blankTable(st);

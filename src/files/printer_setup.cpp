@@ -7,7 +7,9 @@
 
 #include "frame/numbers.h"
 #include "frame/state.h"
+#include "platform/ascii_text.h"
 #include "platform/cp437_literal.h"
+#include "platform/platform.h"
 
 namespace kuplo {
 namespace {
@@ -66,23 +68,22 @@ std::string sequenceOf(const Values& values, int line, std::string& problem) {
     }
     bytes += static_cast<char>(roundHalfEven(v));
   }
-  while (!bytes.empty() && bytes.back() == ' ') bytes.pop_back();
-  return bytes;
+  return withoutTrailingBlanks(bytes);
 }
 
 }  // namespace
 
-PrinterSetup readPrinterSetup(State& st) {
+PrinterSetup readPrinterSetup(Platform& platform) {
   std::string problem;
-  return readPrinterSetup(st, problem);
+  return readPrinterSetup(platform, problem);
 }
 
-PrinterSetup readPrinterSetup(State& st, std::string& problem) {
+PrinterSetup readPrinterSetup(Platform& platform, std::string& problem) {
   problem.clear();
   const PrinterSetup defaults;
-  const auto name = st.platform.findFile("KUPLO.PRN");
+  const auto name = platform.findFile("KUPLO.PRN");
   if (!name) return defaults;
-  auto reader = st.platform.openForReading(*name);
+  auto reader = platform.openForReading(*name);
   if (!reader) {
     problem = "kuplo.prn: tiedostoa ei voi lukea; oletukset käytössä"_cp437;
     return defaults;

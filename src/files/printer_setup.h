@@ -6,7 +6,7 @@
 
 namespace kuplo {
 
-struct State;
+class Platform;
 
 struct PrinterSetup {
   double pageLength = 72;
@@ -16,11 +16,11 @@ struct PrinterSetup {
 };
 
 // Read afresh for every job; the defaults when there is no file.
-PrinterSetup readPrinterSetup(State& st);
+PrinterSetup readPrinterSetup(Platform& platform);
 // The same; a file holding a value no printer job can use (a byte outside
 // 0-255, a negative margin or line length, a number beyond 16 bits, a read
 // error) gives the defaults, and `problem` says why in one line naming the
 // file. `problem` is empty when the file was used as written.
-PrinterSetup readPrinterSetup(State& st, std::string& problem);
+PrinterSetup readPrinterSetup(Platform& platform, std::string& problem);
 
 }  // namespace kuplo

@@ -86,8 +86,7 @@ void readTariffFile(State& st) {
     showLoadingError(st, "Ei tariffi-tiedostoa!");
     return;
   }
-  st.screen.printCentred(22, "Luen tariffit.");
-  showScreen(st.console);  // seen while a slow disk opens the file
+  announceReading(st.console, "Luen tariffit.");
   std::vector<std::string> lines;
   if (!readAllLines(st.platform, *found, lines)) {
     showLoadingError(st, fileUnreadable(*found) + "!");

@@ -1,16 +1,14 @@
 // Reading the command line.
 #include "frame/command_line.h"
 
+#include "platform/ascii_text.h"
+
 namespace kuplo {
 
 std::string commandLineOf(const std::vector<std::string>& args) {
   std::string line;
   for (std::size_t i = 0; i < args.size(); ++i) line += (i ? " " : "") + args[i];
-  std::size_t start = line.find_first_not_of(' ');
-  line = start == std::string::npos ? "" : line.substr(start);
-  for (char& c : line)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return line;
+  return upperAscii(withoutLeadingBlanks(line));
 }
 
 bool hasOption(const std::string& commandLine, const std::string& option) {
@@ -22,9 +20,12 @@ std::string logFileNameOf(const std::string& commandLine) {
   if (at == std::string::npos) return "TELIX.USE";
   std::string name = at + 6 <= commandLine.size() ? commandLine.substr(at + 6) : "";
   if (auto blank = name.find(' '); blank != std::string::npos) name.resize(blank);
-  for (char& c : name)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return name;
+  return upperAscii(name);
+}
+
+std::optional<std::string> findLogFile(Platform& platform, const std::string& logFileName) {
+  if (logFileName.find_first_of("*?") != std::string::npos) return std::nullopt;
+  return platform.findFile(logFileName);
 }
 
 }  // namespace kuplo

@@ -1,8 +1,11 @@
 // The command line: options anywhere, in any letter case.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/platform.h"
 
 namespace kuplo {
 
@@ -12,5 +15,8 @@ bool hasOption(const std::string& commandLine, const std::string& option);
 // The log's name: after "/FILE" and one skipped character, up to a blank;
 // "TELIX.USE" without "/FILE".
 std::string logFileNameOf(const std::string& commandLine);
+// The log's name in the directory; none for a name holding a wildcard, which
+// is never looked up.
+std::optional<std::string> findLogFile(Platform& platform, const std::string& logFileName);
 
 }  // namespace kuplo

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ascii_text.h"
+
 namespace kuplo {
 
 template <std::size_t N>
@@ -24,11 +26,7 @@ class FixedText {
   // All N characters.
   std::string_view raw() const { return {chars_.data(), N}; }
   // Trailing blanks removed, leading blanks kept: how names are compared and shown.
-  std::string trimmed() const {
-    std::size_t end = N;
-    while (end > 0 && chars_[end - 1] == ' ') --end;
-    return std::string(chars_.data(), end);
-  }
+  std::string trimmed() const { return withoutTrailingBlanks(raw()); }
   // Empty once leading blanks are removed (a field of NULs is not blank).
   bool isBlank() const {
     for (char c : chars_)

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ascii_text.h"
+
 namespace kuplo {
 
 class NumberList {
@@ -13,11 +15,7 @@ class NumberList {
   // The whole list as stored.
   std::string_view raw() const { return text_; }
   // Trailing blanks removed.
-  std::string trimmed() const {
-    std::size_t end = text_.size();
-    while (end > 0 && text_[end - 1] == ' ') --end;
-    return text_.substr(0, end);
-  }
+  std::string trimmed() const { return withoutTrailingBlanks(text_); }
   // NUL for a list never written, as a fresh table entry holds.
   char first() const { return text_.empty() ? '\0' : text_[0]; }
 

@@ -1,5 +1,6 @@
-// The one state object of a run: the tables, the module-wide values, the
-// results of reading the log, the menus' state, and the console.
+// The one state object of a run, in sections by who writes them: the run's
+// options and names, the tables, what reading the log found, the data files'
+// and the trimmed log's bookkeeping, the menus' state, and the console.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/day_type_memory.h"
 #include "frame/tables.h"
 #include "platform/platform.h"
 #include "screen/console.h"
@@ -15,21 +17,9 @@ namespace kuplo {
 
 class CallObserver;  // a run without the screen hears of each call through it
 
-struct DayTypeMemory {
-  std::string date;  // empty until the first request
-  int dayType = 0;
-};
-
-struct State {
-  explicit State(Platform& p) : platform(p), console(p) {}
-  State(const State&) = delete;
-  State& operator=(const State&) = delete;
-
-  Platform& platform;
-  Console console;
-  Screen& screen = console.screen;
-
-  // Module-wide values.
+// Written once at the start, by the run sequence (or the batch run) from the
+// command line and the clock.
+struct RunOptions {
   std::string commandLine;
   bool optionO = false;
   std::string logFileName;  // upper case, as given
@@ -37,16 +27,53 @@ struct State {
   std::string today;        // YY-MM-DD
   int currentMonth = 0;
   int periodFirstMonth = 0;
-  int maxBoxes = kMaxBoxes;
+  // Set by a run without the screen; the interactive run has none.
+  CallObserver* callObserver = nullptr;
+};
+
+// Written by the readers of kuplo.tar, kuplo.ap and kuplo.box and by the
+// unknown-number dialog (its new boxes and numbers); the log reader adds each
+// box's calls to its record, and the reordering of kuplo.box uses the counts up.
+struct Tables {
+  int maxBoxes = kMaxBoxes;  // the capacities in use, never above the tables'
   int maxTariffs = kMaxTariffs;
   int boxCount = 0;
+  BoxTable boxes{};
+  TariffTable tariffs{};
+  HolidayTable holidays{};
+  // The holidays' answer for the date last asked, kept by whoever asks.
+  DayTypeMemory dayTypeMemory;
+};
+
+// Written only by the log reader.
+struct LogResults {
+  MonthTable months{};
+  std::string firstLogLine;
+  std::string lastEndLine;
+  std::int64_t logSeconds = 0;
+  std::int64_t logCost = 0;
+  std::int64_t todayTotalSeconds = 0;
   std::int64_t todayTotalCost = 0;
+  int lastBox = 0;
+  std::int64_t lastSeconds = 0;
+  std::int64_t lastCost = 0;
   std::int64_t periodForecast = 0;
+};
+
+// Written by the data files' code (files/) and by the unknown-number dialog.
+struct DataFileState {
   bool boxFileRewritten = false;
   // Set when kuplo.box could not be read whole (unreadable, more boxes than
   // the table holds, or not understood): rewriting or reordering it would
   // lose boxes.
   bool boxFileIncomplete = false;
+  // Write-protected files already named on row 23 in this run.
+  std::vector<std::string> toldWriteProtected;
+};
+
+// Written by the trimming of the log under "/O" (calllog/trimmed_log); the
+// run sequence closes "newuse" when the program ends.
+struct LogTrimming {
   // "newuse" under "/O", open from the command line until the log is read.
   std::unique_ptr<FileWriter> newuse;
   // Set when the log is "newuse" itself: the trimmed copy is then a
@@ -55,34 +82,27 @@ struct State {
   // The replaced log, still open: a writer that kept it open writes there,
   // and what it wrote is moved on into the new log.
   std::unique_ptr<ByteReader> replacedLog;
-  // Write-protected files already named on row 23 in this run.
-  std::vector<std::string> toldWriteProtected;
-  // Set by a run without the screen; the interactive run has none.
-  CallObserver* callObserver = nullptr;
+};
 
-  // Tables.
-  BoxTable boxes{};
-  TariffTable tariffs{};
-  MonthTable months{};
-  HolidayTable holidays{};
-  ScratchLines scratch{};
-  DayTypeMemory dayTypeMemory;
-
-  // What reading the log found.
-  std::string firstLogLine;
-  std::string lastEndLine;
-  std::int64_t logSeconds = 0;
-  std::int64_t logCost = 0;
-  std::int64_t todayTotalSeconds = 0;
-  int lastBox = 0;
-  std::int64_t lastSeconds = 0;
-  std::int64_t lastCost = 0;
-
-  // Menus and reports.
+// Written by the menus, the reports they show and the print jobs.
+struct MenuState {
   char shownReport = '\0';  // 'P', 'K', 'B' or 'G'
   int currentMenuItem = 4;
   int boxListOffset = 0;
   bool allReportsFlag = false;
+  // The list of the tariff chooser (of the unknown-number dialog).
+  ScratchLines scratch{};
+};
+
+struct State : RunOptions, Tables, LogResults, DataFileState, LogTrimming, MenuState {
+  explicit State(Platform& p) : platform(p), console(p) {}
+  State(const State&) = delete;
+  State& operator=(const State&) = delete;
+
+  // The console and its screen: drawn on by everyone with the screen.
+  Platform& platform;
+  Console console;
+  Screen& screen = console.screen;
 };
 
 }  // namespace kuplo

@@ -18,35 +18,15 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/ascii_text.h"
 #include "platform/cp437.h"
+#include "platform/descriptor_io.h"
 #include "platform/file_names.h"
 
 namespace kuplo {
 namespace {
 
-std::string upper(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return out;
-}
-
-std::string lower(std::string_view s) {
-  std::string out(s);
-  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return out;
-}
-
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
+bool writeWhole(int fd, std::string_view bytes) { return writeAll(fd, bytes) == bytes.size(); }
 
 std::string parentOf(const std::string& path);
 
@@ -144,17 +124,13 @@ class BlockLineReader final : public LineReader {
   void fill() {
     if (pos_ < size_ || eof_) return;
     pos_ = 0;
-    for (;;) {
-      ssize_t n = ::read(fd_, block_.get(), kBlock);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) {
-        if (n < 0) failed_ = true;
-        eof_ = true;
-        size_ = 0;
-      } else {
-        size_ = static_cast<std::size_t>(n);
-      }
-      return;
+    const ssize_t n = readSome(fd_, block_.get(), kBlock);
+    if (n <= 0) {
+      if (n < 0) failed_ = true;
+      eof_ = true;
+      size_ = 0;
+    } else {
+      size_ = static_cast<std::size_t>(n);
     }
   }
 
@@ -173,13 +149,10 @@ class FileByteReader final : public ByteReader {
   explicit FileByteReader(int fd) : fd_(fd) {}
   ~FileByteReader() override { ::close(fd_); }
   std::size_t read(char* into, std::size_t max) override {
-    for (;;) {
-      ssize_t n = ::read(fd_, into, max);
-      if (n >= 0) return static_cast<std::size_t>(n);
-      if (errno == EINTR) continue;
-      failed_ = true;
-      return 0;
-    }
+    const ssize_t n = readSome(fd_, into, max);
+    if (n >= 0) return static_cast<std::size_t>(n);
+    failed_ = true;
+    return 0;
   }
   bool ok() const override { return !failed_; }
 
@@ -194,13 +167,10 @@ class FilePositionalReader final : public PositionalReader {
   ~FilePositionalReader() override { ::close(fd_); }
   std::int64_t size() const override { return size_; }
   std::size_t readAt(std::int64_t offset, char* into, std::size_t max) override {
-    for (;;) {
-      const ssize_t n = ::pread(fd_, into, max, static_cast<off_t>(offset));
-      if (n >= 0) return static_cast<std::size_t>(n);
-      if (errno == EINTR) continue;
-      failed_.store(true);
-      return 0;
-    }
+    const ssize_t n = readSomeAt(fd_, into, max, offset);
+    if (n >= 0) return static_cast<std::size_t>(n);
+    failed_.store(true);
+    return 0;
   }
   bool ok() const override { return !failed_.load(); }
 
@@ -219,7 +189,7 @@ class ReplacingWriter final : public FileWriter {
     if (!committed_) ::unlink(temp_.c_str());
   }
   bool write(std::string_view bytes) override {
-    if (fd_ < 0 || !writeAll(fd_, bytes)) failed_ = true;
+    if (fd_ < 0 || !writeWhole(fd_, bytes)) failed_ = true;
     return !failed_;
   }
   bool commit() override {
@@ -247,7 +217,7 @@ class PlainWriter final : public FileWriter {
     if (fd_ >= 0) ::close(fd_);
   }
   bool write(std::string_view bytes) override {
-    if (!writeAll(fd_, bytes)) failed_ = true;
+    if (!writeWhole(fd_, bytes)) failed_ = true;
     return !failed_;
   }
   bool commit() override {
@@ -326,11 +296,11 @@ std::optional<std::string> DirectoryPlatform::findFile(std::string_view upperNam
     const auto program = nameInCp437(entry->d_name);
     if (!program) continue;
     const std::string& name = *program;
-    if (upper(name) != upperName) continue;
+    if (upperAscii(name) != upperName) continue;
     struct stat st {};
     if (::stat(resolve(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     // Prefer the lower-case spelling when several letter cases stand side by side.
-    if (!found || name == lower(upperName)) found = name;
+    if (!found || name == lowerAscii(upperName)) found = name;
   }
   ::closedir(dir);
   return found;
@@ -421,13 +391,8 @@ bool copyOver(const std::string& from, const std::string& target) {
   auto writer = replacingWriterFor(target);
   bool good = writer != nullptr;
   std::vector<char> block(1 << 16);
-  for (ssize_t n; good && (n = ::read(in, block.data(), block.size())) != 0;) {
-    if (n < 0) {
-      good = errno == EINTR;
-      continue;
-    }
-    good = writer->write({block.data(), static_cast<std::size_t>(n)});
-  }
+  for (ssize_t n; good && (n = readSome(in, block.data(), block.size())) != 0;)
+    good = n > 0 && writer->write({block.data(), static_cast<std::size_t>(n)});
   ::close(in);
   good = good && writer->commit();
   if (good) ::unlink(from.c_str());
@@ -452,7 +417,7 @@ std::unique_ptr<FileWriter> DirectoryPlatform::createPlain(const std::string& pa
 bool DirectoryPlatform::appendToFile(const std::string& path, std::string_view bytes) {
   int fd = ::open(resolve(path).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
   if (fd < 0) return false;
-  bool good = writeAll(fd, bytes);
+  bool good = writeWhole(fd, bytes);
   good = ::fsync(fd) == 0 && good;
   return ::close(fd) == 0 && good;
 }
@@ -473,7 +438,7 @@ bool DirectoryPlatform::removeFile(const std::string& path) { return ::unlink(re
 
 std::string nameForWriting(Platform& platform, std::string_view upperName) {
   if (auto found = platform.findFile(upperName)) return *found;
-  return lower(upperName);
+  return lowerAscii(upperName);
 }
 
 }  // namespace kuplo

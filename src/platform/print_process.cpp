@@ -10,6 +10,7 @@
 
 #include <cerrno>
 
+#include "platform/descriptor_io.h"
 #include "platform/terminal_signals.h"
 
 namespace kuplo {
@@ -35,18 +36,14 @@ bool stopped(const std::function<bool()>& stop) { return stop && stop(); }
 
 // False when the program stopped reading or `stop` gave up on it.
 bool feed(int fd, std::string_view bytes, const std::function<bool()>& stop) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(n));
-      continue;
-    }
-    if (n < 0 && errno != EINTR && errno != EAGAIN) return false;
+  for (;;) {
+    bytes.remove_prefix(writeAll(fd, bytes));
+    if (bytes.empty()) return true;
+    if (errno != EAGAIN) return false;
     if (stopped(stop)) return false;
     pollfd out{fd, POLLOUT, 0};
     ::poll(&out, 1, kLookMs);
   }
-  return true;
 }
 
 enum class Ending { Exited, Failed, GivenUp };

@@ -11,7 +11,6 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <clocale>
 #include <ctime>
 #include <cstdlib>
@@ -21,6 +20,7 @@
 
 #include "platform/cp437.h"
 #include "platform/cp437_literal.h"
+#include "platform/descriptor_io.h"
 #include "platform/print_process.h"
 #include "platform/terminal_colours.h"
 #include "platform/terminal_glyphs.h"
@@ -50,17 +50,6 @@ std::string terminalTypeTrouble(const char* term) {
   if (!addressable)
     return std::string("pääte "_cp437) + term + " ei osaa siirtää kohdistinta, KUPLO tarvitsee kokoruudun päätteen"_cp437;
   return {};
-}
-
-void writeAllTo(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n <= 0) {
-      if (n < 0 && errno == EINTR) continue;
-      return;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
 }
 
 std::string capability(const char* name) {
@@ -241,7 +230,7 @@ bool TerminalPlatform::startScreen() {
   if (impl_->tooSmall()) {
     // The standard window-size request: a terminal that honours it grows
     // (and reports the new size); the others ignore it.
-    writeAllTo(STDOUT_FILENO, "\x1b[8;25;80t");
+    writeAll(STDOUT_FILENO, "\x1b[8;25;80t");
     impl_->drawNotice();
     wnoutrefresh(stdscr);
     doupdate();
@@ -326,11 +315,11 @@ bool TerminalPlatform::print(std::string_view job) {
 
 // A message may quote a file's bytes (a box name, the log's name): its
 // control characters are shown, never obeyed.
-void TerminalPlatform::writeStdout(std::string_view cp437) { writeAllTo(STDOUT_FILENO, cp437ToVisibleUtf8(cp437)); }
+void TerminalPlatform::writeStdout(std::string_view cp437) { writeAll(STDOUT_FILENO, cp437ToVisibleUtf8(cp437)); }
 
-void TerminalPlatform::writeStderr(std::string_view cp437) { writeAllTo(STDERR_FILENO, cp437ToVisibleUtf8(cp437)); }
+void TerminalPlatform::writeStderr(std::string_view cp437) { writeAll(STDERR_FILENO, cp437ToVisibleUtf8(cp437)); }
 
-void TerminalPlatform::writeStdoutBytes(std::string_view bytes) { writeAllTo(STDOUT_FILENO, bytes); }
+void TerminalPlatform::writeStdoutBytes(std::string_view bytes) { writeAll(STDOUT_FILENO, bytes); }
 
 bool TerminalPlatform::localeIsUtf8() {
   std::setlocale(LC_CTYPE, "");

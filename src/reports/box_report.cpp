@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "calendar/clock.h"
-#include "frame/numbers.h"
 #include "frame/state.h"
 #include "reports/report_fields.h"
 
@@ -14,25 +12,12 @@ namespace {
 constexpr int kWindowBoxes = 14;
 
 // Half the month report's thresholds.
-int boxColour(std::int64_t cost) {
-  if (cost > 200000) return 12;
-  if (cost > 150000) return 13;
-  if (cost > 100000) return 14;
-  if (cost > 50000) return 15;
-  return 10;
-}
+int boxColour(std::int64_t cost) { return costColour(cost, 50000); }
 
 // The count goes over the name, so only its first 15 and last 3 characters show.
 void writeBoxLine(Screen& s, const BoxRecord& box) {
-  const int row = s.cursorRow();
   s.setColour(boxColour(box.totalCost));
-  s.moveCursor(row, kAmountColumn);
-  s.writeText(amountField(box.totalCost));
-  s.printAt(row, kLabelColumn, box.boxName.raw());
-  s.moveCursor(row, kCountColumn);
-  s.writeText(countField(box.callCount));
-  s.printAt(row, kDurationColumn, durationText(box.totalSeconds));
-  s.lineBreak();
+  writeCountLine(s, s.cursorRow(), box.boxName.raw(), box.callCount, box.totalSeconds, box.totalCost);
 }
 
 }  // namespace

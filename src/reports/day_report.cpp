@@ -24,24 +24,24 @@ std::string weekdayWord(int type) {
 // Rows 9-22 hold twelve box lines and the two totals.
 constexpr int kBoxLinesThatFit = kLastInsideRow - 1 - kFirstListRow;
 
-void writeBoxLines(State& st) {
-  Screen& s = st.screen;
+void writeBoxLines(Screen& s, const Tables& tables) {
+  const BoxTable& boxes = tables.boxes;
   std::vector<int> called;
-  for (int b = 1; b <= st.boxCount; ++b)
-    if (st.boxes[b].todaySeconds > 0) called.push_back(b);
+  for (int b = 1; b <= tables.boxCount; ++b)
+    if (boxes[b].todaySeconds > 0) called.push_back(b);
 
   const bool cut = static_cast<int>(called.size()) > kBoxLinesThatFit;
   // When the list is cut, its last row sums up the boxes that did not fit.
   const std::size_t shown = cut ? kBoxLinesThatFit - 1 : called.size();
   for (std::size_t k = 0; k < shown; ++k) {
-    const BoxRecord& box = st.boxes[called[k]];
+    const BoxRecord& box = boxes[called[k]];
     writeValueLine(s, s.cursorRow(), box.boxName.raw(), box.todaySeconds, box.todayCost);
   }
   if (!cut) return;
   std::int64_t seconds = 0, cost = 0;
   for (std::size_t k = shown; k < called.size(); ++k) {
-    seconds = saturatingAdd(seconds, st.boxes[called[k]].todaySeconds);
-    cost = saturatingAdd(cost, st.boxes[called[k]].todayCost);
+    seconds = saturatingAdd(seconds, boxes[called[k]].todaySeconds);
+    cost = saturatingAdd(cost, boxes[called[k]].todayCost);
   }
   const std::string rest = "... ja " + std::to_string(called.size() - shown) + " muuta boxia";
   writeValueLine(s, s.cursorRow(), rest, seconds, cost);
@@ -59,7 +59,7 @@ void showDayReport(State& st) {
   s.lineBreak();
   s.moveCursor(kFirstListRow, 1);
 
-  writeBoxLines(st);
+  writeBoxLines(s, st);
 
   s.setColour(14);
   writeValueLine(s, s.cursorRow(), "Yhteensä:"_cp437, st.todayTotalSeconds, st.todayTotalCost);

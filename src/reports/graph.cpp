@@ -30,10 +30,10 @@ std::string part(const std::string& line, std::size_t at, std::size_t length = s
   return at < line.size() ? line.substr(at, length) : std::string{};
 }
 
-void readHistory(State& st, Graph& g) {
-  auto name = st.platform.findFile("KUPLO.HIS");
+void readHistory(Platform& platform, int periodFirstMonth, Graph& g) {
+  auto name = platform.findFile("KUPLO.HIS");
   if (!name) return;
-  auto in = st.platform.openForReading(*name);
+  auto in = platform.openForReading(*name);
   if (!in) return;
   for (std::string line; in->readLine(line);) {
     const double value = readNumber(part(line, 9));
@@ -41,7 +41,7 @@ void readHistory(State& st, Graph& g) {
     // A damaged line names no day of the period; it would only distort the scale.
     if (day < 1 || day > 31) continue;
     int d = static_cast<int>(day);
-    if (static_cast<int>(readNumber(part(line, 3, 2))) != st.periodFirstMonth) d += 31;
+    if (static_cast<int>(readNumber(part(line, 3, 2))) != periodFirstMonth) d += 31;
     g.slot[d] = value;
     if (value > g.max) g.max = value;
     if (value > 0 && value < g.min) g.min = value;
@@ -103,12 +103,12 @@ void drawLabels(Screen& s, const Graph& g) {
     s.printAt(row, 7, patternField((kBaseRow - row) * g.step + g.min, 3, 0));
 }
 
-void drawAverage(State& st, const Graph& g) {
+void drawAverage(Screen& s, const Graph& g, int colour) {
   const auto average = graphAverage(g);
   if (!average) return;
   const int row = std::clamp(rowOf(g, *average), kTopRow, kBaseRow);
-  st.screen.setColour(averageColour(st), 0);
-  st.screen.printAt(row, kAxisColumn + 1, std::string(63, kDot));
+  s.setColour(colour, 0);
+  s.printAt(row, kAxisColumn + 1, std::string(63, kDot));
 }
 
 char barCell(int mode, bool real, char held) {
@@ -139,7 +139,7 @@ int graphColumnOf(int slot) { return slot <= 31 ? slot : slot + 1; }
 
 GraphValues graphValues(State& st) {
   Graph g;
-  readHistory(st, g);
+  readHistory(st.platform, st.periodFirstMonth, g);
   estimateGaps(g);
   if (g.max > 0)
     while (g.step <= 1000 && (g.max - g.min) / g.step > 10) g.step += 2;
@@ -158,13 +158,13 @@ std::optional<double> graphAverage(const GraphValues& g) {
   return static_cast<double>(roundHalfEven(sum / count));
 }
 
-int averageColour(const State& st) { return st.todayTotalCost < st.periodForecast ? 10 : 12; }
+int averageColour(const LogResults& log) { return log.todayTotalCost < log.periodForecast ? 10 : 12; }
 
 void drawGraph(State& st, int mode) {
   Screen& s = st.screen;
   s.drawSingleFrame(6, 6, 23, 74, 14, 0);
   s.setColour(15);
-  s.printAt(7, 8, "Graafinen kuvaus kuluvan laskutuskauden ennusteista");
+  s.printAt(7, 8, kGraphTitle);
 
   const Graph g = graphValues(st);
   drawAxes(s);
@@ -173,7 +173,7 @@ void drawGraph(State& st, int mode) {
   if (g.max <= 0) return;
 
   drawLabels(s, g);
-  if (mode == 0) drawAverage(st, g);
+  if (mode == 0) drawAverage(s, g, averageColour(st));
   drawBars(s, g, mode);
   s.setColour(15, 0);
   if (g.lastDay > 0) s.printAt(20, g.lastDay + kAxisColumn, "*");

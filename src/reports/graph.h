@@ -5,12 +5,16 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace kuplo {
 
+struct LogResults;
 struct State;
 
 constexpr int kGraphSlots = 62;  // day d of the first month is slot d, of the second 31 + d
+// The graph's title, on the screen and in the image.
+constexpr std::string_view kGraphTitle = "Graafinen kuvaus kuluvan laskutuskauden ennusteista";
 
 // What the graph shows, in marks.
 struct GraphValues {
@@ -30,7 +34,7 @@ int graphColumnOf(int slot);
 // The average of the real forecasts, as the average line stands.
 std::optional<double> graphAverage(const GraphValues& g);
 // The average line's colour: green while today's cost stays under the forecast.
-int averageColour(const State& st);
+int averageColour(const LogResults& log);
 // "tammikuu - helmikuu" ... for the period's first month (CP437).
 std::string periodName(int firstMonth);
 

@@ -1,9 +1,8 @@
 // The graph-file dialog and the copy of the graph's screen area into the file.
 #include "reports/graph_file.h"
 
-#include <cctype>
-
 #include "frame/state.h"
+#include "platform/ascii_text.h"
 #include "reports/graph.h"
 
 namespace kuplo {
@@ -14,45 +13,38 @@ constexpr int kNameColumn = 26;  // after the "? " prompt at column 24
 // The echo stops at the frame's inner edge.
 constexpr int kLongestName = kRight - 1 - kNameColumn + 1;
 
-std::string trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The typed name, or empty when the user cancelled.
-std::string askName(State& st) {
-  Screen& s = st.screen;
+std::string askName(Console& con) {
+  Screen& s = con.screen;
   s.drawSingleFrame(kTop, kLeft, kBottom, kRight, 15, 0);
   s.printAt(14, 24, "Tiedosto (Enter=peruuta) :");
   s.lineBreak();
   s.moveCursor(15, 24);
   s.writeText("? ");
-  return trimmed(readTypedLine(st.console, kLongestName));
+  return withoutOuterBlanks(readTypedLine(con, kLongestName));
 }
 
 // K replaces the old file, E asks for another name; other keys are ignored.
-bool mayReplace(State& st) {
-  Screen& s = st.screen;
+bool mayReplace(Console& con) {
+  Screen& s = con.screen;
   s.printAt(17, 24, "Tiedosto on jo olemassa!");
   s.printAt(18, 24, "Tuhoanko vanhan (k/e) ?");
   for (;;) {
-    const Key key = waitKey(st.console);
-    if (key.size() != 1) continue;
-    const char c = static_cast<char>(std::toupper(static_cast<unsigned char>(key[0])));
-    if (c == 'K') return true;
-    if (c == 'E') return false;
+    const Key key = waitKey(con);
+    const Key upper = upperAscii(key);
+    if (upper == "K") return true;
+    if (upper == "E") return false;
   }
 }
 
 // The dialog as the name was typed, the message below it, until a key.
-void tellInDialog(State& st, const std::string& name, const std::string& message) {
-  Screen& s = st.screen;
+void tellInDialog(Console& con, const std::string& name, const std::string& message) {
+  Screen& s = con.screen;
   s.drawSingleFrame(kTop, kLeft, kBottom, kRight, 15, 0);
   s.printAt(14, 24, "Tiedosto (Enter=peruuta) :");
   s.printAt(15, 24, "? " + name);
   s.printAt(17, 24, message);
-  waitKey(st.console);
+  waitKey(con);
 }
 
 }  // namespace
@@ -60,19 +52,19 @@ void tellInDialog(State& st, const std::string& name, const std::string& message
 void writeGraphFile(State& st) {
   std::string name;
   for (;;) {
-    name = askName(st);
+    name = askName(st.console);
     if (name.empty()) return;
-    if (!st.platform.exists(name) || mayReplace(st)) break;
+    if (!st.platform.exists(name) || mayReplace(st.console)) break;
   }
   Screen& s = st.screen;
   auto file = st.platform.createReplacing(name);
   if (!file) {
-    tellInDialog(st, name, "Tiedostoa ei voi luoda!");
+    tellInDialog(st.console, name, "Tiedostoa ei voi luoda!");
   } else {
     drawGraph(st, 1);
     for (int row = 6; row <= 23; ++row) file->write(s.rowText(row, 6, 74) + "\r\n");
     // An old file stays whole unless the new one is complete.
-    if (!file->commit()) tellInDialog(st, name, "Tiedostoon ei voi kirjoittaa!");
+    if (!file->commit()) tellInDialog(st.console, name, "Tiedostoon ei voi kirjoittaa!");
   }
   s.setColour(15, 0);
 }

@@ -4,18 +4,13 @@
 
 #include "reports/box_report.h"
 #include "frame/state.h"
+#include "platform/ascii_text.h"
 #include "reports/main_menu.h"
 #include "reports/print_menu.h"
 #include "reports/show_report.h"
 
 namespace kuplo {
 namespace {
-
-Key upperCased(Key key) {
-  for (char& c : key)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return key;
-}
 
 // The letter that Enter stands for on each item.
 Key letterOfItem(int item) {
@@ -47,8 +42,8 @@ bool dispatch(State& st, const Key& key) {
 
 void runMainMenu(State& st) {
   for (;;) {
-    drawMenuBar(st, st.currentMenuItem);
-    Key key = upperCased(waitKey(st.console));
+    drawMenuBar(st.screen, st.currentMenuItem);
+    Key key = upperAscii(waitKey(st.console));
     if (key == keys::Right) {
       st.currentMenuItem = st.currentMenuItem >= 6 ? 1 : st.currentMenuItem + 1;
       continue;

@@ -3,10 +3,11 @@
 
 namespace kuplo {
 
+class Screen;
 struct State;
 
 // The bar with `item` (1 box report ... 6 quit) written out and highlighted.
-void drawMenuBar(State& st, int item);
+void drawMenuBar(Screen& s, int item);
 // Reads keys until the user quits.
 void runMainMenu(State& st);
 

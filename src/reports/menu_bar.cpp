@@ -1,10 +1,12 @@
 // The menu bar: the current item written out in full, the others as short words.
 #include <array>
+#include <string>
 
 #include "reports/main_menu.h"
 
 #include "frame/state.h"
 #include "platform/cp437_literal.h"
+#include "screen/screen.h"
 
 namespace kuplo {
 namespace {
@@ -26,8 +28,7 @@ const std::array<BarArrangement, 6> kArrangements = {{
 
 }  // namespace
 
-void drawMenuBar(State& st, int item) {
-  Screen& s = st.screen;
+void drawMenuBar(Screen& s, int item) {
   s.setColour(15, 10);
   s.printAt(25, 2, std::string(78, ' '));
   s.printAt(25, 2, " VALITSE TOIMINTO: ");

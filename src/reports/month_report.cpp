@@ -1,20 +1,13 @@
 // The month report and the month forecast.
 #include "reports/month_report.h"
 
-#include "calendar/clock.h"
 #include "frame/numbers.h"
 #include "frame/state.h"
 #include "reports/report_fields.h"
 
 namespace kuplo {
 
-int monthColour(std::int64_t cost) {
-  if (cost > 400000) return 12;
-  if (cost > 300000) return 13;
-  if (cost > 200000) return 14;
-  if (cost > 100000) return 15;
-  return 10;
-}
+int monthColour(std::int64_t cost) { return costColour(cost, 100000); }
 
 namespace {
 
@@ -23,16 +16,8 @@ int todayField(const State& st, std::size_t at) {
 }
 
 void writeMonthLine(Screen& s, int month, const MonthRecord& record) {
-  const int row = s.cursorRow();
-  s.moveCursor(row, kLabelColumn);
   s.setColour(monthColour(record.totalCost));
-  s.writeText(monthName(month));
-  s.moveCursor(row, kAmountColumn);
-  s.writeText(amountField(record.totalCost));
-  s.moveCursor(row, kCountColumn);
-  s.writeText(countField(record.callCount));
-  s.printAt(row, kDurationColumn, durationText(record.totalSeconds));
-  s.lineBreak();
+  writeCountLine(s, s.cursorRow(), monthName(month), record.callCount, record.totalSeconds, record.totalCost);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "frame/state.h"
+#include "platform/ascii_text.h"
 #include "platform/cp437_literal.h"
 #include "reports/graph.h"
 #include "reports/graph_file.h"
@@ -33,12 +34,6 @@ const std::array<MenuLine, 7> kLines = {{
     {19, " Esc =  unohda koko juttu", " Esc ", keys::Esc},
 }};
 
-Key upperCased(Key key) {
-  for (char& c : key)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  return key;
-}
-
 void drawLines(Screen& s, int item) {
   s.setColour(0, 10);
   for (const MenuLine& line : kLines) s.printAt(line.row, 21, line.text);
@@ -53,11 +48,11 @@ bool isChoice(const Key& key) {
 }
 
 // The key of the choice made; arrows move the highlight in between.
-Key chooseInWindow(State& st) {
+Key chooseInWindow(Console& con) {
   int item = 0;
   for (;;) {
-    drawLines(st.screen, item);
-    Key key = upperCased(waitKey(st.console));
+    drawLines(con.screen, item);
+    Key key = upperAscii(waitKey(con));
     if (key == keys::Up) item = item <= 1 ? 7 : item - 1;
     if (key == keys::Down) item = item >= 7 ? 1 : item + 1;
     if (key == keys::Enter) key = item >= 1 ? kLines[item - 1].key : Key{};
@@ -86,11 +81,11 @@ void showReportAgain(State& st) {
 void runPrintMenu(State& st) {
   Screen& s = st.screen;
   st.currentMenuItem = 5;
-  drawMenuBar(st, 5);
+  drawMenuBar(s, 5);
   s.setColour(15, 0);
   saveWindow(st.console, 10, 20, 20, 60);
   s.drawDoubleFrame(10, 20, 20, 60, 0, 10);
-  const Key key = chooseInWindow(st);
+  const Key key = chooseInWindow(st.console);
   s.setColour(15, 0);
   restoreWindow(st.console);
   if (key == "B" || key == "K" || key == "P" || key == "A") showPrintingBox(st.console);
@@ -98,7 +93,7 @@ void runPrintMenu(State& st) {
   const auto notices = runChoice(st, key);
   showReportAgain(st);
   // Told once the report is back, so that the user sees where they are.
-  tellNotices(st, notices);
+  tellNotices(st.console, notices);
 }
 
 }  // namespace kuplo

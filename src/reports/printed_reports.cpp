@@ -17,7 +17,7 @@ const std::string kTotalsLabel = "Kaikki yhteensä:"_cp437;
 PrintJob startJob(State& st) {
   PrintJob job;
   std::string problem;
-  job.setup = readPrinterSetup(st, problem);
+  job.setup = readPrinterSetup(st.platform, problem);
   if (!problem.empty()) job.notices.push_back(problem);
   return job;
 }
@@ -139,10 +139,10 @@ std::string printJobLines(State& st, char choice, const PrinterSetup& setup) {
   return job.bytes;
 }
 
-void printBoxReport(State& st) { tellNotices(st, runPrintJob(st, 'B')); }
-void printMonthReport(State& st) { tellNotices(st, runPrintJob(st, 'K')); }
-void printDayReport(State& st) { tellNotices(st, runPrintJob(st, 'P')); }
-void printAllReports(State& st) { tellNotices(st, runPrintJob(st, 'A')); }
-void printGraph(State& st) { tellNotices(st, runPrintJob(st, 'G')); }
+void printBoxReport(State& st) { tellNotices(st.console, runPrintJob(st, 'B')); }
+void printMonthReport(State& st) { tellNotices(st.console, runPrintJob(st, 'K')); }
+void printDayReport(State& st) { tellNotices(st.console, runPrintJob(st, 'P')); }
+void printAllReports(State& st) { tellNotices(st.console, runPrintJob(st, 'A')); }
+void printGraph(State& st) { tellNotices(st.console, runPrintJob(st, 'G')); }
 
 }  // namespace kuplo

@@ -15,13 +15,13 @@ std::string handOver(State& st, std::string_view job) {
   return "Tulostus epäonnistui, eikä tiedostoon "_cp437 + name + " voi kirjoittaa!";
 }
 
-void tellNotices(State& st, const std::vector<std::string>& notices) {
-  Screen& s = st.screen;
+void tellNotices(Console& con, const std::vector<std::string>& notices) {
+  Screen& s = con.screen;
   for (const std::string& notice : notices) {
     s.setColour(15, 4);
     s.printAt(25, 2, std::string(78, ' '));
     s.printAt(25, 3, notice.substr(0, 76));
-    waitKey(st.console);
+    waitKey(con);
   }
   if (!notices.empty()) s.setColour(15, 0);
 }

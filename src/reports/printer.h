@@ -8,6 +8,7 @@
 
 namespace kuplo {
 
+struct Console;
 struct State;
 
 // The whole job to the printer; when it is refused, appended to kuplo.prt in
@@ -15,6 +16,6 @@ struct State;
 std::string handOver(State& st, std::string_view job);
 
 // Each notice on row 25 until a key is pressed (the key is consumed).
-void tellNotices(State& st, const std::vector<std::string>& notices);
+void tellNotices(Console& con, const std::vector<std::string>& notices);
 
 }  // namespace kuplo

@@ -23,15 +23,39 @@ std::string_view monthName(int month) {
   return month >= 1 && month <= 12 ? kNames[static_cast<std::size_t>(month - 1)] : std::string_view{};
 }
 
+int costColour(std::int64_t cost, std::int64_t step) {
+  if (cost > 4 * step) return 12;
+  if (cost > 3 * step) return 13;
+  if (cost > 2 * step) return 14;
+  if (cost > step) return 15;
+  return 10;
+}
+
 std::string countField(std::int64_t count) { return patternFieldScaled(count, 0, 4, 0) + " kpl"; }
 
-void writeValueLine(Screen& screen, int row, std::string_view label, std::int64_t seconds,
-                    std::int64_t cost) {
-  screen.printAt(row, kLabelColumn, label);
+namespace {
+
+void writeTimeAndAmount(Screen& screen, int row, std::int64_t seconds, std::int64_t cost) {
   screen.printAt(row, kDurationColumn, durationText(seconds));
   screen.moveCursor(row, kAmountColumn);
   screen.writeText(amountField(cost));
   screen.lineBreak();
+}
+
+}  // namespace
+
+void writeValueLine(Screen& screen, int row, std::string_view label, std::int64_t seconds,
+                    std::int64_t cost) {
+  screen.printAt(row, kLabelColumn, label);
+  writeTimeAndAmount(screen, row, seconds, cost);
+}
+
+void writeCountLine(Screen& screen, int row, std::string_view label, std::int64_t count, std::int64_t seconds,
+                    std::int64_t cost) {
+  screen.printAt(row, kLabelColumn, label);
+  screen.moveCursor(row, kCountColumn);
+  screen.writeText(countField(count));
+  writeTimeAndAmount(screen, row, seconds, cost);
 }
 
 }  // namespace kuplo

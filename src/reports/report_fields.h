@@ -27,12 +27,19 @@ void openReportArea(Screen& screen, std::string_view heading);
 // "Tammikuu : " ... "Joulukuu : ", eleven characters each; empty outside 1..12.
 std::string_view monthName(int month);
 
+// A report line's colour by its cost (thousandths): green up to one `step`,
+// then white, yellow, magenta, and red above four steps.
+int costColour(std::int64_t cost, std::int64_t step);
+
 // "####" + " kpl".
 std::string countField(std::int64_t count);
 
 // On row `row`: the label, the duration text and the amount field, then a
 // line break. The duration is written after the label and covers its tail.
 void writeValueLine(Screen& screen, int row, std::string_view label, std::int64_t seconds,
+                    std::int64_t cost);
+// The same with the count field after the label, covering the label's tail.
+void writeCountLine(Screen& screen, int row, std::string_view label, std::int64_t count, std::int64_t seconds,
                     std::int64_t cost);
 
 }  // namespace kuplo

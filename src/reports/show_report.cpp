@@ -1,6 +1,8 @@
 // The report of a letter, and the menu item that names it.
 #include "reports/show_report.h"
 
+#include <array>
+
 #include "frame/state.h"
 #include "reports/box_report.h"
 #include "reports/graph.h"
@@ -8,28 +10,33 @@
 #include "reports/summary_screen.h"
 
 namespace kuplo {
+namespace {
+
+void showGraph(State& st) {
+  drawGraph(st, 0);
+  st.shownReport = 'G';
+}
+
+struct Report {
+  char letter;
+  int menuItem;
+  void (*show)(State&);
+};
+
+const std::array<Report, 4> kReports = {{
+    {'P', 3, showDayReport},
+    {'K', 2, showMonthReport},
+    {'B', 1, showBoxReport},
+    {'G', 4, showGraph},
+}};
+
+}  // namespace
 
 void showReportOf(State& st, char letter) {
-  switch (letter) {
-    case 'P':
-      st.currentMenuItem = 3;
-      showDayReport(st);
-      break;
-    case 'K':
-      st.currentMenuItem = 2;
-      showMonthReport(st);
-      break;
-    case 'B':
-      st.currentMenuItem = 1;
-      showBoxReport(st);
-      break;
-    case 'G':
-      st.currentMenuItem = 4;
-      drawGraph(st, 0);
-      st.shownReport = 'G';
-      break;
-    default:
-      break;
+  for (const Report& report : kReports) {
+    if (report.letter != letter) continue;
+    st.currentMenuItem = report.menuItem;
+    report.show(st);
   }
 }
 

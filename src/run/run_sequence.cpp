@@ -24,14 +24,12 @@
 namespace kuplo {
 namespace {
 
-bool hasWildcard(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
-
 // Steps 1 to 4; the exit status when the run ends here (the message is written).
 std::optional<int> readCommandLine(State& st, const std::vector<std::string>& args) {
   st.commandLine = commandLineOf(args);
   st.optionO = hasOption(st.commandLine, "/O");
   st.logFileName = logFileNameOf(st.commandLine);
-  auto found = hasWildcard(st.logFileName) ? std::nullopt : st.platform.findFile(st.logFileName);
+  auto found = findLogFile(st.platform, st.logFileName);
   // "newuse" is made before the log's absence is told, but only once it is known not to be the log.
   if (st.optionO && !openTrimmedLog(st, found)) return 1;
   if (!found) {

@@ -2,8 +2,9 @@
 #include "screen/pictures.h"
 
 #include <array>
-#include <cctype>
 
+#include "platform/ascii_text.h"
+#include "platform/cp437.h"
 #include "platform/cp437_literal.h"
 
 namespace kuplo {
@@ -70,7 +71,7 @@ void showWaitBox(Console& con, const std::string& path) {
   Screen& s = con.screen;
   std::string drive = path.substr(0, 2);
   if (drive.size() < 2 || drive[1] != ':') drive = con.platform.currentDirectory().substr(0, 2);
-  for (char& c : drive) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  drive = upperAscii(drive);
   s.setColour(11, 9);
   for (int i = 0; i < 8; ++i) s.printAt(10 + i, 21, kWaitBox[i]);
   s.printAt(10, 23, drive);
@@ -89,6 +90,12 @@ void showPrintingBox(Console& con) {
   }
   s.setColour(0, 10);
   for (int i = 0; i < 8; ++i) s.printAt(10 + i, 21, kPrintingBox[i]);
+}
+
+void showRefusal(Console& con, std::string_view why) {
+  con.screen.drawSingleFrame(17, 10, 19, 70, 15, 12);
+  con.screen.printAt(18, 12, why);
+  pauseOrKey(con, 5000);
 }
 
 }  // namespace kuplo

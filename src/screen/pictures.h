@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "screen/console.h"
 
@@ -11,5 +12,8 @@ void showTitleScreen(Console& con);
 // The wait box shows the drive of `path`, or of the current directory.
 void showWaitBox(Console& con, const std::string& path);
 void showPrintingBox(Console& con);
+// Why a dialog refuses a choice, in a frame over rows 17-19, for five seconds
+// or until a key.
+void showRefusal(Console& con, std::string_view why);
 
 }  // namespace kuplo

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "frame/state.h"
+#include "support/memory_platform.h"
+#include "support/temp_dir.h"
 #include "support/world.h"
 
 namespace kuplo {
@@ -29,7 +31,7 @@ void expectSetup(const PrinterSetup& s, const Expected& e, const std::string& la
 TEST(PrinterSetup, WithoutAFileTheDefaultsApply) {
   test::World w;
   std::string problem = "x";
-  expectSetup(readPrinterSetup(w.st, problem), {72, 10, 80, "", "", "", ""}, "no file");
+  expectSetup(readPrinterSetup(w.pf, problem), {72, 10, 80, "", "", "", ""}, "no file");
   EXPECT_EQ(problem, "");
 }
 
@@ -62,7 +64,7 @@ TEST(PrinterSetup, FilesAreReadAsWritten) {
     test::World w;
     w.dir.write(c.name, c.bytes);
     std::string problem = "x";
-    expectSetup(readPrinterSetup(w.st, problem), c.expected, c.bytes);
+    expectSetup(readPrinterSetup(w.pf, problem), c.expected, c.bytes);
     EXPECT_EQ(problem, "") << c.bytes;
   }
 }
@@ -87,11 +89,11 @@ TEST(PrinterSetup, UnusableValuesGiveTheDefaultsAndSayWhere) {
     test::World w;
     w.dir.write("kuplo.prn", c.bytes);
     std::string problem;
-    expectSetup(readPrinterSetup(w.st, problem), {72, 10, 80, "", "", "", ""}, c.bytes);
+    expectSetup(readPrinterSetup(w.pf, problem), {72, 10, 80, "", "", "", ""}, c.bytes);
     EXPECT_EQ(problem.rfind(c.problemStart, 0), 0u) << problem;
     EXPECT_NE(problem.find(c.value), std::string::npos) << problem;
     EXPECT_LE(problem.size(), 78u) << problem;  // fits the bottom row
-    expectSetup(readPrinterSetup(w.st), {72, 10, 80, "", "", "", ""}, "one-argument form");
+    expectSetup(readPrinterSetup(w.pf), {72, 10, 80, "", "", "", ""}, "one-argument form");
   }
 }
 

@@ -31,7 +31,7 @@ TEST(MenuBar, SixArrangementsLeaveColumnsOneAndEightyAlone) {
     w.st.screen.setColour(4, 1);
     w.st.screen.printAt(25, 1, std::string(79, 'x'));
     w.st.screen.putCell(25, 80, Cell{'x', 0x14});
-    drawMenuBar(w.st, item);
+    drawMenuBar(w.st.screen, item);
     EXPECT_EQ(w.st.screen.colour(), (Colour{0, 15})) << item;
     EXPECT_TRUE(test::rowsAre(w.st.screen, 25, 1, bars[item], kColours)) << item;
   }
@@ -87,7 +87,7 @@ TEST(MainMenu, KeysChooseReportsAndPageTheBoxList) {
     EXPECT_EQ(run.w.st.currentMenuItem, c.item) << c.what;
     EXPECT_EQ(run.w.st.boxListOffset, c.offset) << c.what;
     test::World fresh;
-    drawMenuBar(fresh.st, c.item);
+    drawMenuBar(fresh.st.screen, c.item);
     EXPECT_EQ(test::rowChars(run.w.st.screen, 25), test::rowChars(fresh.st.screen, 25)) << c.what;
   }
 }

@@ -156,7 +156,7 @@ TEST(PrintMenu, EscAndEveryChoiceBringBackTheShownReportFromItsStart) {
       showReport(w, c.shown, 4);
       showReport(reference, c.shown, 0);
     }
-    drawMenuBar(reference.st, 5);
+    drawMenuBar(reference.st.screen, 5);
     for (const Key& k : c.keys) w.pf.pushKey(k);
     runPrintMenu(w.st);
     EXPECT_EQ(w.st.boxListOffset, reference.st.boxListOffset) << c.shown;  // the box list from box 1

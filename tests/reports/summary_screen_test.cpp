@@ -34,7 +34,7 @@ TEST(SummaryScreen, FixtureDayMatchesTheExpectedScreen) {
   st.screen.forcedRestoreColour = Colour{11, 9};
 
   showSummaryScreen(st);
-  drawMenuBar(st, st.currentMenuItem);
+  drawMenuBar(st.screen, st.currentMenuItem);
 
   const std::string fixture = test::fixturesDirectory() + "/realistic-1/expected/screen-S";
   EXPECT_TRUE(test::matchesFixture(st.screen, test::loadScreen(fixture + ".txt")));
@@ -124,7 +124,7 @@ TEST(DayReport, MoreBoxesThanFitKeepTheFrameWhole) {
     test::World w;
     for (int b = 1; b <= c.called; ++b) test::calledToday(w.st, b, "Boxi " + std::to_string(b), 60 * b, 1000 * b);
     showSummaryScreen(w.st);
-    drawMenuBar(w.st, 4);
+    drawMenuBar(w.st.screen, 4);
     EXPECT_TRUE(test::rowsAre(w.st.screen, 19, 1, c.rows19to22, kColours)) << c.called << " boxes";
     EXPECT_TRUE(test::rowsAre(w.st.screen, 23, 1, rows23to25, kColours)) << c.called << " boxes";
   }
@@ -155,7 +155,7 @@ TEST(DayReport, RedrawChangesOnlyTheReportArea) {
   test::World w;
   test::calledToday(w.st, 3, "Kolmas", 100, 500);
   showSummaryScreen(w.st);
-  drawMenuBar(w.st, 3);
+  drawMenuBar(w.st.screen, 3);
   const CellGrid before = w.st.screen.cells();
   w.st.screen.drawSingleFrame(6, 6, 23, 74, 14, 1);
   w.st.screen.printAt(12, 20, "roskaa");
