@@ -151,6 +151,9 @@ TEST(RangedReading, AwkwardLogsGiveTheTotalsOfOneReading) {
        crlfLines({kHead, longer, connected(D, "10:00:00") + longer, dialled(D, "10:00:00", "111"), longer + "Exit",
                   elapsed(D, "10:05:00"), longer + "Connected", connected(D, "11:00:00"), dialled(D, "11:00:00", "222"),
                   logLine(D, "11:30:00", "Download " + longer + " Elapsed"), longer, elapsed(D, "11:40:00")})},
+      {"a line of megabytes, then a dialog",
+       kHead + "\r\n" + call + std::string(3 << 20, '\0') + "\r\n" + call +
+           crlfLines({connected(D, "12:00:00"), dialled(D, "12:00:00", "555"), elapsed(D, "12:09:00")}) + call},
       {"ending in a long line inside a call",
        kHead + "\r\n" + call + crlfLines({connected(D, "12:00:00"), dialled(D, "12:00:00", "222")}) +
            logLine(D, "12:30:00", "Download " + longer + longer)},
