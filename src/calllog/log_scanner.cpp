@@ -1,7 +1,8 @@
 // Block-wise line scanning. The buffer holds the previous and the current line
-// (or the line being searched) and one block after it; a line's kept part is
-// short enough for them to fit in front of a block, so the buffer never grows.
-// A second one takes the next block meanwhile.
+// (or the line being searched) and one block after it. Of a long line only its
+// kept part stays, moved in front of the next line with a CR LF of its own, so
+// that what a refill keeps always fits in front of a block and the buffers
+// never grow. A second buffer takes the next block meanwhile.
 #include "calllog/log_scanner.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ std::size_t LogScanner::fill(std::size_t keepFrom) {
     std::memcpy(spare_.data() + kBlockAt - kept, data() + keepFrom, kept);
     std::swap(buffer_, spare_);
     start_ = kBlockAt - kept;
-  } else {  // more than the room in front of a block (not while lines are cut): the block joins it here
+  } else {  // more than the room in front of a block (not while long lines are cut): the block joins it here
     if (keepFrom > 0) std::memmove(bytes(), bytes() + keepFrom, kept);
     if (buffer_.size() < start_ + kept + n + kPadding) buffer_.resize(start_ + kept + n + kPadding);
     std::memcpy(bytes() + kept, spare_.data() + kBlockAt, n);
@@ -61,15 +62,18 @@ std::size_t LogScanner::fill(std::size_t keepFrom) {
 
 bool LogScanner::atEndAfterReading() {
   while (next_ >= size_ && !eof_) {
-    // Lines held whole beyond their kept part would not fit in front of the block.
-    if (size_ - std::min(previousBegin_, next_) > kHeadroom) currentAside();
+    if (size_ - std::min(previousBegin_, next_) > kHeadroom) {  // long lines, held whole
+      previousLine_.assign(previous());
+      currentLine_.assign(current());
+      placeLinesBefore(next_, currentOffset(), currentCut());
+    }
     fill(std::min(previousBegin_, next_));
   }
   return next_ >= size_;
 }
 
 bool LogScanner::currentCut() const {
-  if (currentAside_) return currentAsideCut_;
+  if (dropped_ + static_cast<std::int64_t>(begin_) == movedAt_) return movedCut_;
   std::size_t end = next_;
   if (end > begin_ && data()[end - 1] == '\n') {
     --end;
@@ -78,42 +82,50 @@ bool LogScanner::currentCut() const {
   return end > contentEnd_;
 }
 
-void LogScanner::previousAside() {
-  if (!previousAside_) previousLine_.assign(previous());
-  previousAside_ = true;
-  previousBegin_ = previousEnd_ = begin_;
-}
-
-void LogScanner::currentAside() {
-  previousAside();
-  if (!currentAside_) {
-    currentAsideCut_ = currentCut();
-    currentLine_.assign(current());
-    currentOffset_ = currentOffset();
-    currentAside_ = true;
-  }
-  previousBegin_ = previousEnd_ = begin_ = contentEnd_ = next_;
-}
-
-void LogScanner::dropTo(std::size_t to) {
-  start_ += to;
-  size_ -= to;
-  dropped_ += static_cast<std::int64_t>(to);
-  begin_ = contentEnd_ = next_ = previousBegin_ = previousEnd_ = 0;
-}
-
 void LogScanner::skipLongLine(std::size_t scan) {
-  previousAside();
+  const std::int64_t from = dropped_ + static_cast<std::int64_t>(begin_);
+  previousLine_.assign(previous());
   currentLine_.assign(data() + begin_, kLineCap);
-  currentOffset_ = dropped_ + static_cast<std::int64_t>(begin_);
-  currentAside_ = currentAsideCut_ = true;
   for (;;) {
     const char* nl = firstLineFeed(scan);
-    if (nl != data() + size_) return dropTo(static_cast<std::size_t>(nl - data()) + 1);
-    if (eof_) return dropTo(size_);
+    if (nl != data() + size_) return placeLinesBefore(static_cast<std::size_t>(nl - data()) + 1, from, true);
+    if (eof_) return placeLinesBefore(size_, from, true);
     fill(size_);
     scan = 0;
   }
+}
+
+// There is room: before `to` lie the two lines themselves (each longer by
+// more than its line end), or the room in front of a block that was just read.
+void LogScanner::placeLinesBefore(std::size_t to, std::int64_t from, bool cut) {
+  const std::size_t p = previousLine_.size(), c = currentLine_.size();
+  const std::size_t placed = p + 2 + c + 2;
+  const std::int64_t after = dropped_ + static_cast<std::int64_t>(to);
+  start_ = start_ + to - placed;
+  size_ = size_ - to + placed;
+  dropped_ = after - static_cast<std::int64_t>(placed);
+  char* at = bytes();
+  std::memcpy(at, previousLine_.data(), p);
+  std::memcpy(at + p, "\r\n", 2);
+  std::memcpy(at + p + 2, currentLine_.data(), c);
+  std::memcpy(at + p + 2 + c, "\r\n", 2);
+  previousBegin_ = 0;
+  previousEnd_ = p;
+  begin_ = p + 2;
+  contentEnd_ = begin_ + c;
+  next_ = placed;
+  movedAt_ = dropped_ + static_cast<std::int64_t>(begin_);
+  movedFrom_ = from;
+  movedCut_ = cut;
+}
+
+void LogScanner::movePreviousUp() {
+  const std::size_t p = previousEnd_ - previousBegin_;
+  const std::size_t at = begin_ - p - 2;
+  std::memmove(bytes() + at, data() + previousBegin_, p);
+  std::memcpy(bytes() + at + p, "\r\n", 2);
+  previousBegin_ = at;
+  previousEnd_ = at + p;
 }
 
 const char* LogScanner::firstLineFeed(std::size_t from) const {
@@ -130,6 +142,7 @@ void LogScanner::lineFromAnywhere(std::size_t start, std::size_t scan, std::size
     const char* nl = firstLineFeed(scan);
     if (nl != data() + size_) {
       setLine(begin_, static_cast<std::size_t>(nl - data()));
+      contentEnd_ = std::min(contentEnd_, begin_ + kLineCap);
       return;
     }
     if (eof_) {  // the last line without a line end keeps all it has, up to the cap
@@ -138,9 +151,9 @@ void LogScanner::lineFromAnywhere(std::size_t start, std::size_t scan, std::size
       return;
     }
     if (size_ - begin_ > kLineCap + 1) return skipLongLine(size_);  // longer than kept, even without a CR
-    if (begin_ - std::min(keepFrom, begin_) > kLineCap + 2) {  // the previous line, held whole
-      previousAside();
-      keepFrom = begin_;
+    if (keepFrom < begin_ && begin_ - keepFrom > kLineCap + 2) {  // the previous line, held whole
+      movePreviousUp();
+      keepFrom = previousBegin_;
     }
     const std::size_t searched = size_;
     const std::size_t shift = fill(std::min(keepFrom, begin_));
@@ -149,10 +162,14 @@ void LogScanner::lineFromAnywhere(std::size_t start, std::size_t scan, std::size
   }
 }
 
+void LogScanner::toLongLine(std::size_t start, std::size_t at) {
+  lineFrom(start, at, start);
+  contentEnd_ = std::min(contentEnd_, begin_ + kLineCap);
+  forgetPrevious();
+}
+
 // No line holds a word: the last line becomes the current one.
 void LogScanner::toLastLine() {
-  if (size_ == 0 && currentAside_) return forgetPrevious();  // nothing after the current line
-  currentAside_ = false;
   // The buffer always begins at a line start, and the last line may end in a line feed.
   const char* nl = size_ > 1 ? findLastByte(data(), data() + size_ - 1, '\n') : nullptr;
   const std::size_t start = nl ? static_cast<std::size_t>(nl - data()) + 1 : 0;
@@ -160,26 +177,22 @@ void LogScanner::toLastLine() {
   forgetPrevious();
 }
 
-bool LogScanner::readOnInSearch(SearchPlace& place) {
+void LogScanner::readOnInSearch(SearchPlace& place) {
   // Keep every byte not yet searched, from the start of its line.
   if (const char* nl = findLastByte(data() + place.known, data() + place.scan, '\n'))
     place.lineStart = static_cast<std::size_t>(nl - data()) + 1;
   place.known = place.scan;
-  if (place.scan - place.lineStart > kLineCap + 1) {
-    // Its kept part holds no word: the line is read past, in case it is the last.
-    currentAside_ = false;
+  if (place.scan - place.lineStart > kLineCap + 1) {  // its kept part holds no word: read past the rest
     begin_ = place.lineStart;
     forgetPrevious();
     skipLongLine(place.scan);
-    if (eof_ && size_ == 0) return false;
-    place = {0, 0, 0};
-    return true;
+    place = {begin_, begin_, begin_};  // searched again, so that it is kept while it may be the last line
+    return;
   }
   const std::size_t shift = fill(place.lineStart);
   place.scan -= shift;
   place.lineStart -= shift;
   place.known -= shift;
-  return true;
 }
 
 }  // namespace kuplo

@@ -36,47 +36,33 @@ class LogScanner {
   bool atEnd() { return next_ < size_ ? false : atEndAfterReading(); }
   // The next line becomes the current one.
   void nextLine() {
-    if (currentAside_) [[unlikely]] {
-      previousLine_.swap(currentLine_);
-      previousAside_ = true;
-      currentAside_ = false;
-      previousBegin_ = previousEnd_ = begin_;
-    } else {
-      previousAside_ = false;
-      previousBegin_ = begin_;
-      previousEnd_ = contentEnd_;
-    }
+    previousBegin_ = begin_;
+    previousEnd_ = contentEnd_;
     lineFrom(next_, next_, begin_);
   }
   // Bytes after any line's view that may be read (they belong to the buffer).
   static constexpr std::size_t kSlack = 64;
   // Where the current line and the next one begin, counted from the first byte read.
   std::int64_t currentOffset() const {
-    return currentAside_ ? currentOffset_ : dropped_ + static_cast<std::int64_t>(begin_);
+    const std::int64_t at = dropped_ + static_cast<std::int64_t>(begin_);
+    return at == movedAt_ ? movedFrom_ : at;
   }
   std::int64_t nextOffset() const { return dropped_ + static_cast<std::int64_t>(next_); }
   // The current line without its line end, at most kLineCap bytes of it;
   // valid until the next move.
-  std::string_view current() const {
-    return currentAside_ ? std::string_view(currentLine_) : std::string_view(data() + begin_, contentEnd_ - begin_);
-  }
-  // The current line is longer than current() (it was cut at kLineCap).
+  std::string_view current() const { return {data() + begin_, contentEnd_ - begin_}; }
+  // The current line is longer than current().
   bool currentCut() const;
   // After nextLine: the line that was current before it, kept in the buffer
   // until the next move so that it need not be copied.
-  std::string_view previous() const {
-    return previousAside_ ? std::string_view(previousLine_)
-                          : std::string_view(data() + previousBegin_, previousEnd_ - previousBegin_);
-  }
+  std::string_view previous() const { return {data() + previousBegin_, previousEnd_ - previousBegin_}; }
   // The current line if it holds `a` or `b`, else the first later line that
   // does, else the last line. Both words begin with the same character and
-  // have at least two.
+  // have at least two. A word counts only within a line's kept part.
   // Inline, so that the words of a call are constants where it is called.
-  // A word counts only within a line's first kLineCap bytes.
   [[gnu::always_inline]] void advanceToLineWith(std::string_view a, std::string_view b = {}) {
     const PairFinder finder(a[0], a[1], b.empty() ? a[1] : b[1]);
     const std::size_t longest = std::max(a.size(), b.size());
-    if (currentAside_ && (holdsWord(currentLine_, a) || holdsWord(currentLine_, b))) return forgetPrevious();
     // The search starts in the current line, so that it is tested first.
     SearchPlace place{begin_, begin_, begin_};
     for (;;) {
@@ -91,12 +77,14 @@ class LogScanner {
           if (!matchesAt(at, a) && !matchesAt(at, b)) continue;
           const char* nl = findLastByte(data() + place.known, data() + at, '\n');
           const std::size_t start = nl ? static_cast<std::size_t>(nl - data()) + 1 : place.lineStart;
-          if (!fitsInLine(at, start, a) && !fitsInLine(at, start, b)) {  // beyond the part of its line kept
-            place.lineStart = start;
-            place.known = at;
-            continue;
+          if (at + 64 - start > kLineCap) [[unlikely]] {  // far into its line: perhaps past the part kept
+            if (!fitsInLine(at, start, a) && !fitsInLine(at, start, b)) {
+              place.lineStart = start;
+              place.known = at;
+              continue;
+            }
+            return toLongLine(start, at);
           }
-          currentAside_ = false;
           lineFrom(start, at, start);
           forgetPrevious();
           return;
@@ -104,7 +92,7 @@ class LogScanner {
       }
       place.scan = limit;
       if (eof_) return toLastLine();
-      if (!readOnInSearch(place)) return forgetPrevious();  // ended on a last line too long to search
+      readOnInSearch(place);
     }
   }
 
@@ -117,36 +105,35 @@ class LogScanner {
   bool matchesAt(std::size_t at, std::string_view word) const {
     return word.size() >= 2 && at + word.size() <= size_ && sameBytes(data() + at + 1, word.data() + 1, word.size() - 1);
   }
-  // The word at `at` matches and lies within the kept part of the line from `start`.
-  bool fitsInLine(std::size_t at, std::size_t start, std::string_view word) const {
-    return at + word.size() - start <= kLineCap && matchesAt(at, word);
-  }
-  static bool holdsWord(std::string_view line, std::string_view word) {
-    return !word.empty() && line.find(word) != std::string_view::npos;
-  }
   // Where a search stands: searched up to `scan`; the line that holds
   // `known` starts at `lineStart`, and no line feed lies between them (line
   // starts are looked for only when needed).
   struct SearchPlace {
     std::size_t scan, lineStart, known;
   };
-  // False when the search ended on the file's last line, read past as too long.
-  bool readOnInSearch(SearchPlace& place);
+  // The line from `start`, with a word at `at`, becomes the current one, cut.
+  void toLongLine(std::size_t start, std::size_t at);
+  bool fitsInLine(std::size_t at, std::size_t start, std::string_view word) const {
+    return at + word.size() - start <= kLineCap && matchesAt(at, word);
+  }
+  void readOnInSearch(SearchPlace& place);
   // The current line, from begin_, holds more than kLineCap bytes up to
-  // `scan` and no line feed: its kept part and the previous line are set
-  // aside, and the rest of it is read past, to leave the next line at the
-  // front of the buffer.
+  // `scan` and no line feed: the rest of it is read past, and its kept part
+  // and the previous line's are moved in front of the next line.
   void skipLongLine(std::size_t scan);
-  // Sets the lines still needed aside, so that a refill need not keep them.
-  void previousAside();
-  void currentAside();
-  // The bytes up to `to` leave the buffer, which then begins there.
-  void dropTo(std::size_t to);
+  // The kept parts in previousLine_ and currentLine_, each ended by CR LF,
+  // take the place of the bytes before `to` (where the next line starts);
+  // the current line really starts at `from`.
+  void placeLinesBefore(std::size_t to, std::int64_t from, bool cut);
+  // The previous line's kept part moves up to the current line.
+  void movePreviousUp();
   void toLastLine();
   // The first line feed held from `from` on, or the end of the bytes held.
   const char* firstLineFeed(std::size_t from) const;
   // The line that starts at `start` becomes the current one; its end is
   // looked for from `scan` on, and a refill keeps the bytes from `keepFrom`.
+  // A line whose end is found within 64 bytes of `scan` is not cut to
+  // kLineCap here: a caller whose `scan` lies far into it cuts it itself.
   void lineFrom(std::size_t start, std::size_t scan, std::size_t keepFrom) {
     // Most lines end within 64 bytes of where the search starts.
     if (size_ - scan >= 64) {
@@ -159,22 +146,19 @@ class LogScanner {
   }
   void lineFromAnywhere(std::size_t start, std::size_t scan, std::size_t keepFrom);
   bool atEndAfterReading();
-  // The line from `start` to the line feed at `lineFeed` becomes the current one.
+  // The line from `start` to the line feed at `lineFeed` becomes the current one, whole.
   void setLine(std::size_t start, std::size_t lineFeed) {
     begin_ = start;
     next_ = lineFeed + 1;
-    contentEnd_ = std::min((lineFeed > begin_ && data()[lineFeed - 1] == '\r') ? lineFeed - 1 : lineFeed, begin_ + kLineCap);
+    contentEnd_ = (lineFeed > begin_ && data()[lineFeed - 1] == '\r') ? lineFeed - 1 : lineFeed;
   }
-  void forgetPrevious() {
-    previousBegin_ = previousEnd_ = begin_;
-    previousAside_ = false;
-  }
+  void forgetPrevious() { previousBegin_ = previousEnd_ = begin_; }
   // Room before and after the bytes held, for the searches' whole windows.
   static constexpr std::size_t kPadding = 128;
   static_assert(kPadding >= kSlack);
   // Room in front of a block for the bytes still needed from the one before
-  // (a line or two); where a block is read into a buffer.
-  // The previous and the current line, each with its line end, fit.
+  // (the previous and the current line's kept parts, with their line ends);
+  // where a block is read into a buffer.
   static constexpr std::size_t kHeadroom = 2 * kLineCap + 64;
   static constexpr std::size_t kBlockAt = kPadding + kHeadroom;
   // The bytes held.
@@ -194,12 +178,11 @@ class LogScanner {
   std::size_t begin_ = 0, contentEnd_ = 0, next_ = 0;  // the current line, and where the next one starts
   std::size_t previousBegin_ = 0, previousEnd_ = 0;    // never after begin_
   std::int64_t dropped_ = 0;  // bytes read before the ones held
-  // A line that is not in the buffer (begin_ is then where the next one
-  // starts): the kept part of a long one, or one copied out for a refill.
-  bool currentAside_ = false, previousAside_ = false;
-  bool currentAsideCut_ = false;
-  std::string currentLine_, previousLine_;
-  std::int64_t currentOffset_ = 0;
+  // The last line moved in front of the next one: where its offset would be
+  // by its place in the buffer, where it really starts, and whether it was cut.
+  std::int64_t movedAt_ = -1, movedFrom_ = 0;
+  bool movedCut_ = false;
+  std::string previousLine_, currentLine_;  // kept parts on their way
   ReadAhead ahead_;  // last: gone before the buffers it reads into
 };
 

@@ -195,17 +195,17 @@ std::vector<Seen> scannedCallLines(ByteReader& in, std::size_t block) {
   return seen;
 }
 
-// Lines longer than their kept part: a word past it is not seen, the lines
-// around them are read as usual, and every offset stays exact.
-TEST(LogScanner, LongLinesAreCutAndReadPast) {
+struct Log {
+  const char* what;
+  std::string bytes;
+};
+
+std::vector<Log> logsWithLongLines() {
   const std::size_t cap = LogScanner::kLineCap;
   const std::string x(3 * cap, 'x');
   const std::string head = "94-01-10  10:00:00  Telix usage log\r\n";
   const std::string call = "10:00 Connected\r\nNumber 1\r\n10:05 Elapsed\r\n";
-  struct {
-    const char* what;
-    std::string log;
-  } cases[] = {
+  return {
       {"words past the cap", head + x + "Connected Exit\r\n" + call + "Connected " + x + "\r\nNumber 2\r\n" +
                                  x.substr(0, cap) + "Elapsed\r\n" + x + "\nExit\r\n" + call},
       {"a word ending at the cap and one byte past it",
@@ -221,15 +221,46 @@ TEST(LogScanner, LongLinesAreCutAndReadPast) {
       {"ending in a long line and an empty one", head + call + "Connected\r\nNumber\r\n" + x + "\r\n\r\n"},
       {"a long last line searched for a call", head + call + x + x},
       {"only long lines", x + "\n" + x + "\n" + x},
+      {"two long lines held whole up to the end of a block",  // of 64 KiB
+       head + std::string(65536 - head.size() - 20002, 'y') + "\n" + std::string(20000, 'z') + "\n" + call},
   };
+}
+
+constexpr std::size_t kBlockSizes[] = {kSmallBlock, 1 << 16, LogScanner::kBlock};
+
+// Lines longer than their kept part: a word past it is not seen, the lines
+// around them are read as usual, and every offset stays exact.
+TEST(LogScanner, LongLinesAreCutAndReadPast) {
   test::TempDir dir;
   MemoryPlatform pf(dir.path());
-  for (const auto& c : cases) {
-    dir.write("LOG", c.log);
-    const std::vector<Seen> expected = callLinesOf(c.log);
-    for (std::size_t block : {kSmallBlock, LogScanner::kBlock}) {
+  for (const auto& c : logsWithLongLines()) {
+    dir.write("LOG", c.bytes);
+    const std::vector<Seen> expected = callLinesOf(c.bytes);
+    for (std::size_t block : kBlockSizes) {
       auto bytes = pf.openBytes("LOG");
       EXPECT_EQ(scannedCallLines(*bytes, block), expected) << c.what << ", blocks of " << block;
+    }
+  }
+}
+
+// Every line in turn, the one before it still at hand.
+TEST(LogScanner, LongLinesOneByOne) {
+  test::TempDir dir;
+  MemoryPlatform pf(dir.path());
+  for (const auto& c : logsWithLongLines()) {
+    dir.write("LOG", c.bytes);
+    for (std::size_t block : kBlockSizes) {
+      auto bytes = pf.openBytes("LOG");
+      LogScanner log(*bytes, {}, block);
+      std::vector<Seen> seen;
+      std::string previous;
+      while (!log.atEnd()) {
+        log.nextLine();
+        EXPECT_EQ(log.previous(), previous) << c.what << ", line " << seen.size() << ", blocks of " << block;
+        seen.push_back({log.currentOffset(), std::string(log.current()), log.currentCut()});
+        previous = log.current();
+      }
+      EXPECT_EQ(seen, splitLines(c.bytes)) << c.what << ", blocks of " << block;
     }
   }
 }
