@@ -3,24 +3,26 @@
 
 #include "calendar/day_type.h"
 #include "calllog/log_fields.h"
-#include "platform/ascii_text.h"
+#include "calllog/log_scanner.h"
 #include "files/file_access.h"
+#include "platform/ascii_text.h"
 
 namespace kuplo {
 namespace {
 
 // Line numbers of the calls, found again in order: a call's connect line
-// followed by its number line.
+// followed by its number line, both cut as the reading cut them.
 std::vector<std::size_t> lineNumbersOf(State& st, const std::vector<UnknownCall>& unknown) {
   std::vector<std::size_t> numbers(unknown.size(), 0);
-  auto log = st.platform.openForReading(st.logFileOnDisk);
-  if (!log) return numbers;
-  std::string previous, line;
+  auto file = st.platform.openBytes(st.logFileOnDisk);
+  if (!file) return numbers;
+  LogScanner log(*file, {});
   std::size_t at = 0, found = 0;
-  while (found < unknown.size() && log->readLine(line)) {
+  while (found < unknown.size() && !log.atEnd()) {
+    log.nextLine();
     ++at;
-    if (at > 1 && previous == unknown[found].connectLine && line == unknown[found].numberLine) numbers[found++] = at;
-    previous.swap(line);
+    if (at > 1 && log.previous() == unknown[found].connectLine && log.current() == unknown[found].numberLine)
+      numbers[found++] = at;
   }
   return numbers;
 }

@@ -133,9 +133,13 @@ std::string lastLineOf(PositionalReader& file) {
     }
     end = at;
   }
-  std::string line(static_cast<std::size_t>(contentEnd - start), '\0');
+  // Kept as the scanner keeps it: a CR before the line end is not content.
+  const std::int64_t whole = contentEnd - start;
+  std::string line(std::min<std::size_t>(static_cast<std::size_t>(whole), LogScanner::kLineCap + 1), '\0');
   line.resize(file.readAt(start, line.data(), line.size()));
-  if (contentEnd < file.size() && !line.empty() && line.back() == '\r') line.pop_back();
+  if (line.size() == static_cast<std::size_t>(whole) && contentEnd < file.size() && !line.empty() && line.back() == '\r')
+    line.pop_back();
+  if (line.size() > LogScanner::kLineCap) line.resize(LogScanner::kLineCap);
   return line;
 }
 

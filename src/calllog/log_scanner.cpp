@@ -1,6 +1,8 @@
-// Block-wise line scanning. The buffer holds the current line (or the line
-// being searched) and one block after it, so it grows only with the longest
-// line; a second one takes the next block meanwhile.
+// Block-wise line scanning. The buffer holds the previous and the current line
+// (or the line being searched) and one block after it. Of a long line only its
+// kept part stays, moved in front of the next line with a CR LF of its own, so
+// that what a refill keeps always fits in front of a block and the buffers
+// never grow. A second buffer takes the next block meanwhile.
 #include "calllog/log_scanner.h"
 
 #include <algorithm>
@@ -38,7 +40,7 @@ std::size_t LogScanner::fill(std::size_t keepFrom) {
     std::memcpy(spare_.data() + kBlockAt - kept, data() + keepFrom, kept);
     std::swap(buffer_, spare_);
     start_ = kBlockAt - kept;
-  } else {  // a line longer than the room in front of a block: the block joins it here
+  } else {  // more than the room in front of a block (not while long lines are cut): the block joins it here
     if (keepFrom > 0) std::memmove(bytes(), bytes() + keepFrom, kept);
     if (buffer_.size() < start_ + kept + n + kPadding) buffer_.resize(start_ + kept + n + kPadding);
     std::memcpy(bytes() + kept, spare_.data() + kBlockAt, n);
@@ -59,8 +61,71 @@ std::size_t LogScanner::fill(std::size_t keepFrom) {
 }
 
 bool LogScanner::atEndAfterReading() {
-  while (next_ >= size_ && !eof_) fill(std::min(previousBegin_, next_));
+  while (next_ >= size_ && !eof_) {
+    if (size_ - std::min(previousBegin_, next_) > kHeadroom) {  // long lines, held whole
+      previousLine_.assign(previous());
+      currentLine_.assign(current());
+      placeLinesBefore(next_, currentOffset(), currentCut());
+    }
+    fill(std::min(previousBegin_, next_));
+  }
   return next_ >= size_;
+}
+
+bool LogScanner::currentCut() const {
+  if (dropped_ + static_cast<std::int64_t>(begin_) == movedAt_) return movedCut_;
+  std::size_t end = next_;
+  if (end > begin_ && data()[end - 1] == '\n') {
+    --end;
+    if (end > begin_ && data()[end - 1] == '\r') --end;
+  }
+  return end > contentEnd_;
+}
+
+void LogScanner::skipLongLine(std::size_t scan) {
+  const std::int64_t from = dropped_ + static_cast<std::int64_t>(begin_);
+  previousLine_.assign(previous());
+  currentLine_.assign(data() + begin_, kLineCap);
+  for (;;) {
+    const char* nl = firstLineFeed(scan);
+    if (nl != data() + size_) return placeLinesBefore(static_cast<std::size_t>(nl - data()) + 1, from, true);
+    if (eof_) return placeLinesBefore(size_, from, true);
+    fill(size_);
+    scan = 0;
+  }
+}
+
+// There is room: before `to` lie the two lines themselves (each longer by
+// more than its line end), or the room in front of a block that was just read.
+void LogScanner::placeLinesBefore(std::size_t to, std::int64_t from, bool cut) {
+  const std::size_t p = previousLine_.size(), c = currentLine_.size();
+  const std::size_t placed = p + 2 + c + 2;
+  const std::int64_t after = dropped_ + static_cast<std::int64_t>(to);
+  start_ = start_ + to - placed;
+  size_ = size_ - to + placed;
+  dropped_ = after - static_cast<std::int64_t>(placed);
+  char* at = bytes();
+  std::memcpy(at, previousLine_.data(), p);
+  std::memcpy(at + p, "\r\n", 2);
+  std::memcpy(at + p + 2, currentLine_.data(), c);
+  std::memcpy(at + p + 2 + c, "\r\n", 2);
+  previousBegin_ = 0;
+  previousEnd_ = p;
+  begin_ = p + 2;
+  contentEnd_ = begin_ + c;
+  next_ = placed;
+  movedAt_ = dropped_ + static_cast<std::int64_t>(begin_);
+  movedFrom_ = from;
+  movedCut_ = cut;
+}
+
+void LogScanner::movePreviousUp() {
+  const std::size_t p = previousEnd_ - previousBegin_;
+  const std::size_t at = begin_ - p - 2;
+  std::memmove(bytes() + at, data() + previousBegin_, p);
+  std::memcpy(bytes() + at + p, "\r\n", 2);
+  previousBegin_ = at;
+  previousEnd_ = at + p;
 }
 
 const char* LogScanner::firstLineFeed(std::size_t from) const {
@@ -77,17 +142,30 @@ void LogScanner::lineFromAnywhere(std::size_t start, std::size_t scan, std::size
     const char* nl = firstLineFeed(scan);
     if (nl != data() + size_) {
       setLine(begin_, static_cast<std::size_t>(nl - data()));
+      contentEnd_ = std::min(contentEnd_, begin_ + kLineCap);
       return;
     }
-    if (eof_) {  // the last line without a line end keeps all it has
-      contentEnd_ = next_ = size_;
+    if (eof_) {  // the last line without a line end keeps all it has, up to the cap
+      next_ = size_;
+      contentEnd_ = std::min(size_, begin_ + kLineCap);
       return;
+    }
+    if (size_ - begin_ > kLineCap + 1) return skipLongLine(size_);  // longer than kept, even without a CR
+    if (keepFrom < begin_ && begin_ - keepFrom > kLineCap + 2) {  // the previous line, held whole
+      movePreviousUp();
+      keepFrom = previousBegin_;
     }
     const std::size_t searched = size_;
     const std::size_t shift = fill(std::min(keepFrom, begin_));
     scan = searched - shift;
     keepFrom = minus(keepFrom, shift);  // a line longer than a block must not cost the one before it
   }
+}
+
+void LogScanner::toLongLine(std::size_t start, std::size_t at) {
+  lineFrom(start, at, start);
+  contentEnd_ = std::min(contentEnd_, begin_ + kLineCap);
+  forgetPrevious();
 }
 
 // No line holds a word: the last line becomes the current one.
@@ -104,6 +182,13 @@ void LogScanner::readOnInSearch(SearchPlace& place) {
   if (const char* nl = findLastByte(data() + place.known, data() + place.scan, '\n'))
     place.lineStart = static_cast<std::size_t>(nl - data()) + 1;
   place.known = place.scan;
+  if (place.scan - place.lineStart > kLineCap + 1) {  // its kept part holds no word: read past the rest
+    begin_ = place.lineStart;
+    forgetPrevious();
+    skipLongLine(place.scan);
+    place = {begin_, begin_, begin_};  // searched again, so that it is kept while it may be the last line
+    return;
+  }
   const std::size_t shift = fill(place.lineStart);
   place.scan -= shift;
   place.lineStart -= shift;

@@ -69,16 +69,21 @@ void replaceLog(State& st, std::unique_ptr<TrimmedLog> trimmed, std::unique_ptr<
   const std::string newuse = st.newuseIsTemporary ? st.logFileOnDisk : nameForWriting(st.platform, "NEWUSE");
   const bool keepNewuse = !logReadWhole;  // already told: the log stays, what was read of it beside it
   const bool writeProtected = logReadWhole && st.platform.writeProtected(st.logFileOnDisk);
-  if (logReadWhole && !writeProtected && trimmed && log)
+  const bool lostBytes = trimmed && trimmed->lostBytes();
+  if (logReadWhole && !writeProtected && !lostBytes && trimmed && log)
     readToEnd(*log, [&](std::string_view grown) { trimmed->addUnchanged(grown); });
   // A temporary copy's commit is the replacement itself.
-  const bool written = trimmed && (!keepNewuse || !st.newuseIsTemporary) && !writeProtected && trimmed->finish();
+  const bool written =
+      trimmed && (!keepNewuse || !st.newuseIsTemporary) && !writeProtected && !lostBytes && trimmed->finish();
   trimmed.reset();
   st.newuse.reset();
   if (keepNewuse) return;
   if (writeProtected) {
     if (!st.newuseIsTemporary) st.platform.removeFile(newuse);
     tellWriteProtected(st, st.logFileName);
+  } else if (lostBytes) {
+    if (!st.newuseIsTemporary) st.platform.removeFile(newuse);
+    showLogTrouble(st, "Tiedostossa " + st.logFileName + " on liian pitkä rivi, se jäi ennalleen"_cp437);
   } else if (!written) {
     // A part of the log would only fill the disk that the other files need.
     if (!st.newuseIsTemporary) st.platform.removeFile(newuse);

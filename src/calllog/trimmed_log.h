@@ -20,8 +20,10 @@ class TrimmedLog {
   // Whatever way the run ends, every line given so far reaches the file.
   ~TrimmedLog() { flush(); }
 
-  // One line of the log; the copy ends it with CR LF.
-  void add(std::string_view line) {
+  // One line of the log; the copy ends it with CR LF. A line `cut` short of
+  // its end would lose the rest: the copy can then no longer replace the log.
+  void add(std::string_view line, bool cut) {
+    lostBytes_ = lostBytes_ || cut;
     buffer_.append(line);
     buffer_.append("\r\n");
     if (buffer_.size() >= kBlock) flush();
@@ -31,6 +33,7 @@ class TrimmedLog {
     buffer_.append(bytes);
     if (buffer_.size() >= kBlock) flush();
   }
+  bool lostBytes() const { return lostBytes_; }
   void flush();
   // True when everything reached the disk; nothing more is written after it.
   bool finish();
@@ -39,6 +42,7 @@ class TrimmedLog {
   static constexpr std::size_t kBlock = 1 << 16;
   FileWriter* writer_;
   bool failed_;
+  bool lostBytes_ = false;
   std::string buffer_;
 };
 
@@ -49,7 +53,8 @@ bool openTrimmedLog(State& st, const std::optional<std::string>& logOnDisk);
 
 // After the reading: `log` is the log's reader, read to its end and still
 // open. The trimmed copy, with what the log gained since, replaces the log;
-// a failure leaves the log as it is and says so on row 23.
+// a failure, or a line copied without all of it, leaves the log as it is and
+// says so on row 23.
 void replaceLog(State& st, std::unique_ptr<TrimmedLog> trimmed, std::unique_ptr<ByteReader> log, bool logReadWhole);
 
 // What reached the replaced log through a descriptor kept open on it is added

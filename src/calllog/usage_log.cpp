@@ -78,8 +78,9 @@ class LogReading {
     st_.screen.lineBreak();
   }
 
+  // Every line copied is the current one.
   void copy(std::string_view line) {
-    if (trimmed_) trimmed_->add(line);
+    if (trimmed_) trimmed_->add(line, log_.currentCut());
   }
 
   CallStart callStart(std::string_view connect) const { return kuplo::callStart(connect, st_.today); }

@@ -135,6 +135,23 @@ TEST(BatchExport, UnknownNumbersAreNamedWithTheirLineAndLeftOutOfEveryTotal) {
   EXPECT_EQ(snapshot(b.dir), before) << "the dialog's box file was written";
 }
 
+// A line of megabytes is read past; an unknown call's connect line, cut as
+// the reading cuts it, is still found again for its line number.
+TEST(BatchExport, LongLinesCostNoCallAndNoLineNumber) {
+  test::World b;
+  b.fixture("realistic-1");
+  std::string log = test::fixtureFile("realistic-1/TELIX.USE");
+  log.insert(log.find('\n') + 1, std::string(3 << 20, '\0') + "\r\n");
+  log += "94-01-14  21:30:00  Elapsed time 0:09:31\r\n";
+  log += "94-01-14  22:00:00  Connected with : X BBS, 2400" + std::string(20000, ' ') +
+         "\r\n94-01-14  22:00:00  Number #  : 734 5555\r\n94-01-14  22:01:00  Exit\r\n";
+  b.dir.write("TELIX.USE", log);
+  EXPECT_EQ(runBatch(b.pf, {"--export", "months"}), kBatchUnknownNumbers);
+  const std::size_t lines = std::count(log.begin(), log.end(), '\n');
+  EXPECT_EQ(b.pf.err, "TELIX.USE rivi " + std::to_string(lines - 1) + ": tuntematon numero 734 5555\n");
+  EXPECT_EQ(parseCsv(b.pf.outBytes).back()[1], "1503");
+}
+
 TEST(BatchRun, DataFileErrorsGoToStandardErrorAndFatalOnesEndTheRun) {
   test::World b;
   b.fixture("realistic-1");

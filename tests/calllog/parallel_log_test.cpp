@@ -90,6 +90,7 @@ std::string lfLines(const std::vector<std::string>& lines) {
 
 TEST(RangedReading, AwkwardLogsGiveTheTotalsOfOneReading) {
   const std::string call = crlfLines({connected(D, "10:00:00"), dialled(D, "10:00:00", "111"), elapsed(D, "10:01:30")});
+  const std::string longer(40000, 'x');  // longer than a line keeps
   struct {
     const char* what;
     std::string bytes;
@@ -127,6 +128,16 @@ TEST(RangedReading, AwkwardLogsGiveTheTotalsOfOneReading) {
       {"blank, CR-only and damaged lines",
        crlfLines({kHead, "", "\r", connected("94-1x-10", "1x:00:00"), dialled(D, "10:00:00", "111"), "",
                   elapsed(D, "10:05:00"), "x", connected(D, "10:00:00"), "", elapsed(D, "10:06:00")})},
+      {"lines longer than kept, words past their kept part",
+       crlfLines({kHead, longer, connected(D, "10:00:00") + longer, dialled(D, "10:00:00", "111"), longer + "Exit",
+                  elapsed(D, "10:05:00"), longer + "Connected", connected(D, "11:00:00"), dialled(D, "11:00:00", "222"),
+                  logLine(D, "11:30:00", "Download " + longer + " Elapsed"), longer, elapsed(D, "11:40:00")})},
+      {"a line of megabytes, then a dialog",
+       kHead + "\r\n" + call + std::string(3 << 20, '\0') + "\r\n" + call +
+           crlfLines({connected(D, "12:00:00"), dialled(D, "12:00:00", "555"), elapsed(D, "12:09:00")}) + call},
+      {"ending in a long line inside a call",
+       kHead + "\r\n" + call + crlfLines({connected(D, "12:00:00"), dialled(D, "12:00:00", "222")}) +
+           logLine(D, "12:30:00", "Download " + longer + longer)},
       {"a number read past its list's slashes", crlfLines({kHead, connected(D, "10:00:00"),
                                                            logLine(D, "10:00:00", "#1 Number #  : 444"),
                                                            elapsed(D, "10:00:30")})},

@@ -91,6 +91,31 @@ TEST(TrimmedLog, WithoutNewuseTheLogStaysAndTheUserIsTold) {
   EXPECT_EQ(w.calls(), 3);  // the totals are still right
 }
 
+// A line longer than a line keeps is trimmed away like any other, but one
+// that a call would copy leaves the log as it is.
+TEST(TrimmedLog, ALongLineIsDroppedButNeverCopiedCut) {
+  const std::string longer(40000, 'x');
+  {
+    LogWorld w;
+    std::vector<std::string> lines = kLog;
+    lines.insert(lines.begin() + 1, longer);
+    w.log(lines);
+    EXPECT_EQ(runOnce(w).calls, 3);
+    EXPECT_EQ(w.dir.read("TELIX.USE"),
+              crlf({kLog[0], kLog[2], kLog[3], kLog[5], kLog[6], kLog[7], kLog[8], kLog[10], kLog[11], kLog[12]}));
+  }
+  LogWorld w;
+  std::vector<std::string> lines = kLog;
+  lines[6] += longer;  // a connect line
+  w.log(lines);
+  EXPECT_EQ(runOnce(w).calls, 3);
+  EXPECT_EQ(w.dir.read("TELIX.USE"), crlfLines(lines));
+  EXPECT_FALSE(w.dir.exists("newuse"));
+  EXPECT_NE(w.st.screen.rowText(23, 1, 80).find("Tiedostossa TELIX.USE on liian pitk\x84 rivi, se j\x84i ennalleen"),
+            std::string::npos);
+  EXPECT_EQ(w.pf.beeps, 1);
+}
+
 TEST(TrimmedLog, F10WhileReadingLeavesTheLogAndAPartOfNewuse) {
   LogWorld w;
   std::vector<std::string> lines{kHead};
