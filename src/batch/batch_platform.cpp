@@ -8,9 +8,15 @@
 namespace kuplo {
 namespace {
 
-class HeldLines final : public LineReader {
+// What a held file's readers share: its bytes and how far they are read.
+struct HeldFile {
+  std::string bytes_;
+  std::size_t at_ = 0;
+};
+
+class HeldLines final : public LineReader, private HeldFile {
  public:
-  explicit HeldLines(std::string bytes) : bytes_(std::move(bytes)) {}
+  explicit HeldLines(std::string bytes) : HeldFile{std::move(bytes)} {}
   bool atEnd() override { return at_ >= bytes_.size(); }
   bool readLine(std::string& line) override {
     line.clear();
@@ -23,15 +29,11 @@ class HeldLines final : public LineReader {
     return true;
   }
   bool ok() const override { return true; }
-
- private:
-  std::string bytes_;
-  std::size_t at_ = 0;
 };
 
-class HeldBytes final : public ByteReader {
+class HeldBytes final : public ByteReader, private HeldFile {
  public:
-  explicit HeldBytes(std::string bytes) : bytes_(std::move(bytes)) {}
+  explicit HeldBytes(std::string bytes) : HeldFile{std::move(bytes)} {}
   std::size_t read(char* into, std::size_t max) override {
     const std::size_t n = std::min(max, bytes_.size() - at_);
     std::copy_n(bytes_.data() + at_, n, into);
@@ -39,10 +41,6 @@ class HeldBytes final : public ByteReader {
     return n;
   }
   bool ok() const override { return true; }
-
- private:
-  std::string bytes_;
-  std::size_t at_ = 0;
 };
 
 class HeldWriter final : public FileWriter {

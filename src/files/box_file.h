@@ -6,8 +6,8 @@ namespace kuplo {
 
 struct State;
 
-void readBoxFile(State& st);
-void writeBoxFile(State& st);
-void reorderBoxFile(State& st);
+void readBoxFile(State&);
+void writeBoxFile(State&);
+void reorderBoxFile(State&);
 
 }  // namespace kuplo
