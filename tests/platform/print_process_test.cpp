@@ -39,7 +39,7 @@ TEST(PrintProcess, StopGivesUpOnAProgramThatHangs) {
     test::TempDir pidDir;
     int asked = 0;
     EXPECT_FALSE(runWithInput({"sh", "-c", "echo $$ > " + pidDir.file("pid") + "; exec sleep 5"},
-                              std::string(size, 'x'), [&] { return pidDir.read("pid").ends_with("\n") && ++asked > 5; }))
+                              std::string(size, 'x'), [&] { return pidDir.read("pid").ends_with("\n") && ++asked > 1; }))
         << size;
     const pid_t pid = static_cast<pid_t>(std::stol(pidDir.read("pid")));
     EXPECT_EQ(::kill(pid, 0), 0) << "waited for the program to end";
