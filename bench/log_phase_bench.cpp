@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "calllog/usage_log.h"
-#include "support/memory_platform.h"
 #include "support/log_generator.h"
+#include "support/memory_platform.h"
 
 extern char** environ;
 
@@ -239,7 +239,8 @@ void LogPhase(benchmark::State& state) {
     generateLog(directoryFor(calls), calls);
     long once = 0, ranged = 0;
     auto peak = [&](int threads) {
-      const Child c = runChild({self, "--log-phase", directoryFor(calls), std::to_string(threads)}, false, nullptr, true);
+      const Child c =
+          runChild({self, "--log-phase", directoryFor(calls), std::to_string(threads)}, false, nullptr, true);
       const std::size_t at = c.output.find("peak ");
       return at == std::string::npos ? 0L : std::atol(c.output.c_str() + at + 5);
     };
@@ -289,8 +290,8 @@ int logPhaseRuns(int runs, int threads) {
   cpu_set_t all;
   sched_getaffinity(0, sizeof all, &all);
   std::printf("%lld calls, cost %lld, %d threads, %d processors: median %.1f ms, CPU %.1f ms\n",
-              static_cast<long long>(reference.calls), static_cast<long long>(reference.cost), threads,
-              CPU_COUNT(&all), median(wall), median(cpu));
+              static_cast<long long>(reference.calls), static_cast<long long>(reference.cost), threads, CPU_COUNT(&all),
+              median(wall), median(cpu));
   return 0;
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "run/run_sequence.h"
 #include "fuzz_world.h"
+#include "run/run_sequence.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);

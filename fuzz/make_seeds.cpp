@@ -91,7 +91,8 @@ void writeSeeds(Writer& out, const DataSet& d) {
   if (!d.boxes.empty()) {
     out.seed("box_file", n, joinParts({d.boxes, d.tariffs}));
     out.seed("box_reorder", n, joinParts({today, d.boxes, d.tariffs, "\x03\x01\x07\x00\x05\x02\x09"}));
-    out.seed("box_reorder", n + "-delbox", joinParts({controlPart(1994, 1, 14, false, true), d.boxes, d.tariffs, "\x00\x04"}));
+    out.seed("box_reorder", n + "-delbox",
+             joinParts({controlPart(1994, 1, 14, false, true), d.boxes, d.tariffs, "\x00\x04"}));
   }
   if (!d.history.empty()) {
     out.seed("history_graph", n, joinParts({today, d.history, std::string("\0\0\x0d\x0c\0\x06\xc6\xb0", 8)}));
@@ -107,14 +108,17 @@ void writeSeeds(Writer& out, const DataSet& d) {
   const std::string logDayO = controlPart(yy >= 80 ? 1900 + yy : 2000 + yy, mm, dd, true);
   const std::size_t middle = lines.size() / 2, last = lines.size() > 80 ? lines.size() - 80 : 1;
   out.seed("usage_log", n + "-start", joinParts({logDay, logPiece(lines, 1, 80), d.tariffs, d.boxes, d.holidays, ""}));
-  out.seed("usage_log", n + "-middle-O", joinParts({logDayO, logPiece(lines, middle, 80), d.tariffs, d.boxes, d.holidays, ""}));
+  out.seed("usage_log", n + "-middle-O",
+           joinParts({logDayO, logPiece(lines, middle, 80), d.tariffs, d.boxes, d.holidays, ""}));
   out.seed("usage_log", n + "-end", joinParts({today, logPiece(lines, last, 80), d.tariffs, d.boxes, d.holidays, ""}));
   // The dialog: a listed box chosen, and a new box named and given a group.
   const std::string unknown = withoutFirstBox(d.boxes);
-  out.seed("usage_log", n + "-dialog-list", joinParts({logDay, logPiece(lines, 1, 80), d.tariffs, unknown, d.holidays,
-                                                       std::string("\0P\0P\r\0P\r", 7)}));
-  out.seed("usage_log", n + "-dialog-new", joinParts({logDay, logPiece(lines, 1, 80), d.tariffs, unknown, d.holidays,
-                                                      std::string("\rUusi boxi\r\0P\r\r", 16)}));
+  out.seed(
+      "usage_log", n + "-dialog-list",
+      joinParts({logDay, logPiece(lines, 1, 80), d.tariffs, unknown, d.holidays, std::string("\0P\0P\r\0P\r", 7)}));
+  out.seed("usage_log", n + "-dialog-new",
+           joinParts({logDay, logPiece(lines, 1, 80), d.tariffs, unknown, d.holidays,
+                      std::string("\rUusi boxi\r\0P\r\r", 16)}));
 }
 
 void writeCommandLines(Writer& out) {

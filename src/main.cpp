@@ -1,8 +1,8 @@
 // KUPLO's entry point: the real platform and a fresh state, then the run.
-#include "run/run_sequence.h"
 #include "frame/state.h"
 #include "platform/file_names.h"
 #include "platform/terminal_platform.h"
+#include "run/run_sequence.h"
 
 int main(int argc, char** argv) {
   kuplo::TerminalPlatform platform;

@@ -36,8 +36,8 @@ int BatchCalls::unknownNumber(std::string_view connectLine, std::string_view num
 
 void BatchCalls::callCounted(const ObservedCall& call) {
   if (!keepCalls_) return;
-  calls_.push_back({call.box, std::string(call.date), withoutTrailingBlanks(call.number), call.start, call.end, call.seconds,
-                    call.cost, dayType(st_, call.date)});
+  calls_.push_back({call.box, std::string(call.date), withoutTrailingBlanks(call.number), call.start, call.end,
+                    call.seconds, call.cost, dayType(st_, call.date)});
 }
 
 void tellUnknownCalls(State& st, const std::vector<UnknownCall>& unknown) {
@@ -45,7 +45,8 @@ void tellUnknownCalls(State& st, const std::vector<UnknownCall>& unknown) {
   const std::vector<std::size_t> lines = lineNumbersOf(st, unknown);
   for (std::size_t i = 0; i < unknown.size(); ++i) {
     const std::string place = lines[i] ? lineLabel(st.logFileName, lines[i]) : st.logFileName + ": ";
-    st.platform.writeStderr(place + "tuntematon numero " + withoutTrailingBlanks(dialledNumber(unknown[i].numberLine)) + "\n");
+    st.platform.writeStderr(place + "tuntematon numero " + withoutTrailingBlanks(dialledNumber(unknown[i].numberLine)) +
+                            "\n");
   }
 }
 

@@ -71,12 +71,15 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     if (arg == "--json") r.o.json = true;
     if (arg == "--svg") r.o.svg = true;
-    for (auto [flag, kind] : {std::pair{"--report", BatchOptions::Kind::Report}, {"--export", BatchOptions::Kind::Export},
+    for (auto [flag, kind] : {std::pair{"--report", BatchOptions::Kind::Report},
+                              {"--export", BatchOptions::Kind::Export},
                               {"--holidays", BatchOptions::Kind::Holidays}}) {
       if (!isFlag(arg, flag)) continue;
       std::string value;
-      if (arg.size() > std::string_view(flag).size()) value = arg.substr(std::string_view(flag).size() + 1);
-      else if (i + 1 < args.size()) value = args[++i];
+      if (arg.size() > std::string_view(flag).size())
+        value = arg.substr(std::string_view(flag).size() + 1);
+      else if (i + 1 < args.size())
+        value = args[++i];
       r.choose(kind, flag, value);
     }
   }
@@ -86,7 +89,8 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args) {
     r.fail("--svg käy vain valitsimien --report graph ja --report month kanssa"_cp437);
   const std::string line = commandLineOf(args);
   for (const char* dos : {"/O", "/DELBOX"})
-    if (hasOption(line, dos)) r.fail(std::string(dos) + " ei käy yhdessä valitsimen --report, --export tai --holidays kanssa"_cp437);
+    if (hasOption(line, dos))
+      r.fail(std::string(dos) + " ei käy yhdessä valitsimen --report, --export tai --holidays kanssa"_cp437);
   return o;
 }
 

@@ -52,7 +52,9 @@ bool readData(State& st, BatchPlatform& pf) {
 }
 
 std::string exportText(const State& st, const BatchOptions& o, const BatchCalls& calls) {
-  const Table table = o.what == "calls" ? callsTable(st, calls.calls()) : o.what == "boxes" ? boxesTable(st) : monthsTable(st);
+  const Table table = o.what == "calls"   ? callsTable(st, calls.calls())
+                      : o.what == "boxes" ? boxesTable(st)
+                                          : monthsTable(st);
   return o.json ? jsonText(table) : csvText(table);
 }
 

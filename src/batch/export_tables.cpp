@@ -40,8 +40,8 @@ std::string marksText(std::int64_t thousandths) {
 }
 
 std::string isoDate(std::string_view date) {
-  if (date.size() != 8 || date[2] != '-' || date[5] != '-' || !digits(date.substr(0, 2)) || !digits(date.substr(3, 2)) ||
-      !digits(date.substr(6, 2)))
+  if (date.size() != 8 || date[2] != '-' || date[5] != '-' || !digits(date.substr(0, 2)) ||
+      !digits(date.substr(3, 2)) || !digits(date.substr(6, 2)))
     return cp437ToUtf8(date);
   const int yy = (date[0] - '0') * 10 + (date[1] - '0');
   return std::to_string(fullYear(yy)) + std::string(date.substr(2));
@@ -50,8 +50,8 @@ std::string isoDate(std::string_view date) {
 std::string clockText(std::int64_t seconds) {
   if (seconds < 0 || seconds >= 86400) return std::to_string(seconds);
   char text[16];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(seconds / 3600), static_cast<int>(seconds / 60 % 60),
-                static_cast<int>(seconds % 60));
+  std::snprintf(text, sizeof text, "%02d:%02d:%02d", static_cast<int>(seconds / 3600),
+                static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
   return text;
 }
 

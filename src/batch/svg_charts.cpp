@@ -33,11 +33,16 @@ std::string number(double v) {
 std::string escaped(std::string_view cp437) {
   std::string out;
   for (char c : cp437ToUtf8(cp437)) {
-    if (c == '&') out += "&amp;";
-    else if (c == '<') out += "&lt;";
-    else if (c == '>') out += "&gt;";
-    else if (static_cast<unsigned char>(c) < 0x20) out += ' ';
-    else out += c;
+    if (c == '&')
+      out += "&amp;";
+    else if (c == '<')
+      out += "&lt;";
+    else if (c == '>')
+      out += "&gt;";
+    else if (static_cast<unsigned char>(c) < 0x20)
+      out += ' ';
+    else
+      out += c;
   }
   return out;
 }
@@ -49,8 +54,8 @@ class Svg {
            std::to_string(kWidth) + "\" height=\"" + std::to_string(kHeight) + "\" viewBox=\"0 0 " +
            std::to_string(kWidth) + " " + std::to_string(kHeight) + "\" font-family=\"DejaVu Sans Mono, monospace\">\n";
     rect(0, 0, kWidth, kHeight, kPalette[0]);
-    out_ += "<rect x=\"4\" y=\"4\" width=\"" + std::to_string(kWidth - 8) + "\" height=\"" + std::to_string(kHeight - 8) +
-            "\" fill=\"none\" stroke=\"" + kPalette[14] + "\" stroke-width=\"2\"/>\n";
+    out_ += "<rect x=\"4\" y=\"4\" width=\"" + std::to_string(kWidth - 8) + "\" height=\"" +
+            std::to_string(kHeight - 8) + "\" fill=\"none\" stroke=\"" + kPalette[14] + "\" stroke-width=\"2\"/>\n";
   }
   void raw(const std::string& element) { out_ += element + "\n"; }
   void rect(double x, double y, double w, double h, const std::string& fill) {
@@ -127,9 +132,10 @@ void graphLegend(Svg& svg, int averageColour) {
 std::string graphSvg(State& st) {
   const GraphValues g = graphValues(st);
   Svg svg;
-  svg.raw("<defs><pattern id=\"arvio\" width=\"4\" height=\"4\" patternUnits=\"userSpaceOnUse\">"
-          "<rect width=\"4\" height=\"4\" fill=\"#AA5500\"/><rect width=\"1\" height=\"1\" fill=\"#FFFFFF\"/>"
-          "<rect x=\"2\" y=\"2\" width=\"1\" height=\"1\" fill=\"#FFFFFF\"/></pattern></defs>");
+  svg.raw(
+      "<defs><pattern id=\"arvio\" width=\"4\" height=\"4\" patternUnits=\"userSpaceOnUse\">"
+      "<rect width=\"4\" height=\"4\" fill=\"#AA5500\"/><rect width=\"1\" height=\"1\" fill=\"#FFFFFF\"/>"
+      "<rect x=\"2\" y=\"2\" width=\"1\" height=\"1\" fill=\"#FFFFFF\"/></pattern></defs>");
   svg.text(20, 30, 16, "start", kGraphTitle);
   svg.text(kWidth / 2.0, 54, 14, "middle", periodName(st.periodFirstMonth));
   const int colour = averageColour(st);
@@ -175,7 +181,9 @@ std::string monthSvg(State& st) {
   for (int m = 1; m <= 12; ++m) largest = std::max(largest, st.months[m].totalCost / 1000.0);
   const double step = scaleStep(largest);
   const double top = std::max(step, std::ceil(largest / step) * step);
-  const auto yOf = [&](double marks) { return kPlotBottom - (kPlotBottom - kPlotTop) * std::clamp(marks / top, 0.0, 1.0); };
+  const auto yOf = [&](double marks) {
+    return kPlotBottom - (kPlotBottom - kPlotTop) * std::clamp(marks / top, 0.0, 1.0);
+  };
   for (double v = 0; v <= top + step / 2; v += step) {
     svg.line(kPlotLeft, yOf(v), kPlotRight, yOf(v), 8, "stroke-dasharray=\"3 3\"");
     svg.text(kPlotLeft - 6, yOf(v) + 4, 11, "end", shortestDecimal(static_cast<std::int64_t>(std::llround(v)), 0));

@@ -43,8 +43,6 @@ std::string weekdayName(int type) {
   return type >= 1 && type <= 8 ? kNames[type - 1] : "";
 }
 
-std::string weekdayHeading(State& st) {
-  return weekdayName(dayType(st, st.today)) + ",   " + currentDate(st.platform);
-}
+std::string weekdayHeading(State& st) { return weekdayName(dayType(st, st.today)) + ",   " + currentDate(st.platform); }
 
 }  // namespace kuplo

@@ -79,9 +79,13 @@ class PairFinder {
  public:
   PairFinder(char a, char b1, char b2)
 #if KUPLO_SSE2_SEARCH
-      : a_(_mm_set1_epi8(a)), b1_(_mm_set1_epi8(b1)), b2_(_mm_set1_epi8(b2))
+      : a_(_mm_set1_epi8(a)),
+        b1_(_mm_set1_epi8(b1)),
+        b2_(_mm_set1_epi8(b2))
 #else
-      : a_(a), b1_(b1), b2_(b2)
+      : a_(a),
+        b1_(b1),
+        b2_(b2)
 #endif
   {
   }

@@ -9,8 +9,8 @@ namespace kuplo {
 
 struct ObservedCall {
   int box = 0;
-  std::string_view date;    // YY-MM-DD, as the connect line begins
-  std::string_view number;  // as dialled
+  std::string_view date;            // YY-MM-DD, as the connect line begins
+  std::string_view number;          // as dialled
   std::int64_t start = 0, end = 0;  // seconds after midnight
   std::int64_t seconds = 0;
   std::int64_t cost = 0;  // thousandths of a mark

@@ -19,8 +19,8 @@ CallStart callStart(std::string_view connect, std::string_view today) {
   return call;
 }
 
-CountedCall priceOf(const State& st, DayTypeMemory& memory, const QuickTariffs& tariffs, int box,
-                    const CallStart& call, std::int64_t end) {
+CountedCall priceOf(const State& st, DayTypeMemory& memory, const QuickTariffs& tariffs, int box, const CallStart& call,
+                    std::int64_t end) {
   const std::int64_t start = call.seconds;
   const std::int64_t duration = start > end ? end - start + 86400 : end - start;
   const BoxRecord& record = st.boxes[box];

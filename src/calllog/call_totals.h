@@ -29,8 +29,8 @@ struct CountedCall {
   std::int64_t duration = 0, cost = 0, month = 0;
   bool today = false;
 };
-CountedCall priceOf(const State& st, DayTypeMemory& memory, const QuickTariffs& tariffs, int box,
-                    const CallStart& call, std::int64_t endSeconds);
+CountedCall priceOf(const State& st, DayTypeMemory& memory, const QuickTariffs& tariffs, int box, const CallStart& call,
+                    std::int64_t endSeconds);
 
 // Every sum of the log goes through here: absurd prices saturate a total
 // instead of wrapping it.

@@ -137,7 +137,8 @@ std::string lastLineOf(PositionalReader& file) {
   const std::int64_t whole = contentEnd - start;
   std::string line(std::min<std::size_t>(static_cast<std::size_t>(whole), LogScanner::kLineCap + 1), '\0');
   line.resize(file.readAt(start, line.data(), line.size()));
-  if (line.size() == static_cast<std::size_t>(whole) && contentEnd < file.size() && !line.empty() && line.back() == '\r')
+  if (line.size() == static_cast<std::size_t>(whole) && contentEnd < file.size() && !line.empty() &&
+      line.back() == '\r')
     line.pop_back();
   if (line.size() > LogScanner::kLineCap) line.resize(LogScanner::kLineCap);
   return line;
@@ -152,7 +153,8 @@ std::vector<std::int64_t> rangeStarts(PositionalReader& file, std::int64_t from,
     if (at < starts.back()) continue;
     std::int64_t start = to;
     while (at < to) {
-      const std::size_t got = file.readAt(at, window.data(), std::min<std::size_t>(window.size(), static_cast<std::size_t>(to - at)));
+      const std::size_t got =
+          file.readAt(at, window.data(), std::min<std::size_t>(window.size(), static_cast<std::size_t>(to - at)));
       if (got == 0) break;
       const auto nl = std::find(window.begin(), window.begin() + static_cast<std::ptrdiff_t>(got), '\n');
       if (nl != window.begin() + static_cast<std::ptrdiff_t>(got)) {

@@ -151,7 +151,7 @@ void LogScanner::lineFromAnywhere(std::size_t start, std::size_t scan, std::size
       return;
     }
     if (size_ - begin_ > kLineCap + 1) return skipLongLine(size_);  // longer than kept, even without a CR
-    if (keepFrom < begin_ && begin_ - keepFrom > kLineCap + 2) {  // the previous line, held whole
+    if (keepFrom < begin_ && begin_ - keepFrom > kLineCap + 2) {    // the previous line, held whole
       movePreviousUp();
       keepFrom = previousBegin_;
     }

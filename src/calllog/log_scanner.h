@@ -29,8 +29,7 @@ class LogScanner {
   static constexpr std::size_t kLineCap = 1 << 14;
   // `afterBlock` runs after every block read (the busy poll).
   // `readAhead` false: the blocks are read when needed, on this thread.
-  LogScanner(ByteReader& file, std::function<void()> afterBlock, std::size_t blockSize = kBlock,
-             bool readAhead = true);
+  LogScanner(ByteReader& file, std::function<void()> afterBlock, std::size_t blockSize = kBlock, bool readAhead = true);
 
   // No line after the current one (before the first line: the file is empty).
   bool atEnd() { return next_ < size_ ? false : atEndAfterReading(); }
@@ -103,7 +102,8 @@ class LogScanner {
   void startReading();
   // The first character is known to match; the second only to match one of the words.
   bool matchesAt(std::size_t at, std::string_view word) const {
-    return word.size() >= 2 && at + word.size() <= size_ && sameBytes(data() + at + 1, word.data() + 1, word.size() - 1);
+    return word.size() >= 2 && at + word.size() <= size_ &&
+           sameBytes(data() + at + 1, word.data() + 1, word.size() - 1);
   }
   // Where a search stands: searched up to `scan`; the line that holds
   // `known` starts at `lineStart`, and no line feed lies between them (line
@@ -173,17 +173,17 @@ class LogScanner {
   std::vector<char> buffer_, spare_;
   std::size_t start_ = kPadding;  // where the bytes held begin in buffer_
   bool reading_ = false;          // a read into spare_ is under way
-  std::size_t size_ = 0;  // bytes held
+  std::size_t size_ = 0;          // bytes held
   bool eof_ = false;
   std::size_t begin_ = 0, contentEnd_ = 0, next_ = 0;  // the current line, and where the next one starts
   std::size_t previousBegin_ = 0, previousEnd_ = 0;    // never after begin_
-  std::int64_t dropped_ = 0;  // bytes read before the ones held
+  std::int64_t dropped_ = 0;                           // bytes read before the ones held
   // The last line moved in front of the next one: where its offset would be
   // by its place in the buffer, where it really starts, and whether it was cut.
   std::int64_t movedAt_ = -1, movedFrom_ = 0;
   bool movedCut_ = false;
   std::string previousLine_, currentLine_;  // kept parts on their way
-  ReadAhead ahead_;  // last: gone before the buffers it reads into
+  ReadAhead ahead_;                         // last: gone before the buffers it reads into
 };
 
 }  // namespace kuplo

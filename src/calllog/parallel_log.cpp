@@ -26,8 +26,8 @@ constexpr int kMaxThreads = 64;
 
 int rangesFor(State& st, std::int64_t bytes) {
   const std::int64_t worth = bytes / std::max<std::int64_t>(st.platform.bytesPerThread(), 1);
-  return static_cast<int>(std::clamp<std::int64_t>(std::min<std::int64_t>(st.platform.processorCount(), worth), 1,
-                                                   kMaxThreads));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(std::min<std::int64_t>(st.platform.processorCount(), worth), 1, kMaxThreads));
 }
 
 // Sets the stop flag when it goes: an ending while the ranges are read stops them.
@@ -134,7 +134,7 @@ class RangedReading {
 }  // namespace
 
 bool readUsageLogInRanges(State& st, bool& readWhole) {
-  if (st.optionO) return false;  // "newuse" is written in log order, at the disk's pace
+  if (st.optionO) return false;       // "newuse" is written in log order, at the disk's pace
   if (st.callObserver) return false;  // it hears of every call in log order
   std::unique_ptr<PositionalReader> file = st.platform.openPositional(st.logFileOnDisk);
   if (!file || rangesFor(st, file->size()) < 2) return false;

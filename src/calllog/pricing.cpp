@@ -65,9 +65,12 @@ std::int64_t QuickTariffs::priceCall(const Tables& tables, DayTypeMemory& memory
     const __m128i at = _mm_set1_epi32(static_cast<std::int32_t>(start));
     // Bit k: row first + k has the day and the start within its window.
     auto applying = [&](int k) {
-      auto load = [&](const auto& column) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&column[first + k])); };
+      auto load = [&](const auto& column) {
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(&column[first + k]));
+      };
       const __m128i noDay = _mm_cmpeq_epi32(_mm_and_si128(load(dayMask_), bit), _mm_setzero_si128());
-      const __m128i outside = _mm_or_si128(_mm_cmpgt_epi32(load(startSecond_), at), _mm_cmpgt_epi32(at, load(endSecond_)));
+      const __m128i outside =
+          _mm_or_si128(_mm_cmpgt_epi32(load(startSecond_), at), _mm_cmpgt_epi32(at, load(endSecond_)));
       return ~static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_or_si128(noDay, outside)))) & 0xFu;
     };
     const unsigned rows = (applying(0) | applying(4) << 4) & (span < 0 ? 0u : (2u << span) - 1);
@@ -91,8 +94,7 @@ std::int64_t priceCall(const Tables& tables, DayTypeMemory& memory, std::string_
   const int first = std::max(firstRow, 0);
   for (int i = last; i >= first; --i) {
     const TariffRecord& row = tables.tariffs[i];
-    if ((row.dayMask & bit) && row.endSecond >= start && row.startSecond <= start)
-      return costOf(row, duration);
+    if ((row.dayMask & bit) && row.endSecond >= start && row.startSecond <= start) return costOf(row, duration);
   }
   return 0;
 }

@@ -100,9 +100,8 @@ void replaceLog(State& st, std::unique_ptr<TrimmedLog> trimmed, std::unique_ptr<
 bool moveLateLogLines(State& st) {
   if (!st.replacedLog) return true;
   bool good = true;
-  readToEnd(*st.replacedLog, [&](std::string_view late) {
-    good = st.platform.appendToFile(st.logFileOnDisk, late) && good;
-  });
+  readToEnd(*st.replacedLog,
+            [&](std::string_view late) { good = st.platform.appendToFile(st.logFileOnDisk, late) && good; });
   return good;
 }
 

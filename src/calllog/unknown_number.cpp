@@ -80,9 +80,7 @@ bool storableName(const std::string& name) {
   const FixedText<26> stored(name);
   return !stored.isBlank() && !endsBlock(stored.raw());
 }
-bool storableNumber(const std::string& number) {
-  return !withoutLeadingBlanks(number).empty() && !endsBlock(number);
-}
+bool storableNumber(const std::string& number) { return !withoutLeadingBlanks(number).empty() && !endsBlock(number); }
 
 // The table has no room for another box: the user learns why and picks one of the list.
 void refuseNewBox(State& st) {

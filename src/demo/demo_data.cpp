@@ -111,7 +111,9 @@ std::string two(int n) {
 
 std::string dateText(LocalDate d) { return two(d.year % 100) + "-" + two(d.month) + "-" + two(d.day); }
 
-std::string timeText(int seconds) { return two(seconds / 3600) + ":" + two(seconds / 60 % 60) + ":" + two(seconds % 60); }
+std::string timeText(int seconds) {
+  return two(seconds / 3600) + ":" + two(seconds / 60 % 60) + ":" + two(seconds % 60);
+}
 
 std::string elapsedText(int seconds) {
   return std::to_string(seconds / 3600) + ":" + two(seconds / 60 % 60) + ":" + two(seconds % 60);
@@ -219,7 +221,8 @@ std::vector<DemoFile> makeDemoFiles(LocalDate today, const DemoExamples& example
   std::string heading;
   std::vector<DemoBox> boxes = boxesOf(examples.boxFile, heading);
   boxes.insert(boxes.end(), std::begin(kMoreBoxes), std::end(kMoreBoxes));
-  const LocalDate first = today.month == 1 ? LocalDate{today.year - 1, 12, 1} : LocalDate{today.year, today.month - 1, 1};
+  const LocalDate first =
+      today.month == 1 ? LocalDate{today.year - 1, 12, 1} : LocalDate{today.year, today.month - 1, 1};
   // Last year's holidays too when the log reaches back into it.
   std::string holidays = first.year < today.year ? holidayFileText(first.year) : "";
   holidays += holidayFileText(today.year);

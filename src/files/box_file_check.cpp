@@ -91,7 +91,8 @@ std::string boxFileTrouble(const TariffTable& tariffs, const std::string& fileNa
   }
   if (auto line = skippedBlock(tariffs, reading))
     return lineLabel(fileName, *line) + "boxi ohitettu (erotin ei ala 10 viivalla)" + kKept;
-  if (auto line = hiddenByCR(reading.lines)) return lineLabel(fileName, *line) + "rivinvaihtona pelkkä CR"_cp437 + kKept;
+  if (auto line = hiddenByCR(reading.lines))
+    return lineLabel(fileName, *line) + "rivinvaihtona pelkkä CR"_cp437 + kKept;
   if (reading.utf8Mark) return fileName + ": UTF-8-tavujärjestysmerkki"_cp437 + kKept;
   return {};
 }

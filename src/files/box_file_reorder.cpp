@@ -86,8 +86,8 @@ std::string reordered(State& st, Layout& layout) {
   for (const auto& line : layout.head) appendLine(text, line);
   while (int box = takeMostCalled(st)) {
     const std::string name = st.boxes[static_cast<std::size_t>(box)].boxName.trimmed();
-    auto it = std::find_if(layout.blocks.begin(), layout.blocks.end(),
-                           [&](const Block& b) { return holdsBox(b, name); });
+    auto it =
+        std::find_if(layout.blocks.begin(), layout.blocks.end(), [&](const Block& b) { return holdsBox(b, name); });
     if (it == layout.blocks.end()) continue;
     it->placed = true;
     appendBlock(text, *it);

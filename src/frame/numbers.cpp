@@ -101,8 +101,7 @@ std::string patternField(double value, int width, int decimals) {
   const double scaled = std::floor(std::fabs(value) * static_cast<double>(pow10(decimals)) + 0.5);
   const bool negative = value < 0 && scaled > 0;
   // A damaged file's value past what 64 bits hold shows as their largest.
-  const std::uint64_t magnitude =
-      scaled < std::ldexp(1.0, 64) ? static_cast<std::uint64_t>(scaled) : UINT64_MAX;
+  const std::uint64_t magnitude = scaled < std::ldexp(1.0, 64) ? static_cast<std::uint64_t>(scaled) : UINT64_MAX;
   return fitPattern(fixedText(negative, magnitude, decimals), width);
 }
 
@@ -118,9 +117,7 @@ std::string patternFieldScaled(std::int64_t scaled, int scaleDecimals, int width
   return fitPattern(fixedText(negative && magnitude > 0, magnitude, decimals), width);
 }
 
-std::string amountField(std::int64_t thousandths) {
-  return patternFieldScaled(thousandths, 3, 8, 2) + " mk";
-}
+std::string amountField(std::int64_t thousandths) { return patternFieldScaled(thousandths, 3, 8, 2) + " mk"; }
 
 std::string shortestDecimal(std::int64_t scaled, int scaleDecimals) {
   if (scaled == 0) return "0";

@@ -22,9 +22,9 @@ class CallObserver;  // a run without the screen hears of each call through it
 struct RunOptions {
   std::string commandLine;
   bool optionO = false;
-  std::string logFileName;  // upper case, as given
+  std::string logFileName;    // upper case, as given
   std::string logFileOnDisk;  // the same file's name in the directory
-  std::string today;        // YY-MM-DD
+  std::string today;          // YY-MM-DD
   int currentMonth = 0;
   int periodFirstMonth = 0;
   // Set by a run without the screen; the interactive run has none.

@@ -31,7 +31,7 @@ struct BoxRecord {
 
 struct TariffRecord {
   FixedText<40> groupName;
-  int dayMask = 0;  // bit k-1 for DayType k
+  int dayMask = 0;               // bit k-1 for DayType k
   std::int64_t startSecond = 0;  // both ends inclusive
   std::int64_t endSecond = 0;
   std::int64_t openingFee = 0;

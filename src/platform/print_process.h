@@ -15,7 +15,6 @@ namespace kuplo {
 // every few milliseconds while the program is fed or awaited, gives up on
 // the program: false is returned at once and the program is left to finish
 // on its own.
-bool runWithInput(const std::vector<std::string>& argv, std::string_view input,
-                  const std::function<bool()>& stop = {});
+bool runWithInput(const std::vector<std::string>& argv, std::string_view input, const std::function<bool()>& stop = {});
 
 }  // namespace kuplo

@@ -9,8 +9,7 @@ namespace kuplo {
 namespace {
 
 // CP437 0x80-0xAF: the accented letters and a few signs, as plain letters.
-constexpr std::string_view kPlainHigh =
-    "CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounNao?++%%!<>";
+constexpr std::string_view kPlainHigh = "CueaaaaceeeiiiAAEaAooouuyOUcLYPfaiounNao?++%%!<>";
 
 char32_t asciiShape(std::uint8_t byte) {
   if (byte >= 0x20 && byte < 0x7F) return byte;

@@ -4,17 +4,17 @@
 
 #define NCURSES_WIDECHAR 1
 #include <curses.h>
-#include <term.h>
 #include <langinfo.h>
 #include <poll.h>
+#include <term.h>
 #include <termios.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <clocale>
-#include <ctime>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <deque>
 #include <string>
 
@@ -48,7 +48,8 @@ std::string terminalTypeTrouble(const char* term) {
   const bool addressable = cup != nullptr && cup != reinterpret_cast<const char*>(-1);
   del_curterm(cur_term);
   if (!addressable)
-    return std::string("pääte "_cp437) + term + " ei osaa siirtää kohdistinta, KUPLO tarvitsee kokoruudun päätteen"_cp437;
+    return std::string("pääte "_cp437) + term +
+           " ei osaa siirtää kohdistinta, KUPLO tarvitsee kokoruudun päätteen"_cp437;
   return {};
 }
 
@@ -218,8 +219,7 @@ bool TerminalPlatform::startScreen() {
     screenStopped();
     return false;
   }
-  installSignalHandlers(impl_->savedModes,
-                        capability("sgr0") + capability("cnorm") + capability("rmcup"));
+  installSignalHandlers(impl_->savedModes, capability("sgr0") + capability("cnorm") + capability("rmcup"));
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(25);
   keypad(stdscr, TRUE);
   noecho();

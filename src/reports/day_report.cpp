@@ -16,8 +16,8 @@ namespace {
 // "On Monday" ... in the essive case, by DayType; empty outside 1..8.
 std::string weekdayWord(int type) {
   static const std::array<const char*, 9> kWords = {
-      "", "maanantaina", "tiistaina", "keskiviikkona", "torstaina",
-      "perjantaina", "lauantaina", "sunnuntaina", "arkipyhänä"_cp437};
+      "",           "maanantaina", "tiistaina",       "keskiviikkona", "torstaina", "perjantaina",
+      "lauantaina", "sunnuntaina", "arkipyhänä"_cp437};
   return type >= 1 && type <= 8 ? kWords[type] : "";
 }
 

@@ -20,7 +20,7 @@ constexpr std::string_view kGraphTitle = "Graafinen kuvaus kuluvan laskutuskaude
 struct GraphValues {
   std::array<double, kGraphSlots + 1> slot{};  // 0 empty; an estimate is negative
   double min = 9999;
-  double max = 0;  // nothing to scale while it is 0 or less
+  double max = 0;   // nothing to scale while it is 0 or less
   int lastDay = 0;  // the column (graphColumnOf) of the newest real forecast
   int step = 1;     // marks per row of the scale
 };

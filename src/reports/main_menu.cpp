@@ -2,9 +2,9 @@
 // report area shows.
 #include <algorithm>
 
-#include "reports/box_report.h"
 #include "frame/state.h"
 #include "platform/ascii_text.h"
+#include "reports/box_report.h"
 #include "reports/main_menu.h"
 #include "reports/print_menu.h"
 #include "reports/show_report.h"

@@ -43,8 +43,7 @@ void reportHead(State& st, PrintJob& job, const std::string& name, const std::st
 std::string boxLabel(const BoxRecord& box) { return std::string(box.boxName.raw().substr(0, 20)); }
 
 void boxPart(State& st, PrintJob& job) {
-  reportHead(st, job, "BOXI - RAPORTTI      ",
-             "Boxi                 Soittoja    Aika yhteensä            Mk"_cp437);
+  reportHead(st, job, "BOXI - RAPORTTI      ", "Boxi                 Soittoja    Aika yhteensä            Mk"_cp437);
   std::int64_t calls = 0;
   for (int b = 1; b <= st.boxCount; ++b) {
     const BoxRecord& box = st.boxes[b];
@@ -58,8 +57,7 @@ void boxPart(State& st, PrintJob& job) {
 }
 
 void monthPart(State& st, PrintJob& job) {
-  reportHead(st, job, "KUUKAUSIRAPORTTI     ",
-             "Kuukausi             Soittoja    Aika yhteensä            Mk"_cp437);
+  reportHead(st, job, "KUUKAUSIRAPORTTI     ", "Kuukausi             Soittoja    Aika yhteensä            Mk"_cp437);
   std::int64_t calls = 0;
   for (int m = 1; m <= 12; ++m) {
     const MonthRecord& month = st.months[m];

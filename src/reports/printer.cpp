@@ -11,7 +11,8 @@ std::string handOver(State& st, std::string_view job) {
   showScreen(st.console);  // the busy picture stays up while the spooler works
   if (st.platform.print(job)) return {};
   const std::string name = nameForWriting(st.platform, "KUPLO.PRT");
-  if (st.platform.appendToFile(name, job)) return "Tulostin ei ottanut tulostetta: se on lisätty tiedostoon "_cp437 + name;
+  if (st.platform.appendToFile(name, job))
+    return "Tulostin ei ottanut tulostetta: se on lisätty tiedostoon "_cp437 + name;
   return "Tulostus epäonnistui, eikä tiedostoon "_cp437 + name + " voi kirjoittaa!";
 }
 

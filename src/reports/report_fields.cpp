@@ -18,7 +18,7 @@ void openReportArea(Screen& screen, std::string_view heading) {
 
 std::string_view monthName(int month) {
   static constexpr std::array<std::string_view, 12> kNames = {
-      "Tammikuu : ", "Helmikuu : ", "Maaliskuu: ", "Huhtikuu : ", "Toukokuu : ", "Kesäkuu  : "_cp437,
+      "Tammikuu : ",       "Helmikuu : ", "Maaliskuu: ", "Huhtikuu : ", "Toukokuu : ", "Kesäkuu  : "_cp437,
       "Heinäkuu : "_cp437, "Elokuu   : ", "Syyskuu  : ", "Lokakuu  : ", "Marraskuu: ", "Joulukuu : "};
   return month >= 1 && month <= 12 ? kNames[static_cast<std::size_t>(month - 1)] : std::string_view{};
 }
@@ -44,8 +44,7 @@ void writeTimeAndAmount(Screen& screen, int row, std::int64_t seconds, std::int6
 
 }  // namespace
 
-void writeValueLine(Screen& screen, int row, std::string_view label, std::int64_t seconds,
-                    std::int64_t cost) {
+void writeValueLine(Screen& screen, int row, std::string_view label, std::int64_t seconds, std::int64_t cost) {
   screen.printAt(row, kLabelColumn, label);
   writeTimeAndAmount(screen, row, seconds, cost);
 }

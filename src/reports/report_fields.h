@@ -36,8 +36,7 @@ std::string countField(std::int64_t count);
 
 // On row `row`: the label, the duration text and the amount field, then a
 // line break. The duration is written after the label and covers its tail.
-void writeValueLine(Screen& screen, int row, std::string_view label, std::int64_t seconds,
-                    std::int64_t cost);
+void writeValueLine(Screen& screen, int row, std::string_view label, std::int64_t seconds, std::int64_t cost);
 // The same with the count field after the label, covering the label's tail.
 void writeCountLine(Screen& screen, int row, std::string_view label, std::int64_t count, std::int64_t seconds,
                     std::int64_t cost);

@@ -5,20 +5,20 @@
 
 #include "batch/batch_options.h"
 #include "batch/batch_run.h"
-#include "frame/command_line.h"
-#include "frame/current_date.h"
-#include "frame/directory_lock.h"
-#include "frame/messages.h"
-#include "platform/cp437_literal.h"
-#include "run/long_options.h"
 #include "calllog/trimmed_log.h"
 #include "calllog/usage_log.h"
 #include "files/box_file.h"
 #include "files/holiday_file.h"
 #include "files/tariff_file.h"
+#include "frame/command_line.h"
+#include "frame/current_date.h"
+#include "frame/directory_lock.h"
+#include "frame/messages.h"
 #include "frame/numbers.h"
+#include "platform/cp437_literal.h"
 #include "reports/main_menu.h"
 #include "reports/summary_screen.h"
+#include "run/long_options.h"
 #include "screen/pictures.h"
 
 namespace kuplo {
@@ -72,9 +72,8 @@ int runProgram(State& st, const std::vector<std::string>& args) {
   takeToday(st);
   if (!st.platform.startScreen()) {
     const std::string why = st.platform.screenFailure();
-    st.platform.writeStderr("kuplo: " +
-                            (why.empty() ? "tämä ohjelma tarvitsee päätteen (vakiosyöte ja -tuloste)"_cp437 : why) +
-                            "\n");
+    st.platform.writeStderr(
+        "kuplo: " + (why.empty() ? "tämä ohjelma tarvitsee päätteen (vakiosyöte ja -tuloste)"_cp437 : why) + "\n");
     return 1;
   }
   int status = 0;

@@ -91,8 +91,7 @@ void Screen::drawFrame(int top, int left, int bottom, int right, int fg, int bg,
   const std::string line(w > 0 ? w : 0, p.horizontal);
   const std::string inside(w > 0 ? w : 0, ' ');
   printAt(top, left, p.topLeft + line + p.topRight);
-  for (int r = top + 1; r <= bottom - 1; ++r)
-    printAt(r, left, p.vertical + inside + p.vertical);
+  for (int r = top + 1; r <= bottom - 1; ++r) printAt(r, left, p.vertical + inside + p.vertical);
   printAt(bottom, left, p.bottomLeft + line + p.bottomRight);
 }
 

@@ -69,7 +69,8 @@ void restoreWindow(Console& con) {
   for (int r = e.top; r <= e.bottom; ++r) {
     for (int c = e.left; c <= e.right; ++c) {
       std::uint16_t v = w.buffer[k++];
-      s.putCell(r, c, Cell{static_cast<std::uint8_t>(v & 0xFF), forced ? forcedAttr : static_cast<std::uint8_t>(v >> 8)});
+      s.putCell(r, c,
+                Cell{static_cast<std::uint8_t>(v & 0xFF), forced ? forcedAttr : static_cast<std::uint8_t>(v >> 8)});
     }
   }
   s.moveCursor(e.savedRow, e.savedColumn);

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "batch/batch_run.h"
+#include "platform/cp437_literal.h"
 #include "support/fixtures.h"
 #include "support/world.h"
-#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -35,9 +35,12 @@ std::vector<std::vector<std::string>> parseCsv(const std::string& text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (quoted) {
-      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') rows.back().back() += text[++i];
-      else if (c == '"') quoted = false;
-      else rows.back().back() += c;
+      if (c == '"' && i + 1 < text.size() && text[i + 1] == '"')
+        rows.back().back() += text[++i];
+      else if (c == '"')
+        quoted = false;
+      else
+        rows.back().back() += c;
     } else if (c == '"') {
       quoted = true;
     } else if (c == ',') {
@@ -81,8 +84,8 @@ TEST(BatchExport, CallsSumToTheBoxAndMonthTotals) {
   ASSERT_EQ(months[0], (std::vector<std::string>{"month", "calls", "seconds", "cost"}));
   EXPECT_EQ(calls.size() - 1, 1503u);
   // One call as the log has it: 93-02-03 00:11:09 to 00:47:05 to 90-4524132, a Wednesday.
-  EXPECT_EQ(calls[1], (std::vector<std::string>{"1993-02-03", "00:11:09", "00:47:05", "2156", "Yö Helle",
-                                                "90-4524132", "Paikallispuhelu", "3", "3.420"}));
+  EXPECT_EQ(calls[1], (std::vector<std::string>{"1993-02-03", "00:11:09", "00:47:05", "2156", "Yö Helle", "90-4524132",
+                                                "Paikallispuhelu", "3", "3.420"}));
 
   std::map<std::string, long long> cost, seconds, count;
   std::map<int, long long> monthCost;
@@ -121,14 +124,17 @@ TEST(BatchExport, UnknownNumbersAreNamedWithTheirLineAndLeftOutOfEveryTotal) {
   log.insert(log.find('\n') + 1, unknown);
   // The log's last call has no end line yet: one ends it, so that the next call is one.
   log += "94-01-14  21:30:00  Elapsed time 0:09:31\r\n";
-  log += "94-01-14  22:00:00  Connected with : X BBS, 2400\r\n94-01-14  22:00:00  Number #  : 734 5555\r\n"
-         "94-01-14  22:01:00  Exit\r\n";
+  log +=
+      "94-01-14  22:00:00  Connected with : X BBS, 2400\r\n94-01-14  22:00:00  Number #  : 734 5555\r\n"
+      "94-01-14  22:01:00  Exit\r\n";
   b.dir.write("TELIX.USE", log);
   const auto before = snapshot(b.dir);
   EXPECT_EQ(runBatch(b.pf, {"--export", "months"}), kBatchUnknownNumbers);
   const std::size_t lines = std::count(log.begin(), log.end(), '\n');
-  EXPECT_EQ(b.pf.err, "TELIX.USE rivi 3: tuntematon numero 734 5555\n"
-                        "TELIX.USE rivi " + std::to_string(lines - 1) + ": tuntematon numero 734 5555\n");
+  EXPECT_EQ(b.pf.err,
+            "TELIX.USE rivi 3: tuntematon numero 734 5555\n"
+            "TELIX.USE rivi " +
+                std::to_string(lines - 1) + ": tuntematon numero 734 5555\n");
   const auto months = parseCsv(b.pf.outBytes);
   EXPECT_EQ(months.back()[1], "1503");
   EXPECT_EQ(months[2][1], "116");  // February, where the first one stands
@@ -181,9 +187,12 @@ TEST(BatchRun, EveryBatchOptionLeavesTheDirectoryAsItWas) {
   b.fixture("realistic-1");
   fs::remove(b.dir.file("kuplo.his"));  // the run would create it
   const auto before = snapshot(b.dir);
-  for (std::vector<std::string> args : {std::vector<std::string>{"--report", "all"}, {"--report", "graph"},
-                                        {"--report", "graph", "--svg"}, {"--report", "month", "--svg"},
-                                        {"--export", "calls", "--json"}, {"--holidays", "2027"}}) {
+  for (std::vector<std::string> args : {std::vector<std::string>{"--report", "all"},
+                                        {"--report", "graph"},
+                                        {"--report", "graph", "--svg"},
+                                        {"--report", "month", "--svg"},
+                                        {"--export", "calls", "--json"},
+                                        {"--holidays", "2027"}}) {
     EXPECT_EQ(runBatch(b.pf, args), 0) << args[1];
     EXPECT_EQ(snapshot(b.dir), before) << args[1];
   }

@@ -21,14 +21,14 @@ TEST(FinnishHolidays, MovingDaysOfKnownYears) {
     const char* name;
     const char* date;
   } cases[] = {
-      {2024, "Pitkäperjantai"_cp437, "3-29"},   {2024, "Helatorstai", "5-9"},
-      {2024, "Juhannusaatto", "6-21"},       {2024, "Pyhäinpäivä"_cp437, "11-2"},
-      {2024, "Juhannuspäivä"_cp437, "6-22"}, {2024, "Helluntaipäivä"_cp437, "5-19"},
-      {1994, "Pääsiäispäivä"_cp437, "4-3"}, {2000, "Pääsiäispäivä"_cp437, "4-23"},
-      {2019, "Pääsiäispäivä"_cp437, "4-21"}, {2027, "Pääsiäispäivä"_cp437, "3-28"},
-      {2027, "Juhannusaatto", "6-25"},       {2027, "Pyhäinpäivä"_cp437, "11-6"},
-      {2026, "Pyhäinpäivä"_cp437, "10-31"}, {2038, "2. pääsiäispäivä"_cp437, "4-26"},
-      {2011, "Helatorstai", "6-2"},          {2008, "Pitkäperjantai"_cp437, "3-21"},
+      {2024, "Pitkäperjantai"_cp437, "3-29"}, {2024, "Helatorstai", "5-9"},
+      {2024, "Juhannusaatto", "6-21"},        {2024, "Pyhäinpäivä"_cp437, "11-2"},
+      {2024, "Juhannuspäivä"_cp437, "6-22"},  {2024, "Helluntaipäivä"_cp437, "5-19"},
+      {1994, "Pääsiäispäivä"_cp437, "4-3"},   {2000, "Pääsiäispäivä"_cp437, "4-23"},
+      {2019, "Pääsiäispäivä"_cp437, "4-21"},  {2027, "Pääsiäispäivä"_cp437, "3-28"},
+      {2027, "Juhannusaatto", "6-25"},        {2027, "Pyhäinpäivä"_cp437, "11-6"},
+      {2026, "Pyhäinpäivä"_cp437, "10-31"},   {2038, "2. pääsiäispäivä"_cp437, "4-26"},
+      {2011, "Helatorstai", "6-2"},           {2008, "Pitkäperjantai"_cp437, "3-21"},
   };
   for (const auto& c : cases) EXPECT_EQ(dateOf(c.year, c.name), c.date) << c.year << " " << c.name;
 }

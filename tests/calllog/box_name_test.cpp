@@ -17,7 +17,7 @@ TEST(BoxName, SuggestionAndKey) {
       {"SuperBBS, 2400", "SuperBBS,", "SuperBBS,"},
       {"Kalle online", "Kalle online", "Kalle "},
       {"SISU SALAMA BBS, 14400/ARQ/V42BIS", "SISU SALAMA", "SISU "},
-      {"Big Fun-bbs 2400", "Big", "Big "},           // "BBS" compared upper-cased
+      {"Big Fun-bbs 2400", "Big", "Big "},                  // "BBS" compared upper-cased
       {"Mega-BBS Online", "Mega-BBS Online", "Mega-BBS "},  // the first blank after "BBS": no cut
       {"", "", ""},
       {"A very long name of a system that goes on and on", "A very long name of a system t", "A "},

@@ -49,7 +49,8 @@ constexpr std::size_t kSmallBlock = 1 << 12;
 
 std::vector<Call> byBlocks(ByteReader& in, std::string& first, int& blocks) {
   std::vector<Call> calls;
-  LogScanner log(in, [&] { ++blocks; }, kSmallBlock);
+  LogScanner log(
+      in, [&] { ++blocks; }, kSmallBlock);
   if (log.atEnd()) return calls;
   log.nextLine();
   first = log.current();
@@ -69,19 +70,33 @@ std::vector<Call> byBlocks(ByteReader& in, std::string& first, int& blocks) {
 }
 
 std::string randomLog(std::mt19937& random) {
-  const char* pieces[] = {"94-01-10  10:00:00  Connected with : X", "94-01-10  10:00:00  Number #  : 1",
-                          "94-01-10  10:05:00  Elapsed time 0:05:00", "94-01-10  10:05:00  Exit (hang up)",
-                          "Capture file opened", "", "E", "Conn", "ElaElap", "xConnectedx",
-                          "Elit Exap", "CoConnecte", "ExiElapExi",
-                          "94-01-10  10:05:00  Exit Connected", "Number Elapsed", "Connected Exit"};
+  const char* pieces[] = {"94-01-10  10:00:00  Connected with : X",
+                          "94-01-10  10:00:00  Number #  : 1",
+                          "94-01-10  10:05:00  Elapsed time 0:05:00",
+                          "94-01-10  10:05:00  Exit (hang up)",
+                          "Capture file opened",
+                          "",
+                          "E",
+                          "Conn",
+                          "ElaElap",
+                          "xConnectedx",
+                          "Elit Exap",
+                          "CoConnecte",
+                          "ExiElapExi",
+                          "94-01-10  10:05:00  Exit Connected",
+                          "Number Elapsed",
+                          "Connected Exit"};
   const char* ends[] = {"\r\n", "\n", "\r\r\n", "\r"};
   std::string log;
   const int lines = static_cast<int>(random() % 400);
   for (int i = 0; i < lines; ++i) {
     const auto r = random() % 100;
-    if (r < 2) log += std::string(5000 + random() % 60000, 'E');  // over a block, and over the room in front of one
-    else if (r < 4) log += std::string(random() % 3000, 'x') + "Exit";
-    else log += pieces[random() % std::size(pieces)];
+    if (r < 2)
+      log += std::string(5000 + random() % 60000, 'E');  // over a block, and over the room in front of one
+    else if (r < 4)
+      log += std::string(random() % 3000, 'x') + "Exit";
+    else
+      log += pieces[random() % std::size(pieces)];
     if (i + 1 < lines || random() % 2) log += ends[random() % 4];
   }
   return log;
@@ -102,7 +117,8 @@ TEST(LogScanner, SameCallsAsLineByLine) {
     const auto expected = byLines(*lines, firstByLines);
     const auto found = byBlocks(*bytes, firstByBlocks, blocks);
     ASSERT_EQ(found.size(), expected.size()) << "round " << round;
-    for (std::size_t i = 0; i < found.size(); ++i) ASSERT_EQ(found[i], expected[i]) << "round " << round << " call " << i;
+    for (std::size_t i = 0; i < found.size(); ++i)
+      ASSERT_EQ(found[i], expected[i]) << "round " << round << " call " << i;
     EXPECT_EQ(firstByBlocks, firstByLines) << "round " << round;
     if (blocks > 3) ++manyBlocks;
   }
@@ -117,7 +133,8 @@ TEST(LogScanner, FindsTheWordManyBlocksLater) {
   dir.write("LOG", log + "94-01-10  10:00:00  Connected\r\n");
   auto bytes = pf.openBytes("LOG");
   int blocks = 0;
-  LogScanner scanner(*bytes, [&] { ++blocks; }, kSmallBlock);
+  LogScanner scanner(
+      *bytes, [&] { ++blocks; }, kSmallBlock);
   scanner.nextLine();
   scanner.advanceToLineWith("Connected");
   EXPECT_EQ(scanner.current(), "94-01-10  10:00:00  Connected");
@@ -208,9 +225,9 @@ std::vector<Log> logsWithLongLines() {
   return {
       {"words past the cap", head + x + "Connected Exit\r\n" + call + "Connected " + x + "\r\nNumber 2\r\n" +
                                  x.substr(0, cap) + "Elapsed\r\n" + x + "\nExit\r\n" + call},
-      {"a word ending at the cap and one byte past it",
-       head + x.substr(0, cap - 9) + "Connected\r\nNumber\r\n" + x.substr(0, cap - 3) + "Exit\r\n" +
-           x.substr(0, cap - 4) + "Exit\r\n" + call},
+      {"a word ending at the cap and one byte past it", head + x.substr(0, cap - 9) + "Connected\r\nNumber\r\n" +
+                                                            x.substr(0, cap - 3) + "Exit\r\n" + x.substr(0, cap - 4) +
+                                                            "Exit\r\n" + call},
       {"a CR at the cap", head + call + x.substr(0, cap) + "\r\n" + "Connected" + x.substr(0, cap - 9) + "\r\r\n" +
                               x.substr(0, cap - 1) + "\r\n" + x.substr(0, cap - 1) + "\rx\n" + call},
       {"a long first line and long number lines",

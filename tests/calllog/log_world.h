@@ -17,7 +17,8 @@ namespace kuplo::test {
 inline std::string logLine(const std::string& date, const std::string& time, const std::string& text) {
   return date + "  " + time + "  " + text;
 }
-inline std::string connected(const std::string& date, const std::string& time, const std::string& name = "Some BBS, 2400") {
+inline std::string connected(const std::string& date, const std::string& time,
+                             const std::string& name = "Some BBS, 2400") {
   return logLine(date, time, "Connected with : " + name);
 }
 inline std::string dialled(const std::string& date, const std::string& time, const std::string& number) {

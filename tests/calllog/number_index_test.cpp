@@ -6,8 +6,8 @@
 #include <cstring>
 #include <random>
 
-#include "calllog/log_fields.h"
 #include "calendar/clock.h"
+#include "calllog/log_fields.h"
 #include "frame/numbers.h"
 #include "frame/state.h"
 #include "support/world.h"
@@ -29,11 +29,31 @@ TEST(NumberIndex, FirstBoxThatListsTheNumber) {
   struct {
     const char* number;
     int box;
-  } cases[] = {{"111", 1}, {"222", 1}, {"333", 2},     {"a/b", 2}, {"a", 2}, {"b/", 0},
-               {"222/333", 2}, {"111/222", 1}, {"", 3}, {"5 5", 3}, {"5", 0}, {"44", 0},
-               {"777", 4}, {"8888", 0},   {"A", 0},     {"333 ", 0}, {"/222", 0},
-               {"12345678", 5}, {"123456789", 5}, {"1234567890123456", 5}, {"12345678901234567", 5},
-               {"1234567890123456xyz", 5}, {"1234567", 0}, {"1234567890123457", 0}, {"1234567890123456x", 0},
+  } cases[] = {{"111", 1},
+               {"222", 1},
+               {"333", 2},
+               {"a/b", 2},
+               {"a", 2},
+               {"b/", 0},
+               {"222/333", 2},
+               {"111/222", 1},
+               {"", 3},
+               {"5 5", 3},
+               {"5", 0},
+               {"44", 0},
+               {"777", 4},
+               {"8888", 0},
+               {"A", 0},
+               {"333 ", 0},
+               {"/222", 0},
+               {"12345678", 5},
+               {"123456789", 5},
+               {"1234567890123456", 5},
+               {"12345678901234567", 5},
+               {"1234567890123456xyz", 5},
+               {"1234567", 0},
+               {"1234567890123457", 0},
+               {"1234567890123456x", 0},
                {"123456780", 0}};
   for (auto c : cases) {
     EXPECT_EQ(index.find(c.number), c.box) << '"' << c.number << '"';
@@ -72,9 +92,10 @@ TEST(NumberIndex, LongListsAndLongNumbers) {
   struct {
     std::string number;
     int box;
-  } cases[] = {{number(1, 0), 1},     {number(220, 39), 220}, {number(5, 20), 5},      {number(220, 40), 0},
-               {long300, 3},          {long70k, 3},           {long300 + "3", 0},      {long70k + "7", 0},
-               {long70k.substr(1), 0}, {long300 + "/" + long70k, 3}};
+  } cases[] = {{number(1, 0), 1},           {number(220, 39), 220}, {number(5, 20), 5},
+               {number(220, 40), 0},        {long300, 3},           {long70k, 3},
+               {long300 + "3", 0},          {long70k + "7", 0},     {long70k.substr(1), 0},
+               {long300 + "/" + long70k, 3}};
   for (const auto& c : cases) {
     EXPECT_EQ(index.find(c.number), c.box) << c.number.substr(0, 40) << " (" << c.number.size() << ")";
     const std::string slack = c.number + std::string(16, '/');
@@ -129,7 +150,7 @@ TEST(LogFields, NumberAndTextAfterMarkers) {
       {"93-02-03  00:11:09  Number #  : 90-4524132", "90-4524132", "90-4524132"},
       {"93-02-03  00:11:09  Number #  : 90 452 ", "90 452 ", "90 452 "},
       {"93-02-03  #1 Number #  : 555", "mber #  : 555", "555"},  // an earlier "#" wins for the reader
-      {"abcdefgh", "efgh", "efgh"},                                // no "#": from character 5
+      {"abcdefgh", "efgh", "efgh"},                              // no "#": from character 5
       {"abc", "", ""},
       {"x #  :", "", ""},
   };
@@ -141,9 +162,9 @@ TEST(LogFields, NumberAndTextAfterMarkers) {
   }
   EXPECT_EQ(charactersOf("93-02-03  00:11:09", 11, 8), "00:11:09");
   // The quick reading of the times and months agrees with the general one.
-  for (const char* time : {"00:00:00", "23:59:59", "08:05:30", "25:99:99", " 9:05:30", "12:30", "1.5:00:00",
-                           "-1:00:00", "ab:cd:ef", "12:3x:00", "",
-                           "1::00:00", "/9:00:00", "12:30:4/", "\xb9\xb9:00:00", "12-30-45", "12:30:45xyz"}) {
+  for (const char* time :
+       {"00:00:00", "23:59:59", "08:05:30", "25:99:99", " 9:05:30", "12:30", "1.5:00:00", "-1:00:00", "ab:cd:ef",
+        "12:3x:00", "", "1::00:00", "/9:00:00", "12:30:4/", "\xb9\xb9:00:00", "12-30-45", "12:30:45xyz"}) {
     const std::string line = std::string("93-02-03  ") + time;
     EXPECT_EQ(lineSeconds(line), clockSeconds(charactersOf(line, 11, 8))) << time;
   }

@@ -33,8 +33,8 @@ std::string describe(const State& st) {
   std::ostringstream out;
   out << "first [" << st.firstLogLine << "] last end [" << st.lastEndLine << "]\n"
       << "log " << st.logSeconds << " s " << st.logCost << " today " << st.todayTotalSeconds << " s "
-      << st.todayTotalCost << " last " << st.lastBox << " " << st.lastSeconds << " s " << st.lastCost
-      << " forecast " << st.periodForecast << " boxes " << st.boxCount << "\n";
+      << st.todayTotalCost << " last " << st.lastBox << " " << st.lastSeconds << " s " << st.lastCost << " forecast "
+      << st.periodForecast << " boxes " << st.boxCount << "\n";
   for (int i = 0; i <= kMaxBoxes; ++i) {
     const BoxRecord& b = st.boxes[i];
     if (b.callCount == 0 && b.totalCost == 0 && b.boxName.isBlank()) continue;
@@ -111,15 +111,17 @@ TEST(RangedReading, AwkwardLogsGiveTheTotalsOfOneReading) {
        crlfLines({kHead, connected(D, "10:00:00"), dialled(D, "10:00:00", "111"), connected(D, "10:30:00"),
                   dialled(D, "10:30:00", "222"), logLine(D, "10:40:00", "Capture file opened"),
                   connected(D, "11:00:00"), dialled(D, "11:00:00", "333"), elapsed(D, "11:20:00")})},
-      {"lone LF line ends", lfLines({kHead, connected(D, "10:00:00"), dialled(D, "10:00:00", "111"),
-                                     elapsed(D, "10:02:00"), connected(T, "10:00:00"), dialled(T, "10:00:00", "333"),
-                                     elapsed(T, "10:04:00")})},
+      {"lone LF line ends",
+       lfLines({kHead, connected(D, "10:00:00"), dialled(D, "10:00:00", "111"), elapsed(D, "10:02:00"),
+                connected(T, "10:00:00"), dialled(T, "10:00:00", "333"), elapsed(T, "10:04:00")})},
       {"no final line end", kHead + "\r\n" + call + connected(D, "12:00:00") + "\r\n" + dialled(D, "12:00:00", "222") +
                                 "\r\n" + elapsed(D, "12:09:00")},
-      {"ending inside a call", kHead + "\r\n" + call + crlfLines({connected(D, "12:00:00"), dialled(D, "12:00:00", "222"),
-                                                                 logLine(D, "12:30:00", "Download aborted")})},
+      {"ending inside a call", kHead + "\r\n" + call +
+                                   crlfLines({connected(D, "12:00:00"), dialled(D, "12:00:00", "222"),
+                                              logLine(D, "12:30:00", "Download aborted")})},
       {"ending on a connect line", kHead + "\r\n" + call + connected(D, "12:00:00") + "\r\n"},
-      {"ending on a number line", kHead + "\r\n" + call + connected(D, "12:00:00") + "\r\n" + dialled(D, "12:07:00", "111")},
+      {"ending on a number line",
+       kHead + "\r\n" + call + connected(D, "12:00:00") + "\r\n" + dialled(D, "12:07:00", "111")},
       {"across midnight and today",
        crlfLines({kHead, connected("94-01-13", "23:59:00"), dialled("94-01-13", "23:59:00", "333"),
                   elapsed(T, "00:10:00"), connected(T, "09:00:00"), dialled(T, "09:00:00", "333"),
@@ -135,12 +137,12 @@ TEST(RangedReading, AwkwardLogsGiveTheTotalsOfOneReading) {
       {"a line of megabytes, then a dialog",
        kHead + "\r\n" + call + std::string(3 << 20, '\0') + "\r\n" + call +
            crlfLines({connected(D, "12:00:00"), dialled(D, "12:00:00", "555"), elapsed(D, "12:09:00")}) + call},
-      {"ending in a long line inside a call",
-       kHead + "\r\n" + call + crlfLines({connected(D, "12:00:00"), dialled(D, "12:00:00", "222")}) +
-           logLine(D, "12:30:00", "Download " + longer + longer)},
-      {"a number read past its list's slashes", crlfLines({kHead, connected(D, "10:00:00"),
-                                                           logLine(D, "10:00:00", "#1 Number #  : 444"),
-                                                           elapsed(D, "10:00:30")})},
+      {"ending in a long line inside a call", kHead + "\r\n" + call +
+                                                  crlfLines({connected(D, "12:00:00"), dialled(D, "12:00:00", "222")}) +
+                                                  logLine(D, "12:30:00", "Download " + longer + longer)},
+      {"a number read past its list's slashes",
+       crlfLines(
+           {kHead, connected(D, "10:00:00"), logLine(D, "10:00:00", "#1 Number #  : 444"), elapsed(D, "10:00:30")})},
   };
   for (const auto& c : cases) expectSameAtEveryThreadCount(c.what, c.bytes, threeBoxes);
 }
@@ -155,15 +157,16 @@ TEST(RangedReading, UnknownNumbersAskInLogOrder) {
     lines.push_back(connected(D, time, "Board " + std::to_string(i % 3) + ", 2400"));
     lines.push_back(dialled(D, time, number));
     if (i % 5) lines.push_back(logLine(D, time, "Capture file opened"));
-    lines.push_back(elapsed(D, "1" + std::to_string(i % 10) + ":" + std::to_string(10 + i) + ":4" + std::to_string(i % 10)));
+    lines.push_back(
+        elapsed(D, "1" + std::to_string(i % 10) + ":" + std::to_string(10 + i) + ":4" + std::to_string(i % 10)));
   }
   expectSameAtEveryThreadCount("unknown numbers", crlfLines(lines), threeBoxes);
   // A number whose "#" comes before "#  :" is stored as the dialog reads it, not as the reader does.
-  expectSameAtEveryThreadCount("number stored otherwise",
-                               crlfLines({kHead, connected(D, "10:00:00"), logLine(D, "10:00:00", "#9 x #  : 777"),
-                                          elapsed(D, "10:01:00"), connected(D, "11:00:00"),
-                                          logLine(D, "11:00:00", "#9 x #  : 777"), elapsed(D, "11:02:00")}),
-                               threeBoxes);
+  expectSameAtEveryThreadCount(
+      "number stored otherwise",
+      crlfLines({kHead, connected(D, "10:00:00"), logLine(D, "10:00:00", "#9 x #  : 777"), elapsed(D, "10:01:00"),
+                 connected(D, "11:00:00"), logLine(D, "11:00:00", "#9 x #  : 777"), elapsed(D, "11:02:00")}),
+      threeBoxes);
 }
 
 // Logs of random lines of every kind, line end and cut.
@@ -176,9 +179,11 @@ std::string randomLog(std::mt19937& random) {
     const std::string time = "1" + std::to_string(pick(10)) + ":" + std::to_string(10 + pick(50)) + ":00";
     switch (pick(9)) {
       case 0: bytes += connected(date, time); break;
-      case 1: case 2: bytes += connected(date, time) + "\r\n" + dialled(date, time, pick(2) ? "111" : "333"); break;
+      case 1:
+      case 2: bytes += connected(date, time) + "\r\n" + dialled(date, time, pick(2) ? "111" : "333"); break;
       case 3: bytes += dialled(date, time, pick(3) ? "222" : "111 Elap"); break;
-      case 4: case 5: bytes += elapsed(date, time); break;
+      case 4:
+      case 5: bytes += elapsed(date, time); break;
       case 6: bytes += logLine(date, time, "Exit (hang up) Connected"); break;
       case 7: bytes += logLine(date, time, "Capture file opened"); break;
       default: bytes += ""; break;
@@ -191,7 +196,8 @@ std::string randomLog(std::mt19937& random) {
 
 TEST(RangedReading, RandomLogsGiveTheTotalsOfOneReading) {
   std::mt19937 random(15);
-  for (int i = 0; i < 40; ++i) expectSameAtEveryThreadCount("random log " + std::to_string(i), randomLog(random), threeBoxes);
+  for (int i = 0; i < 40; ++i)
+    expectSameAtEveryThreadCount("random log " + std::to_string(i), randomLog(random), threeBoxes);
 }
 
 void generatedTables(LogWorld& w) { fillTables(w.st); }

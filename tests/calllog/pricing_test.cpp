@@ -46,18 +46,18 @@ TEST(PriceCall, RowInForceAtTheStart) {
       {"94-01-14", "08:00:00", 119, 1, 5, 540},
       {"94-01-14", "08:00:00", 120, 1, 5, 810},
       {"94-01-14", "12:00:00", 0, 1, 5, 270},
-      {"94-01-14", "17:00:00", 60, 1, 5, 400},     // both apply: the later row wins
+      {"94-01-14", "17:00:00", 60, 1, 5, 400},  // both apply: the later row wins
       {"94-01-14", "17:00:01", 60, 1, 5, 400},
-      {"94-01-14", "17:00:00", 60, 1, 1, 540},     // the end of a window is inclusive
-      {"94-01-14", "07:59:59", 600, 1, 5, 0},      // no row: the midnight window never applies
+      {"94-01-14", "17:00:00", 60, 1, 1, 540},  // the end of a window is inclusive
+      {"94-01-14", "07:59:59", 600, 1, 5, 0},   // no row: the midnight window never applies
       {"94-01-14", "23:00:00", 600, 1, 5, 0},
-      {"94-01-06", "10:00:00", 600, 1, 5, 1170},   // holiday on a Thursday: bit 7, not bit 3
+      {"94-01-06", "10:00:00", 600, 1, 5, 1170},  // holiday on a Thursday: bit 7, not bit 3
       {"94-01-15", "10:00:00", 61, 1, 5, 150},
-      {"94-01-15", "23:59:30", 600, 1, 5, 600},    // runs into Sunday: the start day's row prices it all
+      {"94-01-15", "23:59:30", 600, 1, 5, 600},  // runs into Sunday: the start day's row prices it all
       {"94-01-14", "21:59:30", 36000, 1, 5, 270 + 600 * 130},
-      {"94-01-14", "10:00:00", 90, 6, 7, 220},     // overlapping rows: the last in the file
+      {"94-01-14", "10:00:00", 90, 6, 7, 220},  // overlapping rows: the last in the file
       {"94-01-14", "10:00:00", 90, 6, 6, 110},
-      {"94-01-14", "10:00:00", 90, 5, 4, 0},       // last row below the first
+      {"94-01-14", "10:00:00", 90, 5, 4, 0},  // last row below the first
   };
   for (const auto& c : cases) {
     EXPECT_EQ(priceCall(w.st, c.line, clockSeconds(c.start), c.duration, c.first, c.last), c.cost)
@@ -98,8 +98,8 @@ TEST(QuickTariffs, SamePriceAsPriceCall) {
   for (int i = 1; i <= kMaxHolidays; ++i) w.st.holidays[i].set("");
   w.st.holidays[1].set("94-01-06");
   std::mt19937_64 random(3);
-  const std::int64_t edges[] = {0,          86399,      -1,          (1 << 30) - 1, -(1 << 30) + 1, 1 << 30,
-                                -(1 << 30), INT32_MAX,  INT32_MIN,   INT64_MAX,     INT64_MIN,      5'000'000'000};
+  const std::int64_t edges[] = {0,          86399,     -1,        (1 << 30) - 1, -(1 << 30) + 1, 1 << 30,
+                                -(1 << 30), INT32_MAX, INT32_MIN, INT64_MAX,     INT64_MIN,      5'000'000'000};
   auto anySecond = [&] {
     return random() % 3 ? static_cast<std::int64_t>(random() % 86400) : edges[random() % std::size(edges)];
   };
@@ -121,7 +121,8 @@ TEST(QuickTariffs, SamePriceAsPriceCall) {
       const std::int64_t start = anySecond();
       const std::int64_t duration = static_cast<std::int64_t>(random() % 5000);
       const char* date = dates[random() % std::size(dates)];
-      ASSERT_EQ(quick.priceCall(w.st, date, start, duration, first, last), priceCall(w.st, date, start, duration, first, last))
+      ASSERT_EQ(quick.priceCall(w.st, date, start, duration, first, last),
+                priceCall(w.st, date, start, duration, first, last))
           << "round " << round << " rows " << first << ".." << last << " start " << start << " " << date;
     }
   }

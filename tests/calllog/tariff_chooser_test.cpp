@@ -32,7 +32,8 @@ TEST_F(Chooser, ListsEachGroupOnceAndReturnsItsRows) {
   groups({"X", "X", "X", "X", "Y", "Y", "Z", "Z", "Z"});
   pf.pushKeys({keys::Down, keys::Down});
   EXPECT_THROW(chooseTariff(st), KeysExhausted);
-  EXPECT_EQ(st.screen.rowText(15, 6, 74), "┌"_cp437 + std::string(25, "─"_cp437[0]) + "Valitse tariffi" + std::string(27, "─"_cp437[0]) + "┐"_cp437);
+  EXPECT_EQ(st.screen.rowText(15, 6, 74),
+            "┌"_cp437 + std::string(25, "─"_cp437[0]) + "Valitse tariffi" + std::string(27, "─"_cp437[0]) + "┐"_cp437);
   EXPECT_EQ(listRow(16), " Uusi tariffi" + std::string(29, ' '));
   EXPECT_EQ(listRow(17), " " + name40("X") + " ");
   EXPECT_EQ(listRow(18), ">" + name40("Y") + " ");

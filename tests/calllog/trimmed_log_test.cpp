@@ -53,7 +53,8 @@ TEST(TrimmedLog, KeepsTheFirstLineAndThreeLinesOfEachCall) {
   w.log(kLog);
   const Totals first = runOnce(w);
   EXPECT_EQ(first, (Totals{3, 120 + 150 + 180, 1200 + 4200 + 1300, kLog[12]}));
-  const std::string trimmed = crlf({kLog[0], kLog[2], kLog[3], kLog[5], kLog[6], kLog[7], kLog[8], kLog[10], kLog[11], kLog[12]});
+  const std::string trimmed =
+      crlf({kLog[0], kLog[2], kLog[3], kLog[5], kLog[6], kLog[7], kLog[8], kLog[10], kLog[11], kLog[12]});
   EXPECT_EQ(w.dir.read("TELIX.USE"), trimmed);
   EXPECT_FALSE(w.dir.exists("newuse"));
   EXPECT_FALSE(w.st.newuse);
@@ -84,8 +85,8 @@ TEST(TrimmedLog, WithoutNewuseTheLogStaysAndTheUserIsTold) {
   w.st.optionO = true;  // "newuse" could not be created
   readUsageLog(w.st);
   EXPECT_EQ(w.dir.read("TELIX.USE"), crlfLines(kLog));
-  EXPECT_EQ(w.st.screen.rowText(23, 1, 80).find("Tiedostoa newuse ei voitu kirjoittaa, TELIX.USE jäi ennalleen"_cp437) !=
-                std::string::npos,
+  EXPECT_EQ(w.st.screen.rowText(23, 1, 80).find(
+                "Tiedostoa newuse ei voitu kirjoittaa, TELIX.USE jäi ennalleen"_cp437) != std::string::npos,
             true);
   EXPECT_EQ(w.pf.beeps, 1);
   EXPECT_EQ(w.calls(), 3);  // the totals are still right
@@ -149,7 +150,9 @@ struct GrowingPlatform : FaultPlatform {
   int writer = -1;
   std::string afterRead, beforeRename, afterRename;
 
-  void append(const std::string& bytes) const { ASSERT_EQ(::write(writer, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+  void append(const std::string& bytes) const {
+    ASSERT_EQ(::write(writer, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+  }
   std::unique_ptr<ByteReader> openBytes(const std::string& path) override {
     auto real = FaultPlatform::openBytes(path);
     return real ? std::make_unique<Growing>(std::move(real), *this) : nullptr;
@@ -213,8 +216,9 @@ TEST(TrimmedLog, F10InTheDialogLeavesEveryLineCopiedSoFar) {
   w.pf.pushKey(keys::F10);  // the dialog's first key
   EXPECT_THROW(readUsageLog(w.st), ProgramExit);
   w.st.newuse.reset();  // as the run's ending does
-  EXPECT_EQ(w.dir.read("newuse"), crlf({kHead, connected(D, "10:00:00"), dialled(D, "10:00:00", "111"),
-                                        elapsed(D, "10:01:00"), connected(D, "11:00:00"), dialled(D, "11:00:00", "999")}));
+  EXPECT_EQ(w.dir.read("newuse"),
+            crlf({kHead, connected(D, "10:00:00"), dialled(D, "10:00:00", "111"), elapsed(D, "10:01:00"),
+                  connected(D, "11:00:00"), dialled(D, "11:00:00", "999")}));
 }
 
 TEST(ReadingWithDialog, UnknownNumberIsAskedOnceThenKnown) {

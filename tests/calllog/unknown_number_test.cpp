@@ -51,7 +51,8 @@ TEST_F(Dialog, ShowsBothLinesAndTheListWithTheBoxPreselected) {
   threeBoxes();
   const std::string connect = openDialog("BETA Board, 2400");
   Screen& s = st.screen;
-  EXPECT_EQ(s.rowText(7, 5, 75), "╔═Tunnistamaton puh.nro, valitse boxi"_cp437 + std::string(33, "═"_cp437[0]) + "╗"_cp437);
+  EXPECT_EQ(s.rowText(7, 5, 75),
+            "╔═Tunnistamaton puh.nro, valitse boxi"_cp437 + std::string(33, "═"_cp437[0]) + "╗"_cp437);
   EXPECT_EQ(s.rowText(8, 5, 75), "║"_cp437 + std::string(69, ' ') + "║"_cp437);
   EXPECT_EQ(s.rowText(9, 5, 75), "║ "_cp437 + pad(connect, 68) + "║"_cp437);
   EXPECT_EQ(s.rowText(10, 5, 75), "║ "_cp437 + pad(kNumberLine, 68) + "║"_cp437);
@@ -63,7 +64,7 @@ TEST_F(Dialog, ShowsBothLinesAndTheListWithTheBoxPreselected) {
   for (int r = 16; r <= 22; ++r) EXPECT_EQ(list(r), std::string(69, ' ')) << r;
   EXPECT_EQ(s.rowText(23, 5, 75), "╚"_cp437 + std::string(69, "═"_cp437[0]) + "╝"_cp437);
   EXPECT_EQ(s.rowText(6, 1, 80), std::string(80, 'g'));  // outside the dialog nothing changes
-  EXPECT_EQ(s.readCell(7, 5).attr, 0x2F);    // bright white on green
+  EXPECT_EQ(s.readCell(7, 5).attr, 0x2F);                // bright white on green
   EXPECT_EQ(s.readCell(13, 7).attr, 0x2F);
   EXPECT_EQ(s.readCell(14, 6).attr, 0xAF);   // the blinking marker
   EXPECT_EQ(s.readCell(14, 44).attr, 0x20);  // the tariff group in black
@@ -81,19 +82,22 @@ TEST_F(Dialog, ChosenBoxGetsTheNumberAndTheScreenComesBack) {
   EXPECT_EQ(st.screen.cursorRow(), 23);
   EXPECT_EQ(st.screen.cursorColumn(), 1);
   EXPECT_EQ(st.screen.colour(), (Colour{15, 1}));
-  EXPECT_EQ(w.dir.read("kuplo.box"), crlf({kDashes43, "Alpha BBS", "Paikallis", "111", kDashes43, "Beta Board", "Kauko",
-                                           "222", "333", "555-1234", kDashes43, "Gamma", "Paikallis", "444", kDashes43}));
+  EXPECT_EQ(w.dir.read("kuplo.box"),
+            crlf({kDashes43, "Alpha BBS", "Paikallis", "111", kDashes43, "Beta Board", "Kauko", "222", "333",
+                  "555-1234", kDashes43, "Gamma", "Paikallis", "444", kDashes43}));
 }
 
 TEST_F(Dialog, ListScrollsAndStopsAtBothEnds) {
-  for (int i = 1; i <= 15; ++i) w.box("N" + std::string(i < 10 ? "0" : "") + std::to_string(i) + " BBS", "/" + std::to_string(i) + "/");
+  for (int i = 1; i <= 15; ++i)
+    w.box("N" + std::string(i < 10 ? "0" : "") + std::to_string(i) + " BBS", "/" + std::to_string(i) + "/");
   const std::string connect = connected("94-01-14", "10:00:00", "n12 BBS, 2400");
   EXPECT_THROW(chooseBoxForNumber(st, connect, kNumberLine), KeysExhausted);
   EXPECT_EQ(list(12).substr(0, 8), " N04 BBS");  // box 12 on the ninth row
   EXPECT_EQ(list(20).substr(0, 8), ">N12 BBS");
 
   LogWorld w2;
-  for (int i = 1; i <= 15; ++i) w2.box("N" + std::string(i < 10 ? "0" : "") + std::to_string(i) + " BBS", "/" + std::to_string(i) + "/");
+  for (int i = 1; i <= 15; ++i)
+    w2.box("N" + std::string(i < 10 ? "0" : "") + std::to_string(i) + " BBS", "/" + std::to_string(i) + "/");
   for (int i = 0; i < 5; ++i) w2.pf.pushKey(keys::Down);  // the fifth stays on the last box
   EXPECT_THROW(chooseBoxForNumber(w2.st, connect, kNumberLine), KeysExhausted);
   EXPECT_EQ(w2.st.screen.rowText(12, 6, 13), " N05 BBS");
@@ -132,8 +136,8 @@ TEST_F(Dialog, NoBoxesAtAllOpensTheNameFormWithTheSuggestion) {
   EXPECT_EQ(s.rowText(11, 21, 60), "┌"_cp437 + std::string(38, "─"_cp437[0]) + "┐"_cp437);
   EXPECT_EQ(s.rowText(12, 21, 60), "│ Nimi: MEGA"_cp437 + std::string(27, ' ') + "│"_cp437);
   EXPECT_EQ(s.rowText(13, 21, 60), "└"_cp437 + std::string(38, "─"_cp437[0]) + "┘"_cp437);
-  EXPECT_EQ(s.readCell(12, 23).attr, 0x3F);  // bright white on cyan
-  EXPECT_EQ(s.readCell(12, 29).attr, 0x39);  // the suggestion in light blue
+  EXPECT_EQ(s.readCell(12, 23).attr, 0x3F);               // bright white on cyan
+  EXPECT_EQ(s.readCell(12, 29).attr, 0x39);               // the suggestion in light blue
   EXPECT_EQ(s.rowText(12, 6, 20), std::string(15, ' '));  // no list around the name form
   EXPECT_EQ(list(14), std::string(69, ' '));
   EXPECT_EQ(w.pf.lastCursor.row, 12);
@@ -196,7 +200,8 @@ TEST_F(Dialog, FullTableRefusesANewBoxAndSaysWhy) {
 // "name|numbers" of the table's boxes.
 std::vector<std::string> boxesOf(const State& st) {
   std::vector<std::string> boxes;
-  for (int i = 1; i <= st.boxCount; ++i) boxes.push_back(st.boxes[i].boxName.trimmed() + "|" + std::string(st.boxes[i].numbers.raw()));
+  for (int i = 1; i <= st.boxCount; ++i)
+    boxes.push_back(st.boxes[i].boxName.trimmed() + "|" + std::string(st.boxes[i].numbers.raw()));
   return boxes;
 }
 
@@ -254,7 +259,8 @@ TEST_F(Dialog, NumberTheBoxFileCannotHoldIsNotStored) {
   struct {
     std::string number;
     bool stored;
-  } cases[] = {{"", false}, {"   ", false}, {"-----", false}, {"---------- 5", false}, {" -----", true}, {"5-----", true}};
+  } cases[] = {{"", false},      {"   ", false},  {"-----", false}, {"---------- 5", false},
+               {" -----", true}, {"5-----", true}};
   for (const auto& c : cases) {
     const std::string numberLine = dialled("94-01-14", "10:00:00", c.number);
     LogWorld old;  // the number to an existing box

@@ -41,8 +41,8 @@ int count(const std::string& text, const std::string& part) {
 
 TEST(DemoData, ARunOnTheDayShowsTodaysCallsManyBoxesAndKeepsTheHistory) {
   // A day late in a period, the first day of a period and of a year, a leap day.
-  for (LocalDate day : {LocalDate{2026, 12, 24}, LocalDate{2027, 1, 1}, LocalDate{2028, 2, 29},
-                        LocalDate{2026, 7, 31}}) {
+  for (LocalDate day :
+       {LocalDate{2026, 12, 24}, LocalDate{2027, 1, 1}, LocalDate{2028, 2, 29}, LocalDate{2026, 7, 31}}) {
     const std::string today = yymmdd(day);
     SCOPED_TRACE(today);
     const auto files = filesFor(day);

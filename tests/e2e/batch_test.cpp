@@ -22,8 +22,8 @@
 #include "e2e/endings_support.h"
 #include "e2e/expected_screen.h"
 #include "e2e/session.h"
-#include "support/temp_dir.h"
 #include "platform/cp437_literal.h"
+#include "support/temp_dir.h"
 
 namespace kuplo::e2e {
 namespace {
@@ -41,9 +41,9 @@ struct Result {
 Result runIn(const std::string& directory, const std::vector<std::string>& args, const std::string& lang = "C.UTF-8") {
   test::TempDir io;
   EXPECT_FALSE(fakeTimeLibrary().empty()) << "libfaketime.so.1 not found: the date is not fixed";
-  Command command(args, {"LANG=" + lang, "TZ=UTC", "PATH=/nonexistent", "HOME=" + io.path(),
-                         "FAKETIME=@1994-01-14 19:30:00", "FAKETIME_DONT_FAKE_MONOTONIC=1",
-                         "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"});
+  Command command(args,
+                  {"LANG=" + lang, "TZ=UTC", "PATH=/nonexistent", "HOME=" + io.path(), "FAKETIME=@1994-01-14 19:30:00",
+                   "FAKETIME_DONT_FAKE_MONOTONIC=1", "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"});
   const std::string outName = io.file("out"), errName = io.file("err");
   const pid_t pid = ::fork();
   if (pid == 0) {
@@ -92,8 +92,11 @@ std::string cp437ToUtf8ByIconv(const std::string& cp437) {
 // the heading control bytes, the 8-character margin and the page fill gone,
 // LF line ends, UTF-8.
 std::string withoutPrinter(std::string job) {
-  for (const std::string& control : {std::string("\x1bW\x01"), std::string("\x1bW\0", 3), std::string("\x1b" "E"),
-                                    std::string("\x1b" "F")})
+  for (const std::string& control : {std::string("\x1bW\x01"), std::string("\x1bW\0", 3),
+                                     std::string("\x1b"
+                                                 "E"),
+                                     std::string("\x1b"
+                                                 "F")})
     for (auto at = job.find(control); at != std::string::npos; at = job.find(control)) job.erase(at, control.size());
   std::vector<std::string> lines;
   for (std::size_t at = 0; at < job.size();) {
@@ -272,8 +275,8 @@ TEST(BatchRules, HolidaysAreTheYearsLinesOfTheHolidayFile) {
   const Result r = runIn(test::TempDir().path(), {"--holidays", "2024"});
   ASSERT_EQ(r.status, 0);
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 15);
-  for (const char* line : {"24-03-29 Pitkäperjantai\r\n"_cp437, "24-05-09 Helatorstai\r\n", "24-06-21 Juhannusaatto\r\n",
-                           "24-11-02 Pyhäinpäivä\r\n"_cp437})
+  for (const char* line : {"24-03-29 Pitkäperjantai\r\n"_cp437, "24-05-09 Helatorstai\r\n",
+                           "24-06-21 Juhannusaatto\r\n", "24-11-02 Pyhäinpäivä\r\n"_cp437})
     EXPECT_NE(r.out.find(line), std::string::npos) << line;
 }
 
@@ -291,8 +294,10 @@ TEST(BatchRules, ARunInAReadOnlyDirectoryLeavesEveryFileAsItWas) {
   fs::remove(data.dir.file("kuplo.his"));  // a run would create it
   const auto before = snapshot(data.dir.path());
   fs::permissions(data.dir.path(), fs::perms::owner_read | fs::perms::owner_exec);
-  for (std::vector<std::string> args : {std::vector<std::string>{"--report", "all"}, {"--report", "graph", "--svg"},
-                                        {"--export", "calls"}, {"--export", "months", "--json"}}) {
+  for (std::vector<std::string> args : {std::vector<std::string>{"--report", "all"},
+                                        {"--report", "graph", "--svg"},
+                                        {"--export", "calls"},
+                                        {"--export", "months", "--json"}}) {
     EXPECT_EQ(data.run(args).status, 0) << args[1];
     EXPECT_EQ(snapshot(data.dir.path()), before) << args[1];
   }

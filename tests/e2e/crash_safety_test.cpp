@@ -31,7 +31,7 @@ const std::array<std::string, 3> kRewritten = {"TELIX.USE", "kuplo.his", "kuplo.
 // How far the run had come, read from the files it left.
 enum Phase { StartUp, ReadingLog, LogReplaced, HistoryWritten, AllWritten, Mixed, kPhases };
 const std::array<const char*, kPhases> kPhaseNames = {
-    "before newuse got a line", "reading the log", "log replaced, history not yet",
+    "before newuse got a line",          "reading the log",    "log replaced, history not yet",
     "history written, box file not yet", "everything written", "out of order"};
 
 struct Versions {
@@ -87,8 +87,7 @@ class CrashSafety : public ::testing::Test {
     if (isNew == std::array<bool, 3>{true, true, true}) return AllWritten;
     if (isNew == std::array<bool, 3>{true, true, false}) return HistoryWritten;
     if (isNew == std::array<bool, 3>{true, false, false}) return LogReplaced;
-    if (isNew == std::array<bool, 3>{false, false, false})
-      return dir.read("newuse").empty() ? StartUp : ReadingLog;
+    if (isNew == std::array<bool, 3>{false, false, false}) return dir.read("newuse").empty() ? StartUp : ReadingLog;
     return Mixed;
   }
 
@@ -123,8 +122,8 @@ TEST_F(CrashSafety, KilledAtAnyMomentEveryFileIsOldOrNew) {
 
   std::array<int, kPhases> hits{};
   for (const Kill& k : kills) ++hits[k.phase];
-  std::string summary = std::to_string(kills.size()) + " kill points over a run of " +
-                        std::to_string(fullRunUs_ / 1000) + " ms:";
+  std::string summary =
+      std::to_string(kills.size()) + " kill points over a run of " + std::to_string(fullRunUs_ / 1000) + " ms:";
   for (int p = 0; p < kPhases; ++p) summary += std::string("\n  ") + kPhaseNames[p] + ": " + std::to_string(hits[p]);
   std::printf("%s\n", summary.c_str());
   RecordProperty("kill_points", static_cast<int>(kills.size()));
@@ -181,10 +180,12 @@ TEST(CrashSafetyChain, RandomKillsLeaveOldOrNewFilesAndNoStaleTemporaryFile) {
     if (!dir.exists("newuse") || dir.read("newuse") != mark) {
       ++pastStart;
       for (const auto& name : stale)
-        EXPECT_FALSE(dir.exists(name)) << name << " outlived kill " << k << " at " << atUs << " us (seed " << kSeed << ")";
+        EXPECT_FALSE(dir.exists(name)) << name << " outlived kill " << k << " at " << atUs << " us (seed " << kSeed
+                                       << ")";
     }
     const std::set<std::string> now = ownTemporaries(dir);
-    leftTemporary += static_cast<int>(std::count_if(now.begin(), now.end(), [&](const std::string& n) { return !stale.count(n); }));
+    leftTemporary +=
+        static_cast<int>(std::count_if(now.begin(), now.end(), [&](const std::string& n) { return !stale.count(n); }));
     for (const auto& name : kRewritten) dir.write(name, versions.before[name]);
   }
   std::printf("%d kills (seed %u) over a run of %lld ms: %d past the start, %d ended first, %d temporary files left\n",

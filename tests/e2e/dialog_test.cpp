@@ -24,11 +24,12 @@ const std::string kConnect = "94-01-14  12:00:00  Connected with : DELTA BBS, 14
 const std::string kNumber = "94-01-14  12:00:00  Number #  : 444-4444";
 
 // A known call first, so that a reordering at the end would move Gamma up.
-const std::string kLog = "94-01-14  00:00:01  Telix usage log\r\n"
-                         "94-01-14  10:00:00  Connected with : Gamma, 2400\r\n"
-                         "94-01-14  10:00:00  Number #  : 333-3333\r\n"
-                         "94-01-14  10:05:00  Elapsed time 0:05:00\r\n" +
-                         kConnect + "\r\n" + kNumber + "\r\n" + "94-01-14  12:03:30  Elapsed time 0:03:30\r\n";
+const std::string kLog =
+    "94-01-14  00:00:01  Telix usage log\r\n"
+    "94-01-14  10:00:00  Connected with : Gamma, 2400\r\n"
+    "94-01-14  10:00:00  Number #  : 333-3333\r\n"
+    "94-01-14  10:05:00  Elapsed time 0:05:00\r\n" +
+    kConnect + "\r\n" + kNumber + "\r\n" + "94-01-14  12:03:30  Elapsed time 0:03:30\r\n";
 
 SessionOptions withUnknownNumber() {
   SessionOptions o;
@@ -37,7 +38,9 @@ SessionOptions withUnknownNumber() {
 }
 
 std::u32string ascii(const std::string& s) { return std::u32string(s.begin(), s.end()); }
-std::u32string padded(const std::u32string& s, int width) { return s + repeat(U' ', width - static_cast<int>(s.size())); }
+std::u32string padded(const std::u32string& s, int width) {
+  return s + repeat(U' ', width - static_cast<int>(s.size()));
+}
 
 // The dialog over the title screen, box `sel` of the list selected (0 is
 // "Uusi boxi"), `group` the selected box's tariff group.

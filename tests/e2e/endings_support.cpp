@@ -76,8 +76,8 @@ KilledRun runKilled(const std::string& directory, const std::vector<std::string>
   ::fcntl(slave, F_SETFD, FD_CLOEXEC);
 
   Command command(args, {"TERM=xterm-256color", "LANG=C.UTF-8", "TZ=UTC", "PATH=/nonexistent", "HOME=" + directory,
-                          "FAKETIME=@1994-01-14 19:30:00", "FAKETIME_DONT_FAKE_MONOTONIC=1",
-                          "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"});
+                         "FAKETIME=@1994-01-14 19:30:00", "FAKETIME_DONT_FAKE_MONOTONIC=1",
+                         "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"});
 
   const std::int64_t started = nowUs();
   const pid_t pid = ::fork();
@@ -123,7 +123,9 @@ KilledRun runKilled(const std::string& directory, const std::vector<std::string>
   return result;
 }
 
-std::string fixtureFile(const std::string& name) { return test::readWholeFile(std::string(KUPLO_FIXTURES) + "/realistic-1/" + name); }
+std::string fixtureFile(const std::string& name) {
+  return test::readWholeFile(std::string(KUPLO_FIXTURES) + "/realistic-1/" + name);
+}
 
 std::vector<std::pair<std::string, std::string>> realisticFiles(int logCopies) {
   std::vector<std::pair<std::string, std::string>> files;

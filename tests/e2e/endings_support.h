@@ -12,9 +12,9 @@
 namespace kuplo::e2e {
 
 struct KilledRun {
-  bool killed = false;           // SIGKILL reached it before it ended
-  std::optional<int> status;     // exit status when it ended by itself
-  std::int64_t elapsedUs = 0;    // from the start to the end or the kill
+  bool killed = false;         // SIGKILL reached it before it ended
+  std::optional<int> status;   // exit status when it ended by itself
+  std::int64_t elapsedUs = 0;  // from the start to the end or the kill
 };
 
 // Runs build/kuplo in `directory` on an 80 x 25 pty dated 94-01-14, typing

@@ -16,7 +16,8 @@ ExpectedScreen loadExpectedScreen(const std::string& pathWithoutExtension) {
 }
 
 test::Glyphs glyphsOf(const ScreenShot& shown) {
-  test::Glyphs rows(static_cast<std::size_t>(shown.rows()), std::vector<test::Glyph>(static_cast<std::size_t>(shown.columns())));
+  test::Glyphs rows(static_cast<std::size_t>(shown.rows()),
+                    std::vector<test::Glyph>(static_cast<std::size_t>(shown.columns())));
   for (int r = 1; r <= shown.rows(); ++r)
     for (int c = 1; c <= shown.columns(); ++c) rows[r - 1][c - 1] = {shown.at(r, c).ch, shown.at(r, c).attr};
   return rows;
@@ -30,8 +31,8 @@ void expectRows(const ScreenShot& shown, const ExpectedScreen& expected, const s
   EXPECT_TRUE(test::screenMatches(glyphsOf(shown), expected, rows));
 }
 
-void expectRows(Session& session, const ExpectedScreen& expected, const std::string& what,
-                const std::vector<int>& rows, int timeoutMs) {
+void expectRows(Session& session, const ExpectedScreen& expected, const std::string& what, const std::vector<int>& rows,
+                int timeoutMs) {
   if (session.waitFor([&](const ScreenShot& s) { return rowsMatch(s, expected, rows); }, what, timeoutMs)) return;
   expectRows(session.screen(), expected, rows);
 }

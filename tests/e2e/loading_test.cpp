@@ -59,17 +59,14 @@ ExpectedScreen loadingRows(const std::u32string& progress, const std::u32string&
 
 SessionOptions handWritten() {
   SessionOptions o;
-  o.files = {{"KUPLO.TAR", kTariffs},
-             {"kuplo.box", kBoxes},
-             {"Kuplo.Prn", "66,8,80\r\n27,69\r\n"},
-             {"TELIX.USE", kLog}};
+  o.files = {
+      {"KUPLO.TAR", kTariffs}, {"kuplo.box", kBoxes}, {"Kuplo.Prn", "66,8,80\r\n27,69\r\n"}, {"TELIX.USE", kLog}};
   return o;
 }
 
 TEST(Loading, MissingHolidayFileIsToldDuringItsPauseAndQuitReordersTheBoxFile) {
   Session session(handWritten());
-  expectRows(session, loadingRows(U"Luen tariffit.", U"Ei arkipyhä-tiedostoa!"), "the missing holiday file",
-             {22, 23});
+  expectRows(session, loadingRows(U"Luen tariffit.", U"Ei arkipyhä-tiedostoa!"), "the missing holiday file", {22, 23});
   session.waitForText(25, "VALITSE TOIMINTO");
   session.sendKeys("q");
   EXPECT_EQ(session.waitForExit(), 0);
@@ -117,7 +114,8 @@ TEST(Loading, FatalErrorsStopTheRunWithTheMessageOnTheScreenAndOnStandardError) 
        U"     Luen Boxit.     ", U"Delta:  määrittelemätön tariffi!!!", 2},
       // Clear screen, red background, a window title and a bell: shown, on standard error too, never obeyed.
       {"box named with terminal commands", kTariffs,
-       kBoxes + "\x1b[2J\x1b[41mE\x1b]0;x\x07\r\nPaikallis \r\n444-4444\r\n-------------------------------------------\r\n",
+       kBoxes +
+           "\x1b[2J\x1b[41mE\x1b]0;x\x07\r\nPaikallis \r\n444-4444\r\n-------------------------------------------\r\n",
        U"     Luen Boxit.     ", U"←[2J←[41mE←]0;x•:  määrittelemätön tariffi!!!", 2},
       {"more than 100 tariff rows", tooMany, kBoxes, U"Luen tariffit.", U"Tariffeja liikaa, system halted", 0},
   };

@@ -20,8 +20,7 @@ TEST(LogName, FinnishLettersOnTheCommandLine) {
     EXPECT_EQ(session.waitForExit(), 0);
   }
   SessionOptions o;
-  for (auto& [name, bytes] : realisticFiles())
-    o.files.emplace_back(name == "TELIX.USE" ? "Päivä.use" : name, bytes);
+  for (auto& [name, bytes] : realisticFiles()) o.files.emplace_back(name == "TELIX.USE" ? "Päivä.use" : name, bytes);
   o.args = {"/file=päivä.use"};
   Session session(o);
   EXPECT_TRUE(session.waitForText(25, " VALITSE TOIMINTO: "));

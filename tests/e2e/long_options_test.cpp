@@ -98,7 +98,8 @@ TEST(LongOptions, AnswerWithoutTouchingTheDirectory) {
 TEST(LongOptions, UsageNamesTheOptionsFilesKeysAndManual) {
   test::TempDir dir;
   const std::string out = runIn(dir.path(), {"--help"}).out;
-  for (const char* part : {"/FILE", "/DELBOX", "--version", "kuplo.tar", "kuplo.ap", "kuplo.box", "F10", "man kuplo", "--report", "--export", "--holidays"})
+  for (const char* part : {"/FILE", "/DELBOX", "--version", "kuplo.tar", "kuplo.ap", "kuplo.box", "F10", "man kuplo",
+                           "--report", "--export", "--holidays"})
     EXPECT_NE(out.find(part), std::string::npos) << part;
 }
 

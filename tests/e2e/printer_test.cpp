@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "e2e/session.h"
-#include "platform/terminal_platform.h"
 #include "platform/cp437_literal.h"
+#include "platform/terminal_platform.h"
 
 namespace kuplo::e2e {
 namespace {
@@ -49,7 +49,9 @@ class FakePrinter {
 TEST(Printer, JobGoesWholeToLpAsRawData) {
   FakePrinter fake(Printer::Capturing);
   TerminalPlatform pf;
-  const std::string head = "\x1b" "Eäö\r\n\x0c"_cp437;  // seven bytes
+  const std::string head =
+      "\x1b"
+      "Eäö\r\n\x0c"_cp437;  // seven bytes
   const std::string first = head + std::string(300000, 'x') + std::string(1, '\0');
   EXPECT_TRUE(pf.print(first));
   EXPECT_TRUE(pf.print("toinen\r\n"));

@@ -28,12 +28,20 @@ SessionOptions realisticRun(Printer printer = Printer::Capturing) {
 
 // The menu bar with `item` current, over row 25 of `e`.
 void putMenuBar(ExpectedScreen& e, int item) {
-  static const std::u32string kBefore[] = {U"", U" Box, ", U" Box,  Kk, ", U" Box,  Kk,  Pvm,  ",
-                                          U" Box,  Kk,  Pvm,  Graf, ", U" Box,  Kk,  Pvm,  Graf,  Tulostus, "};
+  static const std::u32string kBefore[] = {U"",
+                                           U" Box, ",
+                                           U" Box,  Kk, ",
+                                           U" Box,  Kk,  Pvm,  ",
+                                           U" Box,  Kk,  Pvm,  Graf, ",
+                                           U" Box,  Kk,  Pvm,  Graf,  Tulostus, "};
   static const std::u32string kItem[] = {U" Boxi-raportti ", U" Kuukausiraportti", U" Päivä-raportti ",
-                                        U" Grafiikka ", U" Tulostus ", U" Lopetus "};
-  static const std::u32string kAfter[] = {U"  Kk,  Pvm,  Graf,  Tulostus,  Lopetus ", U"  Pvm,  Graf,  Tulostus,  Lopetus ",
-                                         U"  Graf,  Tulostus,  Lopetus ", U"  Tulostus,  Lopetus ", U" Lopetus ", U""};
+                                         U" Grafiikka ",     U" Tulostus ",        U" Lopetus "};
+  static const std::u32string kAfter[] = {U"  Kk,  Pvm,  Graf,  Tulostus,  Lopetus ",
+                                          U"  Pvm,  Graf,  Tulostus,  Lopetus ",
+                                          U"  Graf,  Tulostus,  Lopetus ",
+                                          U"  Tulostus,  Lopetus ",
+                                          U" Lopetus ",
+                                          U""};
   e.put(25, 2, repeat(U' ', 78), kPlain);
   std::u32string bar = U" VALITSE TOIMINTO: " + kBefore[item - 1];
   e.put(25, 2, bar, kPlain);
@@ -53,7 +61,8 @@ void putFrame(ExpectedScreen& e, int top, int left, int bottom, int right, unsig
   const std::u32string pieces = dbl ? U"╔═╗║╚╝" : U"┌─┐│└┘";
   const int w = right - left - 1;
   e.put(top, left, pieces.substr(0, 1) + repeat(pieces[1], w) + pieces.substr(2, 1), attr);
-  for (int r = top + 1; r < bottom; ++r) e.put(r, left, pieces.substr(3, 1) + repeat(U' ', w) + pieces.substr(3, 1), attr);
+  for (int r = top + 1; r < bottom; ++r)
+    e.put(r, left, pieces.substr(3, 1) + repeat(U' ', w) + pieces.substr(3, 1), attr);
   e.put(bottom, left, pieces.substr(4, 1) + repeat(pieces[1], w) + pieces.substr(5, 1), attr);
 }
 
@@ -65,13 +74,11 @@ ExpectedScreen printMenu(int item) {
   const struct {
     int row;
     std::u32string line, label;
-  } lines[] = {{12, U" B   =  Boxi   -raportin tulostus", U" B "},
-               {13, U" K   =  Kuukausiraportin tulostus", U" K "},
-               {14, U" P   =  Päivä  -raportin tulostus", U" P "},
-               {15, U" All =  B,K,P  -raporttien tulostus", U" All"},
-               {16, U" G   =  Grafiikka-tulostus", U" G "},
-               {17, U" T   =  Grafiikan tulostus tiedostoon", U" T "},
-               {19, U" Esc =  unohda koko juttu", U" Esc "}};
+  } lines[] = {
+      {12, U" B   =  Boxi   -raportin tulostus", U" B "}, {13, U" K   =  Kuukausiraportin tulostus", U" K "},
+      {14, U" P   =  Päivä  -raportin tulostus", U" P "}, {15, U" All =  B,K,P  -raporttien tulostus", U" All"},
+      {16, U" G   =  Grafiikka-tulostus", U" G "},        {17, U" T   =  Grafiikan tulostus tiedostoon", U" T "},
+      {19, U" Esc =  unohda koko juttu", U" Esc "}};
   for (const auto& l : lines) e.put(l.row, 21, l.line, 0x20);
   if (item > 0) e.put(lines[item - 1].row, 21, lines[item - 1].label, kHighlighted);
   return e;
@@ -238,8 +245,8 @@ TEST(Printing, EndingsWhileLpHangsEndTheRunAndKeepTheJob) {
     expectRows(session, expectedScreen("screen-S"), "the summary screen");
     session.sendKeys("TA");
     std::optional<pid_t> lp;
-    ASSERT_TRUE(session.waitFor([&](const ScreenShot&) { return (lp = session.hangingPrinter()).has_value(); },
-                                "lp started"));
+    ASSERT_TRUE(
+        session.waitFor([&](const ScreenShot&) { return (lp = session.hangingPrinter()).has_value(); }, "lp started"));
     if (way.signal)
       session.sendSignal(way.signal);
     else

@@ -21,7 +21,8 @@ std::string two(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 std::string numberOf(int call) {
   switch (call) {
-    case 2: case 18: return "444-0001";  // asked once: the answer is known at the second call
+    case 2:
+    case 18: return "444-0001";  // asked once: the answer is known at the second call
     case 9: return "444-0002";
     case 15: return "444-0003";
     case 22: return "444-0004";
@@ -29,7 +30,9 @@ std::string numberOf(int call) {
   }
 }
 
-std::string numberLine(int call) { return "94-01-" + two(1 + call % 13) + "  " + two(call % 24) + ":10:00  Number #  : " + numberOf(call); }
+std::string numberLine(int call) {
+  return "94-01-" + two(1 + call % 13) + "  " + two(call % 24) + ":10:00  Number #  : " + numberOf(call);
+}
 
 std::string theLog() {
   std::string log = "94-01-01  00:00:01  Telix usage log\r\n";
@@ -38,7 +41,8 @@ std::string theLog() {
     log += date + ":10:00  Connected with : BOARD " + std::to_string(call) + ", 14400\r\n";
     log += numberLine(call) + "\r\n";
     if (call % 3 == 0) log += date + ":12:00  Capture file opened\r\n";
-    log += date + ":1" + std::to_string(1 + call % 9) + ":30  Elapsed time 0:0" + std::to_string(1 + call % 9) + ":30\r\n";
+    log +=
+        date + ":1" + std::to_string(1 + call % 9) + ":30  Elapsed time 0:0" + std::to_string(1 + call % 9) + ":30\r\n";
   }
   return log;
 }
@@ -70,8 +74,9 @@ Answers runWith(const std::string& bytesPerThread) {
           for (int row = 15; row <= 22; ++row)
             if (!emptyInside(s.rowText(row))) return false;
           return s.rowText(10).find(numberLine(call)) != std::string::npos &&
-                 s.rowText(12).find(">Uusi boxi") != std::string::npos && s.rowText(13).find('>') == std::string::npos &&
-                 s.rowText(14).find('>') == std::string::npos && s.rowText(23).find("╝") != std::string::npos;
+                 s.rowText(12).find(">Uusi boxi") != std::string::npos &&
+                 s.rowText(13).find('>') == std::string::npos && s.rowText(14).find('>') == std::string::npos &&
+                 s.rowText(23).find("╝") != std::string::npos;
         },
         "the dialog for call " + std::to_string(call));
     if (!shown) return run;

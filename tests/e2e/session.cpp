@@ -90,7 +90,8 @@ void onOutput(const char* bytes, std::size_t length, void* user) {
   }
 }
 
-const VTermScreenCallbacks kScreenCallbacks = {nullptr, nullptr, nullptr, onSetTermProp, nullptr, nullptr, nullptr, nullptr};
+const VTermScreenCallbacks kScreenCallbacks = {nullptr, nullptr, nullptr, onSetTermProp,
+                                               nullptr, nullptr, nullptr, nullptr};
 
 }  // namespace
 
@@ -301,8 +302,8 @@ ScreenShot Session::screen() const {
       if (cell.attrs.reverse) std::swap(fg, bg);
       if (cell.attrs.bold && fg >= 0 && fg < 8) fg += 8;
       // A colour the PC palette cannot hold shows as an impossible attribute.
-      std::uint8_t attr = fg < 0 || bg < 0 || bg > 7 ? 0xFF
-                                                      : static_cast<std::uint8_t>(fg | bg << 4 | (cell.attrs.blink ? 0x80 : 0));
+      std::uint8_t attr =
+          fg < 0 || bg < 0 || bg > 7 ? 0xFF : static_cast<std::uint8_t>(fg | bg << 4 | (cell.attrs.blink ? 0x80 : 0));
       shot.at(r + 1, c + 1) = ShownCell{cell.chars[0] ? static_cast<char32_t>(cell.chars[0]) : U' ', attr};
     }
   return shot;

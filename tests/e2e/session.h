@@ -3,8 +3,8 @@
 // signals, poll the screen, and look at what it left behind.
 #pragma once
 
-#include <termios.h>
 #include <sys/types.h>
+#include <termios.h>
 
 #include <cstdint>
 #include <functional>
@@ -28,7 +28,8 @@ struct ShownCell {
 
 class ScreenShot {
  public:
-  ScreenShot(int rows, int columns) : rows_(rows), columns_(columns), cells_(static_cast<std::size_t>(rows * columns)) {}
+  ScreenShot(int rows, int columns)
+      : rows_(rows), columns_(columns), cells_(static_cast<std::size_t>(rows * columns)) {}
 
   int rows() const { return rows_; }
   int columns() const { return columns_; }

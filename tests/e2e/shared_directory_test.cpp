@@ -59,11 +59,12 @@ PlainRun runWithoutTerminal(const std::string& directory, std::vector<std::strin
 }
 
 const std::string kTariffs = "----------\r\nPaikallis\r\n12345 00:00:00 23:59:59 0.25+0.10\r\n----------\r\n";
-const std::string kBoxes = "-------------------------------------------\r\nAlfa BBS\r\nPaikallis\r\n111-1111\r\n"
-                           "-------------------------------------------\r\n";
+const std::string kBoxes =
+    "-------------------------------------------\r\nAlfa BBS\r\nPaikallis\r\n111-1111\r\n"
+    "-------------------------------------------\r\n";
 std::string call(const std::string& time, const std::string& name, const std::string& number) {
-  return "94-01-14  " + time + "  Connected with : " + name + ", 2400\r\n94-01-14  " + time + "  Number #  : " + number +
-         "\r\n94-01-14  " + time.substr(0, 3) + "59:00  Elapsed time 0:05:00\r\n";
+  return "94-01-14  " + time + "  Connected with : " + name + ", 2400\r\n94-01-14  " + time +
+         "  Number #  : " + number + "\r\n94-01-14  " + time.substr(0, 3) + "59:00  Elapsed time 0:05:00\r\n";
 }
 const std::string kHead = "94-01-14  00:00:01  Telix usage log\r\n";
 
@@ -73,7 +74,8 @@ TEST(SharedDirectory, SecondRunWhileTheFirstWaitsInItsDialogTouchesNothing) {
                            call("11:00:00", "DELTA BBS", "444-4444");
   const std::string bLog = kHead + call("12:00:00", "Alfa BBS", "111-1111") + "94-01-14  13:00:00  Telix started\r\n";
   o.args = {"/O", "/FILE", "a.use"};
-  o.files = {{"kuplo.tar", kTariffs}, {"kuplo.box", kBoxes}, {"kuplo.ap", "94-01-06\r\n"}, {"a.use", aLog}, {"b.use", bLog}};
+  o.files = {
+      {"kuplo.tar", kTariffs}, {"kuplo.box", kBoxes}, {"kuplo.ap", "94-01-06\r\n"}, {"a.use", aLog}, {"b.use", bLog}};
   Session first(o);
   ASSERT_TRUE(first.waitForText(7, "Tunnistamaton puh.nro"));
   const std::string newuse = first.readFile("newuse");
@@ -91,7 +93,8 @@ TEST(SharedDirectory, SecondRunWhileTheFirstWaitsInItsDialogTouchesNothing) {
   ASSERT_TRUE(first.waitForText(25, "VALITSE TOIMINTO"));
   first.sendKeys("Q");
   EXPECT_EQ(first.waitForExit(), 0);
-  EXPECT_EQ(first.readFile("a.use"), kHead + call("10:00:00", "Alfa BBS", "111-1111") + call("11:00:00", "DELTA BBS", "444-4444"));
+  EXPECT_EQ(first.readFile("a.use"),
+            kHead + call("10:00:00", "Alfa BBS", "111-1111") + call("11:00:00", "DELTA BBS", "444-4444"));
   EXPECT_EQ(first.readFile("b.use"), bLog);
   EXPECT_NE(first.readFile("kuplo.box").find("111-1111\r\n444-4444\r\n"), std::string::npos);
   EXPECT_FALSE(first.fileExists("newuse"));
@@ -100,7 +103,9 @@ TEST(SharedDirectory, SecondRunWhileTheFirstWaitsInItsDialogTouchesNothing) {
 TEST(SharedDirectory, ReportsShareTheDirectoryWithEachOtherButNotWithARunThatWrites) {
   test::TempDir dir;
   for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
-           {"kuplo.tar", kTariffs}, {"kuplo.box", kBoxes}, {"kuplo.ap", "94-01-06\r\n"},
+           {"kuplo.tar", kTariffs},
+           {"kuplo.box", kBoxes},
+           {"kuplo.ap", "94-01-06\r\n"},
            {"TELIX.USE", kHead + call("10:00:00", "Alfa BBS", "111-1111")}})
     dir.write(name, text);
   const int held = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -110,8 +115,7 @@ TEST(SharedDirectory, ReportsShareTheDirectoryWithEachOtherButNotWithARunThatWri
   EXPECT_EQ(report.stderrText, "");
   const PlainRun interactive = runWithoutTerminal(dir.path(), {});
   EXPECT_EQ(interactive.status, 1);
-  EXPECT_NE(interactive.stderrText.find("toinen KUPLO on jo käynnissä"), std::string::npos)
-      << interactive.stderrText;
+  EXPECT_NE(interactive.stderrText.find("toinen KUPLO on jo käynnissä"), std::string::npos) << interactive.stderrText;
   ::close(held);
 }
 

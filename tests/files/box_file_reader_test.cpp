@@ -3,9 +3,9 @@
 
 #include "files/box_file_test_support.h"
 #include "files/file_test_support.h"
-#include "support/fixtures.h"
 #include "files/tariff_file.h"
 #include "platform/cp437_literal.h"
+#include "support/fixtures.h"
 
 namespace kuplo {
 namespace {
@@ -27,15 +27,16 @@ TEST(ReadBoxFile, Layouts) {
              "971-774", kSep}),
        {"Ilta BBS|/90-4435339/90-4152107/|1-2", "Kauko BBS|/971-774/|3-3"}},
       {"blank lines before a name skipped, a blank number kept, numbers as read",
-       crlf({kSep, "", "   ", " Lead", "Paikallis", "1", "", "2 ", kSep}), {" Lead|/1//2 /|1-2"}},
+       crlf({kSep, "", "   ", " Lead", "Paikallis", "1", "", "2 ", kSep}),
+       {" Lead|/1//2 /|1-2"}},
       {"short block end: comments skipped to the next separator",
        crlf({kSep, "A", "Kauko", "1", "-----", "comment", "Z", kSep, "B", "Kauko", "2", kSep}),
        {"A|/1/|3-3", "B|/2/|3-3"}},
       {"last block without a closing line, no line end after its last number",
-       crlf({kSep, "A", "Kauko", "1", kSep, "C", "Kauko", "3"}) + "4", {"A|/1/|3-3", "C|/3/4/|3-3"}},
+       crlf({kSep, "A", "Kauko", "1", kSep, "C", "Kauko", "3"}) + "4",
+       {"A|/1/|3-3", "C|/3/4/|3-3"}},
       {"a name on the last line opens nothing", crlf({kSep, "A", "Kauko", "1", kSep, "", "B"}), {"A|/1/|3-3"}},
-      {"a long name is cut to 26",
-       crlf({kSep, longName, "Kauko", "1", kSep}), {longName.substr(0, 26) + "|/1/|3-3"}},
+      {"a long name is cut to 26", crlf({kSep, longName, "Kauko", "1", kSep}), {longName.substr(0, 26) + "|/1/|3-3"}},
   };
   for (const auto& c : cases) {
     test::World w;

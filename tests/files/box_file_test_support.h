@@ -17,7 +17,6 @@ inline void threeGroups(State& st) {
   for (int r = 1; r <= kMaxTariffs; ++r) st.tariffs[r].groupName.set(r <= 4 ? names[r - 1] : "");
 }
 
-
 // "name|numbers|first-last" of every box in the table.
 inline std::vector<std::string> boxesOf(const State& st) {
   std::vector<std::string> boxes;

@@ -5,8 +5,8 @@
 
 #include "files/box_file.h"
 #include "frame/state.h"
-#include "support/world.h"
 #include "platform/cp437_literal.h"
+#include "support/world.h"
 
 namespace kuplo {
 namespace {
@@ -40,8 +40,8 @@ TEST(WriteBoxFile, WritesTheTableInTidyFormWithTheWaitBox) {
 
   EXPECT_EQ(w.dir.read("kuplo.box"),
             crlf({kDashes, "Ilta BBS", "Paikallispuhelu", "90-4435339", "90-4152107", kDashes,
-                  "  Yö Helle, a name far lon"_cp437, "Kaukopuhelu, 1. vyöhyke"_cp437, "921-531 5037", kDashes,
-                  "Full", "Paikallispuhelu", std::string(200, '1'), kDashes}));
+                  "  Yö Helle, a name far lon"_cp437, "Kaukopuhelu, 1. vyöhyke"_cp437, "921-531 5037", kDashes, "Full",
+                  "Paikallispuhelu", std::string(200, '1'), kDashes}));
   EXPECT_EQ(w.st.screen.rowText(12, 39, 48), " O d o t a");
 }
 
@@ -62,8 +62,8 @@ TEST(WriteBoxFile, ReplacesTheFileWhateverItsCase) {
 }
 
 TEST(WriteBoxFile, FailureLeavesTheOldFileAndSaysSo) {
-  for (const test::Fault& fault : {test::Fault{test::Op::Create}, test::Fault{test::Op::Write, "", 0, 10},
-                                   test::Fault{test::Op::Commit}}) {
+  for (const test::Fault& fault :
+       {test::Fault{test::Op::Create}, test::Fault{test::Op::Write, "", 0, 10}, test::Fault{test::Op::Commit}}) {
     test::World w;
     w.pf.fail(fault);
     twoTariffs(w.st);

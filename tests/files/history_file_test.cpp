@@ -12,7 +12,6 @@ namespace {
 
 using test::crlf;
 
-
 TEST(UpdateHistory, KeepsTheOtherDaysOfThePeriodOnly) {
   struct {
     const char* name;
@@ -22,13 +21,16 @@ TEST(UpdateHistory, KeepsTheOtherDaysOfThePeriodOnly) {
     std::string after;
   } cases[] = {
       {"no file yet", {1994, 1, 14}, "", 123456, crlf({"94-01-14, 123.456 "})},
-      {"today replaced, others kept unchanged", {1994, 2, 3},
-       crlf({"94-01-02, 96.075 ", "94-02-03, 1 ", "94-02-01,x whatever"}), 500,
+      {"today replaced, others kept unchanged",
+       {1994, 2, 3},
+       crlf({"94-01-02, 96.075 ", "94-02-03, 1 ", "94-02-01,x whatever"}),
+       500,
        crlf({"94-01-02, 96.075 ", "94-02-01,x whatever", "94-02-03, .5 "})},
-      {"new period drops the old one", {1994, 3, 1}, crlf({"94-01-30, 5 ", "94-02-28, 6 "}), 0,
-       crlf({"94-03-01, 0 "})},
-      {"same months of another year, garbage, short lines", {1994, 4, 9},
-       crlf({"93-03-10, 1 ", "94-03-10, 2 ", "9", "", "kommentti", "94-05-01, 3 ", "94-04-08, 4 "}), -1250,
+      {"new period drops the old one", {1994, 3, 1}, crlf({"94-01-30, 5 ", "94-02-28, 6 "}), 0, crlf({"94-03-01, 0 "})},
+      {"same months of another year, garbage, short lines",
+       {1994, 4, 9},
+       crlf({"93-03-10, 1 ", "94-03-10, 2 ", "9", "", "kommentti", "94-05-01, 3 ", "94-04-08, 4 "}),
+       -1250,
        crlf({"94-03-10, 2 ", "94-04-08, 4 ", "94-04-09,-1.25 "})},
   };
   for (const auto& c : cases) {

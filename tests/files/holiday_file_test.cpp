@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "calendar/day_type.h"
-#include "support/world.h"
 #include "files/file_test_support.h"
-#include "support/temp_dir.h"
 #include "platform/cp437_literal.h"
+#include "support/temp_dir.h"
+#include "support/world.h"
 
 namespace kuplo {
 namespace {
@@ -35,7 +35,8 @@ TEST(ReadHolidayFile, OneSlotPerNonBlankLine) {
 TEST(ReadHolidayFile, MoreThanTwentyKeepsTheFirstTwentyAndSaysSo) {
   test::World w;
   std::string file;
-  for (int day = 1; day <= 22; ++day) file += "94-05-" + std::string(day < 10 ? "0" : "") + std::to_string(day) + "\r\n\r\n";
+  for (int day = 1; day <= 22; ++day)
+    file += "94-05-" + std::string(day < 10 ? "0" : "") + std::to_string(day) + "\r\n\r\n";
   w.dir.write("kuplo.ap", file);
   readHolidayFile(w.st);
   auto entries = entriesOf(w.st);
@@ -54,7 +55,8 @@ TEST(ReadHolidayFile, MissingOrUnreadableFilePausesWithoutBeep) {
       w.pf.fail({test::Op::ReadLines, "", 0, 1});
     }
     readHolidayFile(w.st);
-    EXPECT_TRUE(test::rowShows(w.st, 23, present ? "Tiedostoa kuplo.ap ei voi lukea!" : "Ei arkipyhä-tiedostoa!"_cp437));
+    EXPECT_TRUE(
+        test::rowShows(w.st, 23, present ? "Tiedostoa kuplo.ap ei voi lukea!" : "Ei arkipyhä-tiedostoa!"_cp437));
     EXPECT_EQ(w.pf.timeouts, std::vector<int>{1000});
     EXPECT_EQ(w.pf.beeps, 0);
     EXPECT_TRUE(entriesOf(w.st).empty());

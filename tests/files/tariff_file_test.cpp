@@ -6,12 +6,12 @@
 #include <sstream>
 #include <vector>
 
-#include "support/world.h"
 #include "files/file_test_support.h"
-#include "support/fixtures.h"
 #include "files/tariff_row.h"
-#include "support/temp_dir.h"
 #include "platform/cp437_literal.h"
+#include "support/fixtures.h"
+#include "support/temp_dir.h"
+#include "support/world.h"
 
 namespace kuplo {
 namespace {
@@ -24,8 +24,8 @@ std::vector<std::string> rowsOf(const State& st) {
   for (int r = 1; r <= kMaxTariffs && !st.tariffs[r].groupName.isBlank(); ++r) {
     const TariffRecord& t = st.tariffs[r];
     std::ostringstream s;
-    s << t.groupName.trimmed() << "|" << t.dayMask << "|" << t.startSecond << "|" << t.endSecond << "|"
-      << t.openingFee << "|" << t.pricePerMinute;
+    s << t.groupName.trimmed() << "|" << t.dayMask << "|" << t.startSecond << "|" << t.endSecond << "|" << t.openingFee
+      << "|" << t.pricePerMinute;
     rows.push_back(s.str());
   }
   return rows;
@@ -78,11 +78,23 @@ TEST(ReadTariffFile, PricesInThousandthsExactly) {
   struct {
     const char* price;
     std::int64_t thousandths;
-  } cases[] = {{"0.5015", 502},   {"0.5025", 502},        {"0.50250001", 503}, {"0.0015", 2},
-               {"0.0005", 0},     {"0.00050000000001", 1}, {"2.675", 2675},     {"-0.5015", -502},
-               {"12", 12000},          {".5", 500},         {"5.", 5000},
-               {"1.2.3", 1200},   {"0,35", 0},            {"-", 0},            {"", 0},
-               {"99999999999999999999", INT64_MAX},       {"-99999999999999999999.5", INT64_MIN}};
+  } cases[] = {{"0.5015", 502},
+               {"0.5025", 502},
+               {"0.50250001", 503},
+               {"0.0015", 2},
+               {"0.0005", 0},
+               {"0.00050000000001", 1},
+               {"2.675", 2675},
+               {"-0.5015", -502},
+               {"12", 12000},
+               {".5", 500},
+               {"5.", 5000},
+               {"1.2.3", 1200},
+               {"0,35", 0},
+               {"-", 0},
+               {"", 0},
+               {"99999999999999999999", INT64_MAX},
+               {"-99999999999999999999.5", INT64_MIN}};
   for (auto c : cases) {
     const auto row = parseTariffRow(std::string("1 00:00:00 23:59:59 ") + c.price + "+" + c.price + " mk");
     ASSERT_TRUE(row) << c.price;
@@ -154,8 +166,8 @@ TEST(ReadTariffFile, EmptyLinesInAGroupAreSkippedWithOneMessage) {
 
 TEST(ReadTariffFile, UnclosedGroupKeepsItsRowsWithAMessage) {
   test::World w;
-  w.dir.write("kuplo.tar", crlf({"----------", "G", "1 00:00:00 23:59:59 0+1", "----------", "H",
-                                 "2 00:00:00 23:59:59 0+2"}));
+  w.dir.write("kuplo.tar",
+              crlf({"----------", "G", "1 00:00:00 23:59:59 0+1", "----------", "H", "2 00:00:00 23:59:59 0+2"}));
   readTariffFile(w.st);
   EXPECT_EQ(rowsOf(w.st), (std::vector<std::string>{"G|1|0|86399|0|1000", "H|2|0|86399|0|2000"}));
   EXPECT_TRUE(test::rowShows(w.st, 23, "kuplo.tar rivi 5: tariffiryhmä ei pääty viivariviin"_cp437));

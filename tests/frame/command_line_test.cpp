@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/cp437_literal.h"
 #include "run/run_sequence.h"
 #include "support/memory_platform.h"
 #include "support/world.h"
-#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -84,8 +84,10 @@ TEST(RunSequence, TodayAndTheBillingPeriod) {
     LocalDate date;
     const char* today;
     int month, first;
-  } cases[] = {{{1995, 4, 17}, "95-04-17", 4, 3}, {{1995, 1, 2}, "95-01-02", 1, 1},
-               {{1995, 12, 31}, "95-12-31", 12, 11}, {{2026, 12, 23}, "26-12-23", 12, 11}};
+  } cases[] = {{{1995, 4, 17}, "95-04-17", 4, 3},
+               {{1995, 1, 2}, "95-01-02", 1, 1},
+               {{1995, 12, 31}, "95-12-31", 12, 11},
+               {{2026, 12, 23}, "26-12-23", 12, 11}};
   for (const auto& c : cases) {
     World w;
     w.dir.write("Telix.Use", "");

@@ -10,9 +10,9 @@ TEST(Numbers, ReadingStopsAtTheFirstOtherCharacter) {
   struct {
     const char* text;
     double value;
-  } cases[] = {{"  12", 12},     {"0.35+0.12", 0.35}, {"-4.5x", -4.5}, {"+7", 7},      {"1.2.3", 1.2},
-               {"0,35", 0},      {"", 0},             {"abc", 0},      {"-", 0},       {".", 0},
-               {".5", 0.5},      {"12:30", 12},       {" - 3", 0},     {"08", 8},      {"1e5", 1}};
+  } cases[] = {{"  12", 12}, {"0.35+0.12", 0.35}, {"-4.5x", -4.5}, {"+7", 7}, {"1.2.3", 1.2}, {"0,35", 0},
+               {"", 0},      {"abc", 0},          {"-", 0},        {".", 0},  {".5", 0.5},    {"12:30", 12},
+               {" - 3", 0},  {"08", 8},           {"1e5", 1}};
   for (auto c : cases) EXPECT_DOUBLE_EQ(readNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
@@ -34,9 +34,10 @@ TEST(Numbers, PatternFieldsRoundHalvesUpAndOverflowWithPercent) {
   struct {
     std::int64_t thousandths;
     const char* field;
-  } amounts[] = {{12340, "   12.34 mk"},      {12345, "   12.35 mk"},       {0, "    0.00 mk"},
-                 {500, "    0.50 mk"},      {99999994, "99999.99 mk"},    {99999995, "%100000.00 mk"},
-                 {123456780, "%123456.78 mk"}, {-1500, "   -1.50 mk"}, {4, "    0.00 mk"}, {5, "    0.01 mk"}};
+  } amounts[] = {
+      {12340, "   12.34 mk"},    {12345, "   12.35 mk"},      {0, "    0.00 mk"},           {500, "    0.50 mk"},
+      {99999994, "99999.99 mk"}, {99999995, "%100000.00 mk"}, {123456780, "%123456.78 mk"}, {-1500, "   -1.50 mk"},
+      {4, "    0.00 mk"},        {5, "    0.01 mk"}};
   for (auto c : amounts) EXPECT_EQ(amountField(c.thousandths), c.field) << c.thousandths;
   EXPECT_EQ(patternFieldScaled(7, 0, 4, 0), "   7");
   EXPECT_EQ(patternFieldScaled(12345, 0, 4, 0), "%12345");
@@ -83,9 +84,9 @@ TEST(Numbers, ShortestDecimalForm) {
     std::int64_t thousandths;
     const char* shortest;
     const char* free;
-  } cases[] = {{123456, "123.456", " 123.456 "}, {500, ".5", " .5 "},     {0, "0", " 0 "},
-               {12000, "12", " 12 "},            {12300, "12.3", " 12.3 "}, {-1500, "-1.5", "-1.5 "},
-               {-250, "-.25", "-.25 "},          {1, ".001", " .001 "}};
+  } cases[] = {
+      {123456, "123.456", " 123.456 "}, {500, ".5", " .5 "},      {0, "0", " 0 "},         {12000, "12", " 12 "},
+      {12300, "12.3", " 12.3 "},        {-1500, "-1.5", "-1.5 "}, {-250, "-.25", "-.25 "}, {1, ".001", " .001 "}};
   for (auto c : cases) {
     EXPECT_EQ(shortestDecimal(c.thousandths, 3), c.shortest) << c.thousandths;
     EXPECT_EQ(freeNumberText(c.thousandths, 3), c.free) << c.thousandths;

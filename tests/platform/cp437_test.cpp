@@ -60,10 +60,10 @@ TEST(Cp437, CharactersCp437LacksAndBrokenUtf8BecomeQuestionMarks) {
       {"日本", "??"},
       {"😀x", "?x"},
       {"ä€ö", "ä?ö"_cp437},
-      {"\xC3", "?"},          // cut short at the end
-      {"\xC3x", "?x"},        // continuation missing
-      {"\x80y", "?y"},        // stray continuation byte
-      {"\xFF\xFE", "??"},     // never valid
+      {"\xC3", "?"},       // cut short at the end
+      {"\xC3x", "?x"},     // continuation missing
+      {"\x80y", "?y"},     // stray continuation byte
+      {"\xFF\xFE", "??"},  // never valid
       {"Ääliö", "Ääliö"_cp437},
   };
   for (const auto& c : cases) EXPECT_EQ(utf8ToCp437(c.utf8), c.cp437) << c.utf8;

@@ -113,7 +113,8 @@ TEST(DirectoryPlatform, ReadsLinesOfSeveralMegabytes) {
 }
 
 // Writes `bytes` through `writer` and commits; `beforeCommit` looks in between.
-void writeAndCommit(std::unique_ptr<FileWriter> writer, std::string_view bytes, const std::function<void()>& beforeCommit) {
+void writeAndCommit(std::unique_ptr<FileWriter> writer, std::string_view bytes,
+                    const std::function<void()>& beforeCommit) {
   ASSERT_TRUE(writer);
   EXPECT_TRUE(writer->write(bytes));
   beforeCommit();
@@ -166,7 +167,8 @@ TEST(DirectoryPlatform, FailedWriteLeavesTheOldFile) {
   MemoryPlatform pf(dir.path());
   dir.write("kuplo.his", "old\r\n");
   // A file size limit makes the write fail the way a full disk does.
-  struct sigaction ignore {}, old {};
+  struct sigaction ignore {
+  }, old{};
   ignore.sa_handler = SIG_IGN;
   ::sigaction(SIGXFSZ, &ignore, &old);
   rlimit saved{};
@@ -248,8 +250,8 @@ TEST(DirectoryPlatform, OneWriterOrManyReadersHoldTheDirectory) {
 TEST(DirectoryPlatform, StaleTemporaryFilesOfItsOwnGoUnderTheExclusiveLock) {
   test::TempDir dir;
   const std::vector<std::string> ours = {".kuplo.box.kuplo-Ab12Cd", ".kuplo.his.kuplo-000000", ".newuse.kuplo-zzZZzz"};
-  const std::vector<std::string> others = {".kuplo.box.Ab12Cd", ".kuplo.box.kuplo-Ab1", ".kuplo.box.kuplo-Ab12C_",
-                                           "kuplo.box.kuplo-Ab12Cd", ".kuplo-Ab12Cd", "kuplo.box"};
+  const std::vector<std::string> others = {".kuplo.box.Ab12Cd",      ".kuplo.box.kuplo-Ab1", ".kuplo.box.kuplo-Ab12C_",
+                                           "kuplo.box.kuplo-Ab12Cd", ".kuplo-Ab12Cd",        "kuplo.box"};
   for (const auto& name : ours) dir.write(name, "half");
   for (const auto& name : others) dir.write(name, "user's");
   MemoryPlatform shared(dir.path());
@@ -309,7 +311,8 @@ TEST(DirectoryPlatform, LogOnAnotherFileSystemIsStillReplaced) {
   test::TempDir dir;
   // The test directories are in memory when they can be: then the other
   // file system is the disk's.
-  struct stat here {}, there {};
+  struct stat here {
+  }, there{};
   std::string root = "/dev/shm";
   if (::stat(dir.path().c_str(), &here) == 0 && ::stat(root.c_str(), &there) == 0 && here.st_dev == there.st_dev)
     root = fs::temp_directory_path().string();

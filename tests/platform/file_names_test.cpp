@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/file_names.h"
 #include "platform/cp437_literal.h"
+#include "platform/file_names.h"
 
 namespace kuplo {
 namespace {
@@ -14,13 +14,12 @@ TEST(FileNames, ArgumentsAndDirectoryEntriesBecomeCp437) {
     std::string utf8, cp437;
     bool entryFound;  // a directory entry of this name can be opened again
   } cases[] = {
-      {"TELIX.USE", "TELIX.USE", true},
-      {"päivä.use", "päivä.use"_cp437, true},     // ä
-      {"öåÄÖÅ", "öåÄÖÅ"_cp437, true},  // öåÄÖÅ
-      {"euro€.txt", "euro?.txt", false},             // € is not in CP437
-      {"bad\xE4.txt", "bad?.txt", false},                       // a Latin-1 byte
-      {"cut\xC3", "cut?", false},                               // a sequence cut short
-      {"over\xC0\xAF", "over??", false},                        // an overlong "/"
+      {"TELIX.USE", "TELIX.USE", true},   {"päivä.use", "päivä.use"_cp437, true},  // ä
+      {"öåÄÖÅ", "öåÄÖÅ"_cp437, true},                                              // öåÄÖÅ
+      {"euro€.txt", "euro?.txt", false},                                           // € is not in CP437
+      {"bad\xE4.txt", "bad?.txt", false},                                          // a Latin-1 byte
+      {"cut\xC3", "cut?", false},                                                  // a sequence cut short
+      {"over\xC0\xAF", "over??", false},                                           // an overlong "/"
   };
   for (const auto& c : cases) {
     char* argv[] = {const_cast<char*>("kuplo"), const_cast<char*>(c.utf8.c_str())};

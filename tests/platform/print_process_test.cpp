@@ -14,7 +14,9 @@ namespace {
 
 TEST(PrintProcess, TheWholeJobReachesTheProgram) {
   test::TempDir dir;
-  std::string job = "\x1b" "E";
+  std::string job =
+      "\x1b"
+      "E";
   for (int i = 0; i < 20000; ++i) job += "rivi " + std::to_string(i) + "\r\n\x0c";
   job += std::string("\0\xff", 2);
   EXPECT_TRUE(runWithInput({"tee", dir.file("got")}, job));
@@ -39,7 +41,8 @@ TEST(PrintProcess, StopGivesUpOnAProgramThatHangs) {
     test::TempDir pidDir;
     int asked = 0;
     EXPECT_FALSE(runWithInput({"sh", "-c", "echo $$ > " + pidDir.file("pid") + "; exec sleep 5"},
-                              std::string(size, 'x'), [&] { return pidDir.read("pid").ends_with("\n") && ++asked > 1; }))
+                              std::string(size, 'x'),
+                              [&] { return pidDir.read("pid").ends_with("\n") && ++asked > 1; }))
         << size;
     const pid_t pid = static_cast<pid_t>(std::stol(pidDir.read("pid")));
     EXPECT_EQ(::kill(pid, 0), 0) << "waited for the program to end";

@@ -18,8 +18,8 @@ TEST(TerminalColours, SixteenColoursUseBrightColoursDirectly) {
     std::uint8_t attr;
     int fg, bg;
     bool blink;
-  } cases[] = {{0x1B, 14, 4, false}, {0x1A, 10, 4, false}, {0x0F, 15, 0, false},
-               {0x9F, 15, 4, true},  {0x2F, 15, 2, false}, {0x70, 0, 7, false}, {0x4E, 11, 1, false}};
+  } cases[] = {{0x1B, 14, 4, false}, {0x1A, 10, 4, false}, {0x0F, 15, 0, false}, {0x9F, 15, 4, true},
+               {0x2F, 15, 2, false}, {0x70, 0, 7, false},  {0x4E, 11, 1, false}};
   for (auto c : cases) {
     const TerminalStyle s = styleOf(c.attr, 256, 65536);
     EXPECT_EQ(s.foreground, c.fg) << int(c.attr);

@@ -24,12 +24,24 @@ TEST(TerminalKeys, TypedCharacters) {
     std::optional<Key> key;
     bool refused;
   } cases[] = {
-      {U'\r', "\r", false},   {U'\n', "\r", false},  {0x1B, "\x1b", false}, {0x7F, "\b", false},
-      {0x08, "\b", false},    {U'a', "a", false},    {U'Q', "Q", false},    {U' ', " ", false},
-      {U'~', "~", false},     {U'ä', "ä"_cp437, false}, {U'Ö', "Ö"_cp437, false}, {U'é', "é"_cp437, false},
-      {U'€', std::nullopt, true},                     {U'日', std::nullopt, true},
-      {U'▬', std::nullopt, true},  // would arrive as the control key 0x16
-      {U'☺', std::nullopt, true},  {0, std::nullopt, false},
+      {U'\r', "\r", false},
+      {U'\n', "\r", false},
+      {0x1B, "\x1b", false},
+      {0x7F, "\b", false},
+      {0x08, "\b", false},
+      {U'a', "a", false},
+      {U'Q', "Q", false},
+      {U' ', " ", false},
+      {U'~', "~", false},
+      {U'ä', "ä"_cp437, false},
+      {U'Ö', "Ö"_cp437, false},
+      {U'é', "é"_cp437, false},
+      {U'€', std::nullopt, true},
+      {U'日', std::nullopt, true},
+      {U'▬', std::nullopt, true},  // would arrive as the
+                                   // control key 0x16
+      {U'☺', std::nullopt, true},
+      {0, std::nullopt, false},
   };
   for (const auto& c : cases) {
     const TypedKey k = keyOfCharacter(c.typed);

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "reports/report_tables.h"
-#include "support/world.h"
 #include "support/screen_rows.h"
+#include "support/world.h"
 
 namespace kuplo {
 namespace {
@@ -46,7 +46,8 @@ TEST(BoxReport, LinesColoursAndTheNameUnderTheCount) {
 │ {4:Punainen       %12345 kpl } {4:99 h  59 min  59 sek}      {4:  200.00 mk}  │|
 │                                                                   │|
 │                                                                   │|
-)", kColours));
+)",
+                            kColours));
   EXPECT_EQ(w.st.shownReport, 'B');
 }
 
@@ -83,7 +84,8 @@ TEST(BoxReport, WindowOfFourteenBoxNumbers) {
   };
   for (const auto& c : cases) {
     test::World w;
-    for (int b = 1; b <= c.boxCount; ++b) test::namedBox(w.st, b, "Box " + std::to_string(b)).totalSeconds = b == 4 || b == 17 ? 0 : 10;
+    for (int b = 1; b <= c.boxCount; ++b)
+      test::namedBox(w.st, b, "Box " + std::to_string(b)).totalSeconds = b == 4 || b == 17 ? 0 : 10;
     w.st.boxes[c.boxCount + 1].boxName.set("Not in use");  // never read
     w.st.boxes[c.boxCount + 1].totalSeconds = 10;
     w.st.boxListOffset = c.offset;

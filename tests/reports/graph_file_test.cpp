@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
+#include "platform/cp437_literal.h"
 #include "support/memory_platform.h"
 #include "support/screen_rows.h"
 #include "support/world.h"
-#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "reports/report_tables.h"
-#include "support/world.h"
-#include "support/screen_rows.h"
 #include "platform/cp437_literal.h"
+#include "reports/report_tables.h"
+#include "support/screen_rows.h"
+#include "support/world.h"
 
 namespace kuplo {
 namespace {
@@ -153,11 +153,9 @@ TEST(Graph, OddStepsOfTheScale) {
     const char* row9;   // min + 10 steps
     int top;            // of the highest bars
   } cases[] = {
-      {10, "101", "110", 9},
-      {25, "103", "130", 11},  // step 3, 8.33 steps high
-      {100, "111", "210", 10},  // step 11
-      {110, "111", "210", 9},
-      {111, "113", "230", 10},  // step 13, 8.54 steps high
+      {10, "101", "110", 9},   {25, "103", "130", 11},   // step 3, 8.33 steps high
+      {100, "111", "210", 10},                           // step 11
+      {110, "111", "210", 9},  {111, "113", "230", 10},  // step 13, 8.54 steps high
   };
   for (const auto& c : cases) {
     test::World w;

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "reports/report_tables.h"
-#include "support/world.h"
 #include "support/screen_rows.h"
+#include "support/world.h"
 
 namespace kuplo {
 namespace {

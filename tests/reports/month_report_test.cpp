@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "reports/report_tables.h"
-#include "support/world.h"
 #include "support/screen_rows.h"
+#include "support/world.h"
 
 namespace kuplo {
 namespace {
@@ -21,12 +21,11 @@ TEST(MonthForecast, ExactQuotientRoundedHalfToEven) {
     std::int64_t cost;
     std::int64_t forecast;
   } cases[] = {
-      {"94-03-10", 3, 123456, 382714},  // 382 713.6
-      {"94-04-10", 4, 50000, 155000},
-      {"94-02-14", 2, 140000, 310000},  // 31 days, not 28
-      {"94-01-02", 1, 1, 16},           // 15.5 to even
-      {"94-01-02", 1, 3, 46},           // 46.5 to even
-      {"94-05-31", 4, 999999, 0},       // nothing in the current month
+      {"94-03-10", 3, 123456, 382714},                                   // 382 713.6
+      {"94-04-10", 4, 50000, 155000},  {"94-02-14", 2, 140000, 310000},  // 31 days, not 28
+      {"94-01-02", 1, 1, 16},                                            // 15.5 to even
+      {"94-01-02", 1, 3, 46},                                            // 46.5 to even
+      {"94-05-31", 4, 999999, 0},                                        // nothing in the current month
   };
   for (const auto& c : cases) {
     test::World w;
@@ -41,8 +40,8 @@ TEST(MonthForecast, ExactQuotientRoundedHalfToEven) {
 TEST(MonthReport, TwelveMonthsAtTheirColourLimits) {
   test::World w;
   State& st = w.st;
-  const std::int64_t costs[13] = {5, 100000, 100001, 200000, 200001, 300000, 300001,
-                                  400000, 400001, 0, 12345, 7, 123456789};
+  const std::int64_t costs[13] = {5,      100000, 100001, 200000, 200001, 300000,   300001,
+                                  400000, 400001, 0,      12345,  7,      123456789};
   for (int m = 0; m <= 12; ++m) {
     st.months[m].callCount = m == 12 ? 12345 : 3 * m + 1;
     st.months[m].totalSeconds = 3600 * m + 61;
@@ -69,7 +68,8 @@ TEST(MonthReport, TwelveMonthsAtTheirColourLimits) {
 │ {2:Ennuste kuluvalle kuukaudelle: }                      {2:  221.43 mk}  │|
 │ {3:Ennuste kuluvalle laskutuskaudelle: }                 {3:  753.08 mk}  │|
 └───────────────────────────────────────────────────────────────────┘|
-)", kColours));
+)",
+                            kColours));
   EXPECT_EQ(st.shownReport, 'K');
 }
 
@@ -92,7 +92,8 @@ TEST(MonthReport, MonthsWithoutCallsCloseUp) {
 │ {2:Ennuste kuluvalle kuukaudelle: }                      {2:  382.71 mk}  │|
 │ {3:Ennuste kuluvalle laskutuskaudelle: }                 {3:  753.08 mk}  │|
 │                                                                   │|
-)", kColours));
+)",
+                            kColours));
 }
 
 }  // namespace

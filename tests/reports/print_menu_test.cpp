@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/cp437_literal.h"
 #include "reports/box_report.h"
-#include "reports/month_report.h"
-#include "reports/summary_screen.h"
-#include "support/screen_rows.h"
 #include "reports/graph.h"
 #include "reports/main_menu.h"
+#include "reports/month_report.h"
 #include "reports/report_tables.h"
+#include "reports/summary_screen.h"
+#include "support/screen_rows.h"
 #include "support/world.h"
-#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -137,10 +137,8 @@ struct MenuChoice {
 
 TEST(PrintMenu, EscAndEveryChoiceBringBackTheShownReportFromItsStart) {
   const MenuChoice cases[] = {
-      {'B', {keys::Esc}, 1},
-      {'B', {keys::Up, keys::Enter}, 1},  // Enter on " Esc "
-      {'K', {"B"}, 2},
-      {'P', {"A"}, 3},
+      {'B', {keys::Esc}, 1}, {'B', {keys::Up, keys::Enter}, 1},  // Enter on " Esc "
+      {'K', {"B"}, 2},       {'P', {"A"}, 3},
       {'G', {"K"}, 4},
   };
   for (const auto& c : cases) {
@@ -194,8 +192,7 @@ TEST(PrintMenu, ANoticeComesAfterTheReportIsBack) {
   // While the notice waited for its key, the report was already back.
   for (int row = 1; row <= 24; ++row) {
     for (int col = 1; col <= 80; ++col)
-      ASSERT_EQ(w.pf.lastPresented[cellIndex(row, col)], reference.st.screen.readCell(row, col))
-          << row << "," << col;
+      ASSERT_EQ(w.pf.lastPresented[cellIndex(row, col)], reference.st.screen.readCell(row, col)) << row << "," << col;
   }
   EXPECT_NE(w.st.screen.rowText(25).find("tiedostoon kuplo.prt"), std::string::npos);
 }

@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
-#include "support/memory_platform.h"
+#include "platform/cp437_literal.h"
 #include "reports/graph.h"
 #include "reports/report_lines.h"
+#include "support/memory_platform.h"
 #include "support/screen_rows.h"
 #include "support/world.h"
-#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -75,10 +75,10 @@ TEST(PrintedFields, CountsAndAmounts) {
   struct {
     std::int64_t thousandths;
     const char* amount;
-  } amounts[] = {{12340, "   12.34"}, {12300, "   12.30"}, {12000, "   12.00"}, {500, "     .50"},
-                 {0, "    0.00"},    {123456780, "23456.78"}, {12345, "   12.35"}, {12344, "   12.34"},
-                 {5, "     .01"},   {4, "    0.00"},         {999995, " 1000.00"}, {-1505, "   -1.51"},
-                 {-1504, "   -1.50"},  {INT64_MAX, "54775.81"}, {INT64_MIN, "54775.81"}};
+  } amounts[] = {{12340, "   12.34"}, {12300, "   12.30"},     {12000, "   12.00"},    {500, "     .50"},
+                 {0, "    0.00"},     {123456780, "23456.78"}, {12345, "   12.35"},    {12344, "   12.34"},
+                 {5, "     .01"},     {4, "    0.00"},         {999995, " 1000.00"},   {-1505, "   -1.51"},
+                 {-1504, "   -1.50"}, {INT64_MAX, "54775.81"}, {INT64_MIN, "54775.81"}};
   for (auto c : amounts) EXPECT_EQ(printedAmount(c.thousandths), c.amount) << c.thousandths;
   struct {
     std::int64_t n;
@@ -92,17 +92,13 @@ TEST(PrintedReports, BoxReportWithoutPrinterSetup) {
   fourBoxes(w.st);
   printBoxReport(w.st);
   const std::string expected =
-      emptyLines(3) + crlf({M + kTitle, "", M + "BOXI - RAPORTTI      " + kDate, "", "", M + kBoxHeader, M + kDashes,
-                            // the box-report line example: 74 characters
-                            M + "Aurora              " + "  12" + " kpl    " + " 1 h   5 min   9 sek" + " " +
-                                "   45.67" + " mk",
-                            M + "ABCDEFGHIJKLMNOPQRST" + "2345" + " kpl    " + "12 h  34 min  56 sek" + " " +
-                                "23456.78" + " mk",
-                            M + "Sauna               " + "   1" + " kpl    " + " 0 h   0 min  59 sek" + " " +
-                                "     .50" + " mk",
-                            "",
-                            M + kAllTotals + "    " + "2358" + " kpl    " + "13 h  41 min   4 sek" + " " +
-                                "23502.95" + " mk"}) +
+      emptyLines(3) +
+      crlf({M + kTitle, "", M + "BOXI - RAPORTTI      " + kDate, "", "", M + kBoxHeader, M + kDashes,
+            // the box-report line example: 74 characters
+            M + "Aurora              " + "  12" + " kpl    " + " 1 h   5 min   9 sek" + " " + "   45.67" + " mk",
+            M + "ABCDEFGHIJKLMNOPQRST" + "2345" + " kpl    " + "12 h  34 min  56 sek" + " " + "23456.78" + " mk",
+            M + "Sauna               " + "   1" + " kpl    " + " 0 h   0 min  59 sek" + " " + "     .50" + " mk", "",
+            M + kAllTotals + "    " + "2358" + " kpl    " + "13 h  41 min   4 sek" + " " + "23502.95" + " mk"}) +
       emptyLines(57);
   EXPECT_EQ(onlyJob(w.pf), expected);
   EXPECT_EQ(lineCount(onlyJob(w.pf)), 72);
@@ -114,11 +110,10 @@ TEST(PrintedReports, BoxReportWithNoConnectTime) {
   w.dir.write("kuplo.prn", crlf({"10,0,80"}));  // a page shorter than the report: no fill
   printBoxReport(w.st);
   const std::string z(5, '\0');  // sequences of a one-line kuplo.prn
-  EXPECT_EQ(onlyJob(w.pf),
-            emptyLines(3) + crlf({z + z + kTitle + z + z, "", z + "BOXI - RAPORTTI      " + kDate + z, "", "",
-                                  kBoxHeader, kDashes, "",
-                                  kAllTotals + "    " + std::string("   0") + " kpl    " +
-                                      " 0 h   0 min   0 sek" + " " + "    0.00" + " mk"}));
+  EXPECT_EQ(onlyJob(w.pf), emptyLines(3) + crlf({z + z + kTitle + z + z, "", z + "BOXI - RAPORTTI      " + kDate + z,
+                                                 "", "", kBoxHeader, kDashes, "",
+                                                 kAllTotals + "    " + std::string("   0") + " kpl    " +
+                                                     " 0 h   0 min   0 sek" + " " + "    0.00" + " mk"}));
 }
 
 TEST(PrintedReports, MonthReportWithControlBytes) {
@@ -131,7 +126,11 @@ TEST(PrintedReports, MonthReportWithControlBytes) {
   w.st.logSeconds = 45396;
   w.st.logCost = 24300;
   printMonthReport(w.st);
-  const std::string m(8, ' '), hs = "\x1b" "E", he = "\x1b" "F";
+  const std::string m(8, ' '),
+      hs = "\x1b"
+           "E",
+      he = "\x1b"
+           "F";
   const std::string ts("\x1bW\x01", 3), te("\x1bW\0", 3);
   EXPECT_EQ(onlyJob(w.pf),
             emptyLines(3) +
@@ -149,21 +148,18 @@ TEST(PrintedReports, DayReportHasTheLogTotals) {
   fourBoxes(w.st);
   printDayReport(w.st);
   EXPECT_EQ(onlyJob(w.pf),
-            emptyLines(3) + crlf({M + kTitle, "", M + kDayTitle + kDate, "", "", M + kDayHeader,
-                                  M + kDashes,
-                                  M + "Aurora              " + std::string(12, ' ') + " 0 h  10 min   0 sek" +
-                                      "     1.23 mk",
-                                  M + "ABCDEFGHIJKLMNOPQRST" + std::string(12, ' ') + " 0 h   0 min   7 sek" +
-                                      "      .01 mk",
-                                  "",
-                                  M + kAllTotals + std::string(16, ' ') + "13 h  41 min   4 sek" +
-                                      " 23502.95 mk"}) +
+            emptyLines(3) +
+                crlf({M + kTitle, "", M + kDayTitle + kDate, "", "", M + kDayHeader, M + kDashes,
+                      M + "Aurora              " + std::string(12, ' ') + " 0 h  10 min   0 sek" + "     1.23 mk",
+                      M + "ABCDEFGHIJKLMNOPQRST" + std::string(12, ' ') + " 0 h   0 min   7 sek" + "      .01 mk", "",
+                      M + kAllTotals + std::string(16, ' ') + "13 h  41 min   4 sek" + " 23502.95 mk"}) +
                 emptyLines(72 - 14));
 }
 
 TEST(PrintedReports, AllReportsInOneRunOfLines) {
   test::World w;
-  w.dir.write("kuplo.prn", crlf({"30,0,80", "32,32,32,32,32", "32,32,32,32,32", "32,32,32,32,32", "32,32,32,32,32"}));  // short page, no margin, no control bytes
+  w.dir.write("kuplo.prn", crlf({"30,0,80", "32,32,32,32,32", "32,32,32,32,32", "32,32,32,32,32",
+                                 "32,32,32,32,32"}));  // short page, no margin, no control bytes
   for (int b = 1; b <= 5; ++b) box(w.st, b, "Box " + std::to_string(b), b, 60 * b, 1000 * b, b <= 2 ? b : 0, 10 * b);
   box(w.st, 6, "Ei soittoja", 0, 0, 0);
   month(w.st, 1, 7, 600, 9000);
@@ -177,25 +173,21 @@ TEST(PrintedReports, AllReportsInOneRunOfLines) {
     return "Box " + std::to_string(b) + std::string(15, ' ') + "   " + std::to_string(b) + " kpl    " + " 0 h   " +
            std::to_string(b) + " min   0 sek" + "     " + std::to_string(b) + ".00 mk";
   };
-  const std::string expected = crlf({"", "", "", kTitle,
-                                     // day part, no totals
-                                     "", kDayTitle + kDate, "", "", kDayHeader, kDashes,
-                                     "Box 1" + std::string(27, ' ') + " 0 h   0 min   1 sek" + "      .01 mk",
-                                     "Box 2" + std::string(27, ' ') + " 0 h   0 min   2 sek" + "      .02 mk", "",
-                                     // box part, no totals
-                                     "", "BOXI - RAPORTTI      " + kDate, "", "", kBoxHeader, kDashes, boxLine(1),
-                                     boxLine(2), boxLine(3), boxLine(4), boxLine(5), "",
-                                     // month part with its totals
-                                     "", "KUUKAUSIRAPORTTI     " + kDate, "", "", kMonthHeader, kDashes,
-                                     "Tammikuu :          " + std::string("   7 kpl    ") + " 0 h  10 min   0 sek" +
-                                         "     9.00 mk",
-                                     "Marraskuu:          " + std::string("   4 kpl    ") + " 0 h   3 min  20 sek" +
-                                         "     3.00 mk",
-                                     "Joulukuu :          " + std::string("   4 kpl    ") + " 0 h   1 min  40 sek" +
-                                         "     3.00 mk",
-                                     "",
-                                     kAllTotals + "    " + std::string("  15 kpl    ") +
-                                         " 0 h  15 min   0 sek" + "    15.00 mk"});
+  const std::string expected =
+      crlf({"", "", "", kTitle,
+            // day part, no totals
+            "", kDayTitle + kDate, "", "", kDayHeader, kDashes,
+            "Box 1" + std::string(27, ' ') + " 0 h   0 min   1 sek" + "      .01 mk",
+            "Box 2" + std::string(27, ' ') + " 0 h   0 min   2 sek" + "      .02 mk", "",
+            // box part, no totals
+            "", "BOXI - RAPORTTI      " + kDate, "", "", kBoxHeader, kDashes, boxLine(1), boxLine(2), boxLine(3),
+            boxLine(4), boxLine(5), "",
+            // month part with its totals
+            "", "KUUKAUSIRAPORTTI     " + kDate, "", "", kMonthHeader, kDashes,
+            "Tammikuu :          " + std::string("   7 kpl    ") + " 0 h  10 min   0 sek" + "     9.00 mk",
+            "Marraskuu:          " + std::string("   4 kpl    ") + " 0 h   3 min  20 sek" + "     3.00 mk",
+            "Joulukuu :          " + std::string("   4 kpl    ") + " 0 h   1 min  40 sek" + "     3.00 mk", "",
+            kAllTotals + "    " + std::string("  15 kpl    ") + " 0 h  15 min   0 sek" + "    15.00 mk"});
   EXPECT_EQ(lineCount(expected), 36);
   EXPECT_EQ(onlyJob(w.pf), expected);
   EXPECT_FALSE(w.st.allReportsFlag);
@@ -209,13 +201,17 @@ TEST(PrintedReports, MarginAndLineLengthCutEveryLineControlBytesIncluded) {
   w.st.logCost = 45670;
   printBoxReport(w.st);
   const std::string job = onlyJob(w.pf);
-  const std::string hs = "\x1b" "E", he = "\x1b" "F", ts("\x1bW\x01", 3), te("\x1bW\0", 3);
-  const std::string expected =
-      emptyLines(3) + crlf({M + hs + ts + kTitle + te + he,  // 39 characters: whole
-                            "", M + hs + "BOXI - RAPORTTI      Perjant",  // the heading end is cut off
-                            "", "", M + "Boxi                 Soittoja ", M + kDashes.substr(0, 30),
-                            M + "Aurora                12 kpl  ", "", M + kAllTotals + "      12 kpl  "}) +
-      emptyLines(72 - 13);
+  const std::string hs = "\x1b"
+                         "E",
+                    he = "\x1b"
+                         "F",
+                    ts("\x1bW\x01", 3), te("\x1bW\0", 3);
+  const std::string expected = emptyLines(3) +
+                               crlf({M + hs + ts + kTitle + te + he,               // 39 characters: whole
+                                     "", M + hs + "BOXI - RAPORTTI      Perjant",  // the heading end is cut off
+                                     "", "", M + "Boxi                 Soittoja ", M + kDashes.substr(0, 30),
+                                     M + "Aurora                12 kpl  ", "", M + kAllTotals + "      12 kpl  "}) +
+                               emptyLines(72 - 13);
   EXPECT_EQ(job, expected);
 }
 
@@ -231,7 +227,8 @@ TEST(PrintedReports, GraphIsCopiedFromTheScreen) {
   rows.push_back(M + "┌"_cp437 + std::string(67, "─"_cp437[0]) + "┐"_cp437);
   rows.push_back(M + "│"_cp437 + " Otsikko" + std::string(59, ' ') + "│"_cp437);
   for (int r = 8; r <= 22; ++r)
-    rows.push_back(M + "│"_cp437 + (r == 19 ? "    █▓"_cp437 + std::string(61, ' ') : std::string(67, ' ')) + "│"_cp437);
+    rows.push_back(M + "│"_cp437 + (r == 19 ? "    █▓"_cp437 + std::string(61, ' ') : std::string(67, ' ')) +
+                   "│"_cp437);
   rows.push_back(M + "└"_cp437 + std::string(67, "─"_cp437[0]) + "┘"_cp437);
   std::string expected = emptyLines(3) + crlf({M + kTitle, "", M + "GRAFIIKKA-TULOSTUS   " + kDate, "", ""});
   for (const auto& r : rows) expected += r + "\r\n";

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/cp437_literal.h"
 #include "reports/main_menu.h"
 #include "reports/report_tables.h"
-#include "support/world.h"
 #include "support/screen_rows.h"
-#include "platform/cp437_literal.h"
+#include "support/world.h"
 
 namespace kuplo {
 namespace {
@@ -59,9 +59,9 @@ TEST(SummaryScreen, LogWithoutAnyCall) {
     {2:║}│                                                                   │{2:║}     |
     {2:║}│ {4:Yhteensä:}                  {4: 0 h   0 min   0 sek}      {4:    0.00 mk}  │{2:║}     |
     {2:║}│ {5:Kuukaudessa tulisi:}        {5: 0 h   0 min   0 sek}      {5:    0.00 mk}  │{2:║}     |
-)", kColours));
+)",
+                            kColours));
 }
-
 
 // The 30-day figure is today's totals times 30; a call of 0 seconds that
 // still cost its opening fee is left out of the list but not of the totals;
@@ -82,7 +82,8 @@ TEST(DayReport, TotalsLongNamesAndZeroSecondCalls) {
     {2:║}│ {4:Yhteensä:}                  {4: 1 h   6 min  40 sek}      {4:   12.35 mk}  │{2:║}     |
     {2:║}│ {5:Kuukaudessa tulisi:}        {5:33 h  20 min   0 sek}      {5:  370.35 mk}  │{2:║}     |
     {2:║}│                                                                   │{2:║}     |
-)", kColours));
+)",
+                            kColours));
 }
 
 // 30 days of a 4000-mark day pass the amount pattern and show in full after

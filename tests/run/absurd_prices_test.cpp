@@ -5,8 +5,8 @@
 #include <climits>
 #include <string>
 
-#include "run/run_sequence.h"
 #include "frame/state.h"
+#include "run/run_sequence.h"
 #include "support/screen_rows.h"
 #include "support/world.h"
 
@@ -51,12 +51,14 @@ TEST(AbsurdPrices, TotalsForecastsAndReportsSaturate) {
   EXPECT_EQ(st.todayTotalCost, INT64_MAX);
   EXPECT_EQ(st.periodForecast, INT64_MAX);  // x 61 / 14
   // The forecast goes into the history as it is, and reads back the same.
-  EXPECT_NE(dir.read("kuplo.his").find("94-01-14, 9223372036854775.807 \r\n"), std::string::npos) << dir.read("kuplo.his");
+  EXPECT_NE(dir.read("kuplo.his").find("94-01-14, 9223372036854775.807 \r\n"), std::string::npos)
+      << dir.read("kuplo.his");
   // The day at today's rate (x 30) and the forecasts (x 31 / 14, x 61 / 14):
   // too wide for their field, they run on into the next row.
   const std::vector<std::string> rows = test::rowsAtWaits(pf);
   const std::string most = "%9223372036854775.81 mk";
-  for (const char* label : {"Kuukaudessa tulisi:", "Ennuste kuluvalle kuukaudelle:", "Ennuste kuluvalle laskutuskaudelle:"}) {
+  for (const char* label :
+       {"Kuukaudessa tulisi:", "Ennuste kuluvalle kuukaudelle:", "Ennuste kuluvalle laskutuskaudelle:"}) {
     bool saturated = false;
     for (std::size_t i = 0; i + 1 < rows.size(); ++i)
       saturated = saturated || (rows[i].find(label) != std::string::npos && rows[i + 1].starts_with(most));

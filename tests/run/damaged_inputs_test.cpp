@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "run/run_sequence.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
+#include "run/run_sequence.h"
 #include "support/screen_rows.h"
 #include "support/world.h"
 
@@ -29,7 +29,8 @@ using Files = std::map<std::string, std::string>;
 // Some screen that the run waited on showed `text`.
 bool seen(const MemoryPlatform& pf, const std::string& text) {
   const std::vector<std::string> rows = test::rowsAtWaits(pf);
-  return std::any_of(rows.begin(), rows.end(), [&](const std::string& row) { return row.find(text) != std::string::npos; });
+  return std::any_of(rows.begin(), rows.end(),
+                     [&](const std::string& row) { return row.find(text) != std::string::npos; });
 }
 
 std::string lines(std::initializer_list<std::string> ls) { return test::crlf(ls); }
@@ -40,10 +41,10 @@ const std::string kTariffs = lines({"Tariffit", "-------------------------------
                                     "----------------------------------------"});
 const std::string kBoxes = lines({kDashes, "Sauna BBS", "Paikallispuhelu", "90-1234567", kDashes});
 const std::string kLogHead = "93-11-01  00:00:01  Telix usage log\r\n";
-const std::string kCalls = lines({"93-11-02  20:00:00  Connected with : SAUNA BBS, 14400",
-                                  "93-11-02  20:00:00  Number #  : 90-1234567", "93-11-02  20:10:00  Elapsed time 0:10:00",
-                                  "93-11-03  21:00:00  Connected with : SAUNA BBS, 14400",
-                                  "93-11-03  21:00:00  Number #  : 90-1234567", "93-11-03  21:10:00  Elapsed time 0:10:00"});
+const std::string kCalls =
+    lines({"93-11-02  20:00:00  Connected with : SAUNA BBS, 14400", "93-11-02  20:00:00  Number #  : 90-1234567",
+           "93-11-02  20:10:00  Elapsed time 0:10:00", "93-11-03  21:00:00  Connected with : SAUNA BBS, 14400",
+           "93-11-03  21:00:00  Number #  : 90-1234567", "93-11-03  21:10:00  Elapsed time 0:10:00"});
 
 // A world that a sound run under "/O" leaves exactly as it found it: the
 // calls lie outside the billing period (forecast 0, today's line already
@@ -94,7 +95,8 @@ std::string utf16le(const std::string& text) {
 }
 
 std::string nineDashes(std::string text) {
-  for (auto at = text.find(kDashes); at != std::string::npos; at = text.find(kDashes)) text.replace(at, kDashes.size(), 9, '-');
+  for (auto at = text.find(kDashes); at != std::string::npos; at = text.find(kDashes))
+    text.replace(at, kDashes.size(), 9, '-');
   return text;
 }
 
@@ -156,9 +158,15 @@ TEST(DamagedInputs, UserIsToldAndNoDataFileIsDamaged) {
              f["TELIX.USE"] = kLogHead;
            },
        .messages = {"Kaikki yhteensä:            0 h   0 min   0 sek"}},
-      boxesNotFound("box file in UTF-16 with its byte-order mark", [](Files& f) { f["kuplo.box"] = utf16le(f["kuplo.box"]); }, "UTF-16-tavujärjestysmerkki"),
-      boxesNotFound("box file with CR-only line ends", [](Files& f) { f["kuplo.box"] = crOnly(f["kuplo.box"]); }, "rivinvaihtoina pelkkä CR"),
-      boxesNotFound("box file with separators of nine dashes", [](Files& f) { f["kuplo.box"] = nineDashes(f["kuplo.box"]); }, "erotin ei ala 10 viivalla"),
+      boxesNotFound(
+          "box file in UTF-16 with its byte-order mark", [](Files& f) { f["kuplo.box"] = utf16le(f["kuplo.box"]); },
+          "UTF-16-tavujärjestysmerkki"),
+      boxesNotFound(
+          "box file with CR-only line ends", [](Files& f) { f["kuplo.box"] = crOnly(f["kuplo.box"]); },
+          "rivinvaihtoina pelkkä CR"),
+      boxesNotFound(
+          "box file with separators of nine dashes", [](Files& f) { f["kuplo.box"] = nineDashes(f["kuplo.box"]); },
+          "erotin ei ala 10 viivalla"),
       {.name = "box file with a UTF-8 byte-order mark: read, but not reordered",
        .damage = [](Files& f) { f["kuplo.box"] = "\xEF\xBB\xBF" + f["kuplo.box"]; },
        .messages = {"kuplo.box: UTF-8-tavujärjestysmerkki, ei muuteta", kAllCalls,
@@ -242,15 +250,16 @@ TEST(DamagedInputs, UserIsToldAndNoDataFileIsDamaged) {
     for (const auto& [name, bytes] : expected) {
       if (name.ends_with("/")) continue;
       EXPECT_TRUE(dir.exists(name)) << name << " is gone";
-      EXPECT_TRUE(dir.read(name) == bytes) << name << " was changed: " << dir.read(name).size() << " bytes, "
-                                           << bytes.size() << " before";
+      EXPECT_TRUE(dir.read(name) == bytes)
+          << name << " was changed: " << dir.read(name).size() << " bytes, " << bytes.size() << " before";
       names.erase(name);
     }
     names.erase("kuplo.ap");  // the directory of that case
     if (c.newuseLeft) {
       EXPECT_EQ(names.erase("newuse"), 1u) << "newuse is not beside the log";
     }
-    for (const auto& name : names) ADD_FAILURE() << "left behind: " << name << " (" << dir.read(name).size() << " bytes)";
+    for (const auto& name : names)
+      ADD_FAILURE() << "left behind: " << name << " (" << dir.read(name).size() << " bytes)";
   }
 }
 

@@ -7,8 +7,8 @@
 #include <map>
 #include <vector>
 
-#include "run/run_sequence.h"
 #include "frame/state.h"
+#include "run/run_sequence.h"
 #include "support/screen_rows.h"
 #include "support/world.h"
 

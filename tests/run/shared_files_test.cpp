@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "run/run_sequence.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
+#include "run/run_sequence.h"
 #include "support/memory_platform.h"
 #include "support/screen_rows.h"
 #include "support/world.h"
@@ -38,11 +38,13 @@ std::string lines(std::initializer_list<std::string> ls) { return test::crlf(ls)
 const std::string kDashes(43, '-');
 const std::string kHead = "93-11-01  00:00:01  Telix usage log\r\n";
 std::string call(const std::string& day, const std::string& number) {
-  return lines({"93-11-" + day + "  20:00:00  Connected with : SAUNA BBS, 14400", "93-11-" + day + "  20:00:00  Number #  : " + number,
+  return lines({"93-11-" + day + "  20:00:00  Connected with : SAUNA BBS, 14400",
+                "93-11-" + day + "  20:00:00  Number #  : " + number,
                 "93-11-" + day + "  20:10:00  Elapsed time 0:10:00"});
 }
 // Two calls to the known number between lines that "/O" drops.
-const std::string kLog = kHead + "93-11-02  19:00:00  Telix started\r\n" + call("02", "90-1234567") + call("03", "90-1234567");
+const std::string kLog =
+    kHead + "93-11-02  19:00:00  Telix started\r\n" + call("02", "90-1234567") + call("03", "90-1234567");
 const std::string kTrimmed = kHead + call("02", "90-1234567") + call("03", "90-1234567");
 
 Files world() {
@@ -124,30 +126,43 @@ struct OddLog {
 TEST(OddLogs, TrimmedCopyNeverSharesAFileWithTheLog) {
   const std::string own = " on KUPLOn oma tiedosto ";
   const OddLog cases[] = {
-      {"log called newuse", {"/O", "/FILE", "newuse"},
-       [](const test::TempDir& d) {
-         fs::rename(d.file("TELIX.USE"), d.file("newuse"));
-       },
-       0, "", [](Files& f) { f["newuse"] = kTrimmed; }},
-      {"newuse a link to the log", {"/O"},
+      {"log called newuse",
+       {"/O", "/FILE", "newuse"},
+       [](const test::TempDir& d) { fs::rename(d.file("TELIX.USE"), d.file("newuse")); },
+       0,
+       "",
+       [](Files& f) { f["newuse"] = kTrimmed; }},
+      {"newuse a link to the log",
+       {"/O"},
        [](const test::TempDir& d) { fs::create_symlink("TELIX.USE", d.file("newuse")); },
-       0, "", [](Files& f) { f["TELIX.USE"] = kTrimmed; }},
-      {"newuse a link to another file", {"/O"},
+       0,
+       "",
+       [](Files& f) { f["TELIX.USE"] = kTrimmed; }},
+      {"newuse a link to another file",
+       {"/O"},
        [](const test::TempDir& d) {
          d.write("precious", "keep me");
          fs::create_symlink("precious", d.file("newuse"));
        },
-       0, "", [](Files& f) {
+       0,
+       "",
+       [](Files& f) {
          f["TELIX.USE"] = kTrimmed;
          f.erase("newuse");
        }},
       {"the box file as the log", {"/FILE", "kuplo.box", "/O"}, nullptr, 1, "KUPLO.BOX" + own + "kuplo.box", nullptr},
-      {"a link to the history file as the log", {"/O", "/FILE", "his.use"},
+      {"a link to the history file as the log",
+       {"/O", "/FILE", "his.use"},
        [](const test::TempDir& d) { fs::create_symlink("kuplo.his", d.file("his.use")); },
-       1, "HIS.USE" + own + "kuplo.his", nullptr},
-      {"a hard link to the tariff file as the log", {"/o", "/file", "Tar.Use"},
+       1,
+       "HIS.USE" + own + "kuplo.his",
+       nullptr},
+      {"a hard link to the tariff file as the log",
+       {"/o", "/file", "Tar.Use"},
        [](const test::TempDir& d) { fs::create_hard_link(d.file("kuplo.tar"), d.file("Tar.Use")); },
-       1, "TAR.USE" + own + "kuplo.tar", nullptr},
+       1,
+       "TAR.USE" + own + "kuplo.tar",
+       nullptr},
   };
   for (const OddLog& c : cases) {
     SCOPED_TRACE(c.name);
@@ -179,7 +194,7 @@ TEST(LinkedFiles, StayLinksAndTheirTargetsAreUpdated) {
   test::TempDir disk;
   Files files = world();
   files["TELIX.USE"] += call("04", "90-7654321");  // an unknown number: the dialog writes the box file
-  files["kuplo.his"] = "94-01-13, 0 \r\n";             // today's line is added
+  files["kuplo.his"] = "94-01-13, 0 \r\n";         // today's line is added
   for (const char* name : {"kuplo.box", "kuplo.his", "TELIX.USE"}) {
     disk.write(name, files[name]);
     files.erase(name);

@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
-#include "run/run_sequence.h"
 #include "frame/state.h"
+#include "run/run_sequence.h"
 #include "support/screen_rows.h"
 #include "support/world.h"
 
@@ -53,8 +53,9 @@ TEST(ShownBeforeWork, EveryAnnouncedStepIsOnTheScreenBeforeItsFileIsOpened) {
   dir.write("kuplo.ap", "94-01-06 Loppiainen\r\n");
   dir.write("kuplo.box", crlf({dashes, "Sauna BBS", "Paikallis", "90-1234567", dashes}));
   // A number of its own that no box has: the dialog, and kuplo.box written anew.
-  dir.write("TELIX.USE", crlf({"94-01-14  00:00:01  Telix usage log", "94-01-14  20:00:00  Connected with : SAUNA BBS, 14400",
-                               "94-01-14  20:00:00  Number #  : 555-0001", "94-01-14  20:10:00  Elapsed time 0:10:00"}));
+  dir.write("TELIX.USE",
+            crlf({"94-01-14  00:00:01  Telix usage log", "94-01-14  20:00:00  Connected with : SAUNA BBS, 14400",
+                  "94-01-14  20:00:00  Number #  : 555-0001", "94-01-14  20:10:00  Elapsed time 0:10:00"}));
   OpeningPlatform& pf = w.pf;
   State& st = w.st;
   pf.pushKeys({keys::Enter, "Q"});  // Sauna BBS, chosen for it by its name
@@ -66,10 +67,8 @@ TEST(ShownBeforeWork, EveryAnnouncedStepIsOnTheScreenBeforeItsFileIsOpened) {
     int row;
     const char* text;
   } cases[] = {
-      {"read kuplo.tar", 22, "Luen tariffit."},
-      {"read kuplo.ap", 22, "Luen arkipyhät."},
-      {"read kuplo.box", 22, "Luen Boxit."},
-      {"read TELIX.USE", 22, "Luen logia."},
+      {"read kuplo.tar", 22, "Luen tariffit."}, {"read kuplo.ap", 22, "Luen arkipyhät."},
+      {"read kuplo.box", 22, "Luen Boxit."},    {"read TELIX.USE", 22, "Luen logia."},
       {"write kuplo.box", 12, "O d o t a"},
   };
   for (const auto& c : cases)

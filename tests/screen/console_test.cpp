@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/cp437_literal.h"
 #include "support/memory_platform.h"
 #include "support/world.h"
-#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {

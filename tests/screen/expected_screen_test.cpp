@@ -16,7 +16,8 @@ a{1:b\}}c\{|
 {2:  } \\|
 0: 0f
 2: 4e
-)", {{1, 0x70}});
+)",
+                                                   {{1, 0x70}});
   ASSERT_EQ(e.chars.size(), 2u);
   EXPECT_EQ(e.chars[0], U"ab}c{");
   EXPECT_EQ(e.attrs[0], (std::vector<int>{0x0f, 0x70, 0x70, 0x0f, 0x0f}));

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/cp437.h"
+#include "platform/cp437_literal.h"
 #include "support/memory_platform.h"
 #include "support/world.h"
-#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -21,11 +21,12 @@ TEST(TitleScreen, FramesVersionHintAndBlankElsewhere) {
   EXPECT_EQ(s.cursorColumn(), 1);
   EXPECT_EQ(s.colour(), (Colour{10, 9}));
   EXPECT_EQ(s.forcedRestoreColour, (Colour{11, 9}));
-  EXPECT_EQ(cp437ToUtf8(s.rowText(6, 14, 65)), "╔" + std::string() + [] {
-    std::string h;
-    for (int i = 0; i < 50; ++i) h += "═";
-    return h;
-  }() + "╗");
+  EXPECT_EQ(
+      cp437ToUtf8(s.rowText(6, 14, 65)), "╔" + std::string() + [] {
+        std::string h;
+        for (int i = 0; i < 50; ++i) h += "═";
+        return h;
+      }() + "╗");
   EXPECT_EQ(s.readCell(7, 16).ch, 0xC9);
   EXPECT_EQ(s.readCell(19, 63).ch, 0xBC);
   EXPECT_EQ(s.readCell(17, 16).ch, 0xC7);

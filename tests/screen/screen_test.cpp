@@ -1,6 +1,6 @@
 // The screen primitives: writing, wrapping, centring, frames and attributes.
-#include "platform/cp437_literal.h"
 #include "screen/screen.h"
+#include "platform/cp437_literal.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ TEST(Screen, AttributesOfColours) {
 TEST(Screen, CentringColumns) {
   struct {
     int length, column;
-  } cases[] = {{0, 40}, {1, 40}, {3, 38}, {5, 38}, {10, 35}, {11, 34}, {13, 34}, {15, 32},
+  } cases[] = {{0, 40},  {1, 40},  {3, 38},  {5, 38},  {10, 35}, {11, 34}, {13, 34}, {15, 32},
                {17, 32}, {19, 30}, {21, 30}, {23, 28}, {29, 26}, {31, 24}, {78, 1}};
   for (auto c : cases) {
     Screen s;

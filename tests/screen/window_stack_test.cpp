@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/memory_platform.h"
-#include "screen/console.h"
-#include "support/world.h"
 #include "platform/cp437_literal.h"
+#include "screen/console.h"
+#include "support/memory_platform.h"
+#include "support/world.h"
 
 namespace kuplo {
 namespace {
@@ -82,7 +82,7 @@ TEST(WindowStack, ExactlyFullBufferSucceedsThenTheFourLineBox) {
   EXPECT_EQ(w.s.rowText(13, 12, 44), "yritä uudelleen  ja  ota yhteys: "_cp437);
   EXPECT_EQ(w.s.rowText(15, 1, 40), "(muisti ei riitä kattamaan koko aluetta)"_cp437);
   EXPECT_EQ(w.s.readCell(12, 12).attr & 0x0F, 0);  // black text on a light background
-  EXPECT_EQ(w.con.windows.depth, 1);  // the failed save left nothing behind
+  EXPECT_EQ(w.con.windows.depth, 1);               // the failed save left nothing behind
 }
 
 TEST(WindowStack, SeventhSaveBringsTheThreeLineBox) {

@@ -96,7 +96,8 @@ std::unique_ptr<LineReader> FaultPlatform::openForReading(const std::string& pat
 }
 
 std::unique_ptr<ByteReader> FaultPlatform::openBytes(const std::string& path) {
-  return reader<BreakingByteReader>(Op::OpenBytes, Op::ReadBytes, path, [&] { return MemoryPlatform::openBytes(path); });
+  return reader<BreakingByteReader>(Op::OpenBytes, Op::ReadBytes, path,
+                                    [&] { return MemoryPlatform::openBytes(path); });
 }
 
 std::unique_ptr<FileWriter> FaultPlatform::faulty(std::unique_ptr<FileWriter> writer, const std::string& path) {

@@ -45,13 +45,13 @@ struct Group {
 };
 constexpr std::array<Group, 4> kGroups = {{{1, 4}, {5, 9}, {10, 13}, {14, 15}}};
 
-const std::array<const char*, 12> kWords = {"Sisu", "Salama", "Ilta", "Meri", "Sauna", "Kuu",
-                                            "Ranta", "Otso", "Sampo", "Helle", "Korppi", "Tunturi"};
+const std::array<const char*, 12> kWords = {"Sisu",  "Salama", "Ilta",  "Meri",  "Sauna",  "Kuu",
+                                            "Ranta", "Otso",   "Sampo", "Helle", "Korppi", "Tunturi"};
 const std::array<const char*, 5> kAreas = {"90-", "921-", "931-", "981-", ""};
 const std::array<const char*, 5> kSpeeds = {"2400", "9600", "14400/ARQ/V42BIS", "19200", "28800"};
-const std::array<const char*, 6> kExtras = {"Capture file opened", "Script LOGIN.SLT started",
-                                            "Download Zmodem : UUTISET.ZIP", "Upload Zmodem : VASTAUS.TXT",
-                                            "Download aborted", "Capture file closed"};
+const std::array<const char*, 6> kExtras = {
+    "Capture file opened",         "Script LOGIN.SLT started", "Download Zmodem : UUTISET.ZIP",
+    "Upload Zmodem : VASTAUS.TXT", "Download aborted",         "Capture file closed"};
 
 std::string boxName(int box) {
   return std::string(kWords[box % 12]) + " " + kWords[(box / 12) % 12] + (box % 3 ? " BBS" : " Online");
@@ -85,7 +85,10 @@ struct Calendar {
   std::string text() const { return two(year % 100) + "-" + two(month) + "-" + two(day); }
 };
 
-std::string clock(std::int64_t s) { return two(static_cast<int>(s / 3600)) + ":" + two(static_cast<int>(s / 60 % 60)) + ":" + two(static_cast<int>(s % 60)); }
+std::string clock(std::int64_t s) {
+  return two(static_cast<int>(s / 3600)) + ":" + two(static_cast<int>(s / 60 % 60)) + ":" +
+         two(static_cast<int>(s % 60));
+}
 
 class Writer {
  public:
@@ -153,7 +156,10 @@ void generateLog(const std::string& directory, std::int64_t calls, std::uint64_t
       date.next();
     }
     const std::int64_t length = (now - start + 86400) % 86400;
-    out.line(date.text(), now, pick(10) ? "Elapsed time " + std::to_string(length / 3600) + ":" + two(static_cast<int>(length / 60 % 60)) + ":" + two(static_cast<int>(length % 60)) : "Exit (hang up)");
+    out.line(date.text(), now,
+             pick(10) ? "Elapsed time " + std::to_string(length / 3600) + ":" +
+                            two(static_cast<int>(length / 60 % 60)) + ":" + two(static_cast<int>(length % 60))
+                      : "Exit (hang up)");
   }
   out.flush();
   std::ofstream(marker) << calls << " " << seed << "\n";
@@ -222,7 +228,8 @@ void writeDataFiles(const std::string& directory) {
   tariffs += tariffDash + "\r\n";
   std::string boxes = boxDash + "\r\n";
   for (int b = 1; b <= kBenchBoxes; ++b) {
-    boxes += boxName(b) + "\r\n" + kTariffs[static_cast<std::size_t>(kGroups[b % kGroups.size()].first - 1)].group + "\r\n";
+    boxes +=
+        boxName(b) + "\r\n" + kTariffs[static_cast<std::size_t>(kGroups[b % kGroups.size()].first - 1)].group + "\r\n";
     for (int k = 0; k < numbersOf(b); ++k) boxes += number(b, k) + "\r\n";
     boxes += boxDash + "\r\n";
   }

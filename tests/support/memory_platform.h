@@ -43,10 +43,10 @@ class MemoryPlatform : public DirectoryPlatform {
   CellGrid lastPresented{};
   CursorState lastCursor{};
   std::int64_t clockMs = 0;
-  std::vector<int> timeouts;  // every timed wait, in milliseconds
-  int processors = 1;  // more: the log is read in ranges, one thread each
+  std::vector<int> timeouts;    // every timed wait, in milliseconds
+  int processors = 1;           // more: the log is read in ranges, one thread each
   std::int64_t rangeBytes = 1;  // the least bytes worth a thread
-  int clockTickMs = 0;  // how far the clock moves each time it is read
+  int clockTickMs = 0;          // how far the clock moves each time it is read
   // False: a timed pause passes without taking a key, so that the keys meant
   // for the menus are not spent on messages.
   bool pausesTakeKeys = true;

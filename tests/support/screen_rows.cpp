@@ -261,7 +261,8 @@ bool sameCells(const Glyphs& shown, const ExpectedScreen& expected, const std::v
   block.left = from;
   for (int r = first; r <= last; ++r) {
     const std::size_t i = static_cast<std::size_t>(r - 1);
-    block.chars.push_back(fixture.chars[i].substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1)));
+    block.chars.push_back(
+        fixture.chars[i].substr(static_cast<std::size_t>(from - 1), static_cast<std::size_t>(to - from + 1)));
     block.attrs.push_back({fixture.attrs[i].begin() + (from - 1), fixture.attrs[i].begin() + to});
   }
   return screenMatches(glyphsOf(screen), block);

@@ -45,7 +45,7 @@ struct ExpectedScreen {
   int top = 1, left = 1;
   std::vector<std::u32string> chars;
   std::vector<std::vector<int>> attrs;  // -1: any attribute
-  AttrIds ids;  // those it was written with, for the dump of a failure
+  AttrIds ids;                          // those it was written with, for the dump of a failure
 };
 
 // The text format above; `ids` adds to the ids the text defines.
