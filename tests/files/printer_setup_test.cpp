@@ -35,14 +35,23 @@ TEST(PrinterSetup, WithoutAFileTheDefaultsApply) {
   EXPECT_EQ(problem, "");
 }
 
+// A printer set-up file under a name, and what is read of it.
+struct SetupCase {
+  const char* name;
+  std::string bytes;
+  Expected expected;
+};
+
 TEST(PrinterSetup, FilesAreReadAsWritten) {
-  struct {
-    const char* name;
-    std::string bytes;
-    Expected expected;
-  } cases[] = {
-      {"kuplo.prn", test::crlf({"66,8,80", "27,69,32,32,32", "27,70,32,32,32", "27,87,1,32,32", "27,87,0,32,32"}),
-       {66, 8, 80, "\x1b" "E", "\x1b" "F", std::string("\x1bW\x01", 3), std::string("\x1bW\0", 3)}},
+  const SetupCase cases[] = {
+      {"kuplo.prn",
+       test::crlf({"66,8,80", "27,69,32,32,32", "27,70,32,32,32", "27,87,1,32,32", "27,87,0,32,32"}),
+       {66, 8, 80,
+        "\x1b"
+        "E",
+        "\x1b"
+        "F",
+        std::string("\x1bW\x01", 3), std::string("\x1bW\0", 3)}},
       {"kuplo.prn", test::crlf({"66,5,80"}), {66, 5, 80, kZeros, kZeros, kZeros, kZeros}},
       {"kuplo.prn", test::crlf({"72,80,10"}), {72, 5, 80, kZeros, kZeros, kZeros, kZeros}},
       {"kuplo.prn", test::crlf({"0,0,0"}), {72, 5, 80, kZeros, kZeros, kZeros, kZeros}},
@@ -50,15 +59,27 @@ TEST(PrinterSetup, FilesAreReadAsWritten) {
       {"kuplo.prn", "", {72, 5, 80, kZeros, kZeros, kZeros, kZeros}},
       // Values after the third on line 1 are ignored, but leftovers past a
       // fifth comma become the next line when the file has ended.
-      {"kuplo.prn", test::crlf({"72,10,80,1,2,3,4"}),
+      {"kuplo.prn",
+       test::crlf({"72,10,80,1,2,3,4"}),
        {72, 10, 80, std::string("\x03\x04\0\0\0", 5), kZeros, kZeros, kZeros}},
-      {"kuplo.prn", test::crlf({"72,10,80,1,2", "1,2,3,4,5,6,7"}),
+      {"kuplo.prn",
+       test::crlf({"72,10,80,1,2", "1,2,3,4,5,6,7"}),
        {72, 10, 80, "\x01\x02\x03\x04\x05", std::string("\x06\x07\0\0\0", 5), kZeros, kZeros}},
-      {"kuplo.prn", test::crlf({"60,0,70", "27,69,0,32,32", "32,32,32,32,32", "27", "254.5,0.4"}),
-       {60, 0, 70, std::string("\x1b" "E\0", 3), "", std::string("\x1b\0\0\0\0", 5),
-        std::string("\xfe\0\0\0\0", 5)}},
+      {"kuplo.prn",
+       test::crlf({"60,0,70", "27,69,0,32,32", "32,32,32,32,32", "27", "254.5,0.4"}),
+       {60, 0, 70,
+        std::string("\x1b"
+                    "E\0",
+                    3),
+        "", std::string("\x1b\0\0\0\0", 5), std::string("\xfe\0\0\0\0", 5)}},
       // Letter case on disk does not matter; lone LF ends a line too.
-      {"KUPLO.PRN", "66,8,80\n27,69\n", {66, 8, 80, std::string("\x1b" "E\0\0\0", 5), kZeros, kZeros, kZeros}},
+      {"KUPLO.PRN",
+       "66,8,80\n27,69\n",
+       {66, 8, 80,
+        std::string("\x1b"
+                    "E\0\0\0",
+                    5),
+        kZeros, kZeros, kZeros}},
   };
   for (const auto& c : cases) {
     test::World w;
