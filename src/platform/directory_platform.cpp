@@ -239,8 +239,9 @@ DirectoryPlatform::DirectoryPlatform(std::string directory) : directory_(std::mo
 
 DirectoryPlatform::~DirectoryPlatform() { unlockDirectory(); }
 
-std::string DirectoryPlatform::resolve(const std::string& cp437Path) const {
-  const std::string path = nameOnDisk(cp437Path);
+std::string DirectoryPlatform::resolve(const std::string& cp437Path) const { return pathOnDisk(nameOnDisk(cp437Path)); }
+
+std::string DirectoryPlatform::pathOnDisk(const std::string& path) const {
   if (!path.empty() && path[0] == '/') return path;
   if (directory_ == ".") return path;
   return directory_ + "/" + path;
@@ -279,10 +280,11 @@ void DirectoryPlatform::removeStaleTemporaries() {
   DIR* dir = ::opendir(directory_.c_str());
   if (!dir) return;
   while (dirent* entry = ::readdir(dir)) {
-    const std::string name = entry->d_name;
+    const std::string name = entry->d_name;  // as it is on disk: not converted again
+    if (!isTemporaryName(name)) continue;
+    const std::string path = pathOnDisk(name);
     struct stat st {};
-    if (isTemporaryName(name) && ::lstat(resolve(name).c_str(), &st) == 0 && S_ISREG(st.st_mode))
-      ::unlink(resolve(name).c_str());
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
   }
   ::closedir(dir);
 }

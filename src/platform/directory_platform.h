@@ -41,6 +41,8 @@ class DirectoryPlatform : public Platform {
 
  protected:
   std::string resolve(const std::string& path) const;
+  // A name as it stands on disk, joined to the directory.
+  std::string pathOnDisk(const std::string& path) const;
 
  private:
   std::string directory_;

@@ -249,7 +249,8 @@ TEST(DirectoryPlatform, OneWriterOrManyReadersHoldTheDirectory) {
 
 TEST(DirectoryPlatform, StaleTemporaryFilesOfItsOwnGoUnderTheExclusiveLock) {
   test::TempDir dir;
-  const std::vector<std::string> ours = {".kuplo.box.kuplo-Ab12Cd", ".kuplo.his.kuplo-000000", ".newuse.kuplo-zzZZzz"};
+  const std::vector<std::string> ours = {".kuplo.box.kuplo-Ab12Cd", ".kuplo.his.kuplo-000000", ".newuse.kuplo-zzZZzz",
+                                         ".päivä.use.kuplo-Ab12Cd"};  // a log of a name in the user's encoding
   const std::vector<std::string> others = {".kuplo.box.Ab12Cd",      ".kuplo.box.kuplo-Ab1", ".kuplo.box.kuplo-Ab12C_",
                                            "kuplo.box.kuplo-Ab12Cd", ".kuplo-Ab12Cd",        "kuplo.box"};
   for (const auto& name : ours) dir.write(name, "half");
