@@ -1,12 +1,11 @@
-// The read-ahead thread takes no signal: the terminal's signals must reach
-// the thread that draws the screen.
+// The read-ahead thread, which takes none of the terminal's signals.
 #include "platform/read_ahead.h"
 
-#include <pthread.h>
 #include <sched.h>
-#include <signal.h>
 
 #include <utility>
+
+#include "platform/thread_signals.h"
 
 namespace kuplo {
 
@@ -25,11 +24,8 @@ ReadAhead::ReadAhead(ByteReader& file, bool threaded) : file_(file) {
   threaded = false;
 #endif
   if (!threaded || oneProcessor()) return;
-  sigset_t all, before;
-  sigfillset(&all);
-  pthread_sigmask(SIG_SETMASK, &all, &before);  // the new thread starts with this mask
+  const SignalsBlockedForNewThreads quiet;
   thread_ = std::thread([this] { work(); });
-  pthread_sigmask(SIG_SETMASK, &before, nullptr);
 }
 
 ReadAhead::~ReadAhead() {

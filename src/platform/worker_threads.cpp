@@ -1,22 +1,17 @@
-// Worker threads start with every signal blocked: the terminal's signals must
-// reach the thread that draws the screen.
+// Worker threads that take none of the terminal's signals.
 #include "platform/worker_threads.h"
 
-#include <pthread.h>
-#include <signal.h>
-
 #include <chrono>
+
+#include "platform/thread_signals.h"
 
 namespace kuplo {
 
 WorkerThreads::WorkerThreads(int count, const std::function<void(int)>& job) {
 #if KUPLO_PLAIN
   for (int i = 0; i < count; ++i) job(i);  // no thread of its own: one job after the other
-  return;
-#endif
-  sigset_t all, before;
-  sigfillset(&all);
-  pthread_sigmask(SIG_SETMASK, &all, &before);  // a new thread starts with this mask
+#else
+  const SignalsBlockedForNewThreads quiet;
   running_ = count;
   for (int i = 0; i < count; ++i) {
     threads_.emplace_back([this, job, i] {
@@ -26,7 +21,7 @@ WorkerThreads::WorkerThreads(int count, const std::function<void(int)>& job) {
       ended_.notify_all();
     });
   }
-  pthread_sigmask(SIG_SETMASK, &before, nullptr);
+#endif
 }
 
 WorkerThreads::~WorkerThreads() {

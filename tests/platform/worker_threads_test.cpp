@@ -17,7 +17,7 @@ TEST(WorkerThreads, EveryJobOnceOnAThreadWithoutSignals) {
   constexpr int kJobs = 7;
   std::vector<int> runs(kJobs, 0);
   // Not vector<bool>: jobs on other threads set neighbouring elements at once.
-  std::vector<char> elsewhere(kJobs, 0), blocked(kJobs, 0);
+  std::vector<char> elsewhere(kJobs, 0), blocked(kJobs, 0), faultsOpen(kJobs, 0);
   const std::thread::id caller = std::this_thread::get_id();
   {
     WorkerThreads workers(kJobs, [&](int k) {
@@ -26,6 +26,8 @@ TEST(WorkerThreads, EveryJobOnceOnAThreadWithoutSignals) {
       ++runs[static_cast<std::size_t>(k)];
       elsewhere[static_cast<std::size_t>(k)] = std::this_thread::get_id() != caller;
       blocked[static_cast<std::size_t>(k)] = sigismember(&mask, SIGINT) && sigismember(&mask, SIGTERM);
+      // A blocked fault would kill the process past the handler that restores the terminal.
+      faultsOpen[static_cast<std::size_t>(k)] = !sigismember(&mask, SIGSEGV) && !sigismember(&mask, SIGBUS);
     });
     while (!workers.waitAll(10)) {
     }
@@ -36,6 +38,7 @@ TEST(WorkerThreads, EveryJobOnceOnAThreadWithoutSignals) {
 #if !KUPLO_PLAIN
     EXPECT_TRUE(elsewhere[static_cast<std::size_t>(k)]) << k;
     EXPECT_TRUE(blocked[static_cast<std::size_t>(k)]) << k;
+    EXPECT_TRUE(faultsOpen[static_cast<std::size_t>(k)]) << k;
 #endif
   }
   sigset_t mask;
