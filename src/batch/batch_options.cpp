@@ -69,12 +69,14 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args) {
   Reading r;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    bool known = arg == "--json" || arg == "--svg";
     if (arg == "--json") r.o.json = true;
     if (arg == "--svg") r.o.svg = true;
     for (auto [flag, kind] : {std::pair{"--report", BatchOptions::Kind::Report},
                               {"--export", BatchOptions::Kind::Export},
                               {"--holidays", BatchOptions::Kind::Holidays}}) {
       if (!isFlag(arg, flag)) continue;
+      known = true;
       std::string value;
       if (arg.size() > std::string_view(flag).size())
         value = arg.substr(std::string_view(flag).size() + 1);
@@ -82,6 +84,7 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args) {
         value = args[++i];
       r.choose(kind, flag, value);
     }
+    if (!known && arg.starts_with("--")) r.fail("tuntematon valitsin " + arg + " (kuplo --help kertoo valitsimet)");
   }
   BatchOptions& o = r.o;
   if (o.json && o.kind != BatchOptions::Kind::Export) r.fail("--json käy vain valitsimen --export kanssa"_cp437);

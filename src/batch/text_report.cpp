@@ -31,13 +31,13 @@ PrinterSetup plainSetup() {
 
 }  // namespace
 
+// A control byte out of a data file (a box name's ESC, say) is shown as its
+// glyph, never sent to the terminal as a command; only the line ends stay.
 std::string textForLocale(std::string_view cp437, bool utf8) {
-  if (utf8) return cp437ToUtf8(cp437);
+  if (utf8) return cp437ToVisibleUtf8(cp437);
   std::string out;
-  for (char c : cp437) {
-    const auto b = static_cast<std::uint8_t>(c);
-    out += b < 0x20 ? c : static_cast<char>(glyphOf(b, false));
-  }
+  for (char c : cp437)
+    out += c == '\n' || c == '\t' ? c : static_cast<char>(glyphOf(static_cast<std::uint8_t>(c), false));
   return out;
 }
 

@@ -61,6 +61,10 @@ TEST(BatchOptions, RefusesWhatCannotBeRunNamingTheOption) {
       {{"--holidays", "1991"}, "1992-2091"},
       {{"--holidays", "2092"}, "1992-2091"},
       {{"--holidays", "20x7"}, "--holidays 20x7"},
+      {{"--svg=1"}, "tuntematon valitsin --svg=1"},
+      {{"--export", "boxes", "--jsn"}, "tuntematon valitsin --jsn"},
+      {{"--report", "box", "--frobnicate"}, "tuntematon valitsin --frobnicate"},
+      {{"--holidays", "2026", "--json=x"}, "tuntematon valitsin --json=x"},
   };
   for (const auto& c : cases) {
     const BatchOptions o = parseBatchOptions(c.args);

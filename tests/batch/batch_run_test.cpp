@@ -210,6 +210,23 @@ TEST(BatchReport, ThisRunsForecastIsInTheGraphAsOnTheScreen) {
   EXPECT_NE(text.find("─*─"), std::string::npos) << text;
 }
 
+// A box name holding terminal commands reaches the output as glyphs, in either locale.
+TEST(BatchReport, ControlBytesOfADataFileNeverReachTheTerminal) {
+  for (const bool utf8 : {true, false}) {
+    test::World b;
+    b.fixture("realistic-1");
+    std::string boxes = test::fixtureFile("realistic-1/kuplo.box");
+    boxes.replace(boxes.find("Ilta BBS"), 8, "Ilta\x1b[2J\x1b]0;x\x07");
+    b.dir.write("kuplo.box", boxes);
+    b.pf.utf8Locale = utf8;
+    ASSERT_EQ(runBatch(b.pf, {"--report", "box"}), 0);
+    const std::string& text = b.pf.outBytes;
+    EXPECT_EQ(text.find('\x1b'), std::string::npos) << utf8;
+    EXPECT_EQ(text.find('\x07'), std::string::npos) << utf8;
+    EXPECT_NE(text.find(utf8 ? "Ilta\u2190[2J" : "Ilta?[2J"), std::string::npos) << text;
+  }
+}
+
 TEST(BatchReport, PlainAsciiShapesWhenTheLocaleIsNotUtf8) {
   test::World b;
   b.fixture("realistic-1");
