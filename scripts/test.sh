@@ -5,8 +5,9 @@
 # the unit, end-to-end and installation tests, the KUPLO_PLAIN build (only
 # the plain versions of the log reader's fast paths) runs the unit tests once
 # more, and a bare clone of the committed tree builds and passes its unit
-# tests. The build directories are this script's own and every option is set
-# here, so whatever another build left behind changes nothing.
+# tests. The checks of the source itself (format, layers) run once, with the
+# usual build's unit tests. The build directories are this script's own and
+# every option is set here, so whatever another build left behind changes nothing.
 set -uo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -46,10 +47,10 @@ run() {
   summary+="${summary:+, }$kind $total"
 }
 
-run sanitizer "$san" -LE 'fuzz|clone' -E '^install$'
+run sanitizer "$san" -LE 'fuzz|clone|source' -E '^install$'
 run fuzz "$san" -L fuzz
 run unit "$usual" -LE 'e2e|clone' -E '^install$'
-run plain "$plain" -LE 'e2e|clone' -E '^install$'
+run plain "$plain" -LE 'e2e|clone|source' -E '^install$'
 run e2e "$usual" -L e2e
 run install "$usual" -R '^install$'
 run clone "$usual" -L clone

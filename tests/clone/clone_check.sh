@@ -4,7 +4,7 @@
 # clone_check.sh SOURCE-DIR
 set -euo pipefail
 src=$1
-head=$(git -C "$src" rev-parse HEAD)
+head=$(git -C "$src" rev-parse HEAD 2>/dev/null) || { echo "clone: $src is not a git checkout"; exit 77; }
 dir=$(mktemp -d "${TMPDIR:-/tmp}/kuplo-clone-XXXXXX")
 trap 'rm -rf "$dir"' EXIT
 git clone -q --no-checkout "$src" "$dir/kuplo"

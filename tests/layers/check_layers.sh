@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Fails when a source file includes a header of a layer above its own: each
-# folder of src/ may include only its own folder and the folders before it here.
+# folder of src/ may include only its own folder and the folders before it in
+# the order given.
 set -euo pipefail
-src=${1:?usage: check_layers.sh SRC_DIR}
-layers=(platform screen frame calendar files calllog reports batch demo run)
+# check_layers.sh SRC_DIR LAYER... (the layers lowest first, as CMake builds them)
+src=${1:?usage: check_layers.sh SRC_DIR LAYER...}
+shift
+layers=("$@")
+[ "${#layers[@]}" -gt 0 ] || { echo "check_layers.sh: no layers given"; exit 2; }
 declare -A rank
 for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done
 rank[main]=${#layers[@]}
