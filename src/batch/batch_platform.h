@@ -19,8 +19,6 @@ class BatchPlatform : public Platform {
   void watch(Screen& screen) { screen_ = &screen; }
   // The last message passed on.
   const std::string& lastMessage() const { return lastMessage_; }
-  // Names written during the run (never on disk).
-  std::size_t filesHeld() const { return held_.size(); }
 
   bool startScreen() override { return false; }
   void stopScreen() override {}

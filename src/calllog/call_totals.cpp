@@ -29,67 +29,60 @@ CountedCall priceOf(const State& st, DayTypeMemory& memory, const QuickTariffs& 
   return {box, duration, cost, call.month, call.today};
 }
 
-void countCall(State& st, const CountedCall& call) {
-  BoxRecord& box = st.boxes[call.box];
-  addToSum(st.logSeconds, call.duration);
-  addToSum(st.logCost, call.cost);
+namespace {
+
+// One call into a log's sums, its box's and its month's, all named as the
+// state's records name them: the state's own or a stretch's of the log.
+template <class Log, class Box>
+void addCall(Log& log, Box& box, MonthTable& months, const CountedCall& call) {
+  addToSum(log.logSeconds, call.duration);
+  addToSum(log.logCost, call.cost);
   addToSum(box.callCount, 1);
   addToSum(box.totalSeconds, call.duration);
   addToSum(box.totalCost, call.cost);
   if (call.today) {
-    addToSum(st.todayTotalSeconds, call.duration);
-    addToSum(st.todayTotalCost, call.cost);
+    addToSum(log.todayTotalSeconds, call.duration);
+    addToSum(log.todayTotalCost, call.cost);
     addToSum(box.todaySeconds, call.duration);
     addToSum(box.todayCost, call.cost);
   }
   // A damaged month field outside 0..12 keeps the call out of the month table only.
   if (call.month >= 0 && call.month <= 12) {
-    MonthRecord& m = st.months[call.month];
+    MonthRecord& m = months[call.month];
     addToSum(m.callCount, 1);
     addToSum(m.totalSeconds, call.duration);
     addToSum(m.totalCost, call.cost);
   }
+}
+
+}  // namespace
+
+void countCall(State& st, const CountedCall& call) {
+  addCall(st, st.boxes[call.box], st.months, call);
   st.lastBox = call.box;
   st.lastSeconds = call.duration;
   st.lastCost = call.cost;
 }
 
 void LogTotals::add(const CountedCall& call) {
-  BoxSums& box = boxes_[call.box];
-  addToSum(logSeconds_, call.duration);
-  addToSum(logCost_, call.cost);
-  addToSum(box.calls, 1);
-  addToSum(box.seconds, call.duration);
-  addToSum(box.cost, call.cost);
-  if (call.today) {
-    addToSum(todaySeconds_, call.duration);
-    addToSum(todayCost_, call.cost);
-    addToSum(box.todaySeconds, call.duration);
-    addToSum(box.todayCost, call.cost);
-  }
-  if (call.month >= 0 && call.month <= 12) {
-    MonthRecord& m = months_[call.month];
-    addToSum(m.callCount, 1);
-    addToSum(m.totalSeconds, call.duration);
-    addToSum(m.totalCost, call.cost);
-  }
+  addCall(log_, boxes_[call.box], months_, call);
   last_ = call;
   any_ = true;
 }
 
 void LogTotals::addTo(State& st) const {
   if (!any_) return;
-  addToSum(st.logSeconds, logSeconds_);
-  addToSum(st.logCost, logCost_);
-  addToSum(st.todayTotalSeconds, todaySeconds_);
-  addToSum(st.todayTotalCost, todayCost_);
+  addToSum(st.logSeconds, log_.logSeconds);
+  addToSum(st.logCost, log_.logCost);
+  addToSum(st.todayTotalSeconds, log_.todayTotalSeconds);
+  addToSum(st.todayTotalCost, log_.todayTotalCost);
   for (int i = 0; i <= kMaxBoxes; ++i) {
     const BoxSums& from = boxes_[i];
-    if (from.calls == 0) continue;
+    if (from.callCount == 0) continue;
     BoxRecord& box = st.boxes[i];
-    addToSum(box.callCount, from.calls);
-    addToSum(box.totalSeconds, from.seconds);
-    addToSum(box.totalCost, from.cost);
+    addToSum(box.callCount, from.callCount);
+    addToSum(box.totalSeconds, from.totalSeconds);
+    addToSum(box.totalCost, from.totalCost);
     addToSum(box.todaySeconds, from.todaySeconds);
     addToSum(box.todayCost, from.todayCost);
   }

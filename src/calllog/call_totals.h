@@ -45,15 +45,18 @@ class LogTotals {
   void add(const CountedCall& call);
   void addTo(State& st) const;
   bool empty() const { return !any_; }
-  std::int64_t cost() const { return logCost_; }
 
  private:
-  struct BoxSums {
-    std::int64_t calls = 0, seconds = 0, cost = 0, todaySeconds = 0, todayCost = 0;
+  // Named as the state's records, so that one summing serves both.
+  struct LogSums {
+    std::int64_t logSeconds = 0, logCost = 0, todayTotalSeconds = 0, todayTotalCost = 0;
   };
+  struct BoxSums {
+    std::int64_t callCount = 0, totalSeconds = 0, totalCost = 0, todaySeconds = 0, todayCost = 0;
+  };
+  LogSums log_;
   std::array<BoxSums, kMaxBoxes + 1> boxes_{};
   MonthTable months_{};
-  std::int64_t logSeconds_ = 0, logCost_ = 0, todaySeconds_ = 0, todayCost_ = 0;
   CountedCall last_{};
   bool any_ = false;
 };
