@@ -35,7 +35,8 @@ void tellWriteProtected(State& st, const std::string& name) {
   auto& told = st.toldWriteProtected;
   if (std::find(told.begin(), told.end(), name) != told.end()) return;
   told.push_back(name);
-  showFileTrouble(st, "Tiedosto " + name + " on kirjoitussuojattu: sitä ei päivitetty"_cp437);
+  // It may name the log, whose name comes from the command line.
+  showLogTrouble(st, "Tiedosto " + name + " on kirjoitussuojattu: sitä ei päivitetty"_cp437);
 }
 
 void announceReading(Console& con, std::string_view what) {

@@ -238,5 +238,26 @@ TEST(WriteProtected, FilesAreKeptAndNamedOnceAndTheRunGoesOn) {
   EXPECT_EQ(snapshot(dir).size(), files.size()) << "newuse or a temporary file was left";
 }
 
+// A log of a long name: the message is cut to the row, as the log's other messages are.
+TEST(WriteProtected, ALongLogNameIsCutToTheRow) {
+  test::World w;
+  Files files = world();
+  const std::string name = std::string(70, 'l') + ".use";
+  files[name] = files["TELIX.USE"];
+  files.erase("TELIX.USE");
+  place(w.dir, files);
+  ::chmod(w.dir.file(name).c_str(), 0444);
+  w.pf.pausesTakeKeys = false;
+  w.pf.pushKeys({"Q"});
+  EXPECT_EQ(runProgram(w.st, {"/O", "/FILE", name}), 0);
+  std::string upper = name;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const std::string told = "Tiedosto " + upper + " on kirjoitussuojattu: sitä ei päivitetty";
+  EXPECT_EQ(paused(w.pf, told.substr(0, 78)), 1);
+  for (const CellGrid& shown : w.pf.screensAtPauses())
+    EXPECT_EQ(test::rowTexts(shown)[23].find("suojattu"), std::string::npos) << "the message ran on past its row";
+  EXPECT_EQ(w.dir.read(name), files[name]);
+}
+
 }  // namespace
 }  // namespace kuplo
