@@ -134,8 +134,9 @@ class RangedReading {
 }  // namespace
 
 bool readUsageLogInRanges(State& st, bool& readWhole) {
-  if (st.optionO) return false;       // "newuse" is written in log order, at the disk's pace
-  if (st.callObserver) return false;  // it hears of every call in log order
+  if (st.optionO) return false;                        // "newuse" is written in log order, at the disk's pace
+  if (st.callObserver) return false;                   // it hears of every call in log order
+  if (st.platform.processorCount() < 2) return false;  // known without opening the log
   std::unique_ptr<PositionalReader> file = st.platform.openPositional(st.logFileOnDisk);
   if (!file || rangesFor(st, file->size()) < 2) return false;
   RangedReading(st, *file).run();
