@@ -11,9 +11,6 @@
 #include "batch/text_report.h"
 #include "calendar/finnish_holidays.h"
 #include "calllog/usage_log.h"
-#include "files/box_file.h"
-#include "files/holiday_file.h"
-#include "files/tariff_file.h"
 #include "frame/command_line.h"
 #include "frame/current_date.h"
 #include "frame/directory_lock.h"
@@ -24,9 +21,7 @@ namespace kuplo {
 namespace {
 
 bool findLog(State& st, const std::vector<std::string>& args) {
-  st.commandLine = commandLineOf(args);
-  st.logFileName = logFileNameOf(st.commandLine);
-  auto found = findLogFile(st.platform, st.logFileName);
+  const auto found = takeCommandLine(st, args);
   if (!found) {
     st.platform.writeStderr(fileNotFound(st.logFileName) + "\n");
     return false;
@@ -40,10 +35,7 @@ bool findLog(State& st, const std::vector<std::string>& args) {
 bool readData(State& st, BatchPlatform& pf) {
   try {
     takeToday(st);
-    readTariffFile(st);
-    readHolidayFile(st);
-    readBoxFile(st);
-    readUsageLog(st);
+    readDataAndLog(st);
   } catch (const ProgramExit& exit) {
     if (!exit.message.empty() && exit.message != pf.lastMessage()) pf.writeStderr(exit.message + "\n");
     return false;

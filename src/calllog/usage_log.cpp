@@ -18,8 +18,11 @@
 #include "calllog/pricing.h"
 #include "calllog/trimmed_log.h"
 #include "calllog/unknown_number.h"
+#include "files/box_file.h"
 #include "files/file_access.h"
 #include "files/history_file.h"
+#include "files/holiday_file.h"
+#include "files/tariff_file.h"
 #include "frame/numbers.h"
 
 namespace kuplo {
@@ -128,6 +131,13 @@ std::int64_t billingPeriodForecast(const State& st) {
   if (m < 1 || m > 12) return 0;
   if (m == st.periodFirstMonth) return scaledQuotient(st.months[m].totalCost, 61, d);
   return scaledQuotient(saturatingAdd(st.months[m - 1].totalCost, st.months[m].totalCost), 61, d + 31);
+}
+
+void readDataAndLog(State& st) {
+  readTariffFile(st);
+  readHolidayFile(st);
+  readBoxFile(st);
+  readUsageLog(st);
 }
 
 void readUsageLog(State& st) {

@@ -31,6 +31,8 @@ namespace kuplo {
 struct State;
 
 void readUsageLog(State& st);
+// The tariff, holiday and box files, then the log: the reading every run starts with.
+void readDataAndLog(State& st);
 
 // The forecast of the current billing period from the month totals, in
 // thousandths of a mark (the first month counts 31 days, the period 61).

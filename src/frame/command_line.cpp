@@ -1,6 +1,7 @@
 // Reading the command line.
 #include "frame/command_line.h"
 
+#include "frame/state.h"
 #include "platform/ascii_text.h"
 
 namespace kuplo {
@@ -26,6 +27,12 @@ std::string logFileNameOf(const std::string& commandLine) {
 std::optional<std::string> findLogFile(Platform& platform, const std::string& logFileName) {
   if (logFileName.find_first_of("*?") != std::string::npos) return std::nullopt;
   return platform.findFile(logFileName);
+}
+
+std::optional<std::string> takeCommandLine(State& st, const std::vector<std::string>& args) {
+  st.commandLine = commandLineOf(args);
+  st.logFileName = logFileNameOf(st.commandLine);
+  return findLogFile(st.platform, st.logFileName);
 }
 
 }  // namespace kuplo

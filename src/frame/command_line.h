@@ -19,4 +19,8 @@ std::string logFileNameOf(const std::string& commandLine);
 // is never looked up.
 std::optional<std::string> findLogFile(Platform& platform, const std::string& logFileName);
 
+struct State;
+// The command line and the log's name into the state; the log as found.
+std::optional<std::string> takeCommandLine(State& st, const std::vector<std::string>& args);
+
 }  // namespace kuplo

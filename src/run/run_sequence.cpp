@@ -8,8 +8,6 @@
 #include "calllog/trimmed_log.h"
 #include "calllog/usage_log.h"
 #include "files/box_file.h"
-#include "files/holiday_file.h"
-#include "files/tariff_file.h"
 #include "frame/command_line.h"
 #include "frame/current_date.h"
 #include "frame/directory_lock.h"
@@ -26,10 +24,8 @@ namespace {
 
 // Steps 1 to 4; the exit status when the run ends here (the message is written).
 std::optional<int> readCommandLine(State& st, const std::vector<std::string>& args) {
-  st.commandLine = commandLineOf(args);
+  const auto found = takeCommandLine(st, args);
   st.optionO = hasOption(st.commandLine, "/O");
-  st.logFileName = logFileNameOf(st.commandLine);
-  auto found = findLogFile(st.platform, st.logFileName);
   // "newuse" is made before the log's absence is told, but only once it is known not to be the log.
   if (st.optionO && !openTrimmedLog(st, found)) return 1;
   if (!found) {
@@ -47,10 +43,7 @@ void runSteps(State& st) {
   st.screen.moveCursor(23, 1);
   st.screen.setColour(11);
   con.windows = WindowStack{};
-  readTariffFile(st);
-  readHolidayFile(st);
-  readBoxFile(st);
-  readUsageLog(st);
+  readDataAndLog(st);
   showSummaryScreen(st);
   runMainMenu(st);
   con.f10Armed = false;
