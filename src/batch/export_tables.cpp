@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "files/tariff_file.h"
 #include "frame/current_date.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
@@ -19,8 +20,7 @@ bool digits(std::string_view text) {
 std::string boxName(const Tables& tables, int box) { return cp437ToUtf8(tables.boxes[box].boxName.trimmed()); }
 
 std::string groupName(const Tables& tables, int box) {
-  const int row = tables.boxes[box].firstTariff;
-  return row >= 0 && row <= kMaxTariffs ? cp437ToUtf8(tables.tariffs[row].groupName.trimmed()) : std::string();
+  return cp437ToUtf8(groupNameOf(tables.tariffs, tables.boxes[box].firstTariff));
 }
 
 void addTotals(std::vector<TableCell>& row, std::int64_t calls, std::int64_t seconds, std::int64_t cost) {

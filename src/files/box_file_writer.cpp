@@ -4,16 +4,12 @@
 
 #include "files/box_file.h"
 #include "files/file_access.h"
+#include "files/tariff_file.h"
 #include "frame/messages.h"
 #include "screen/pictures.h"
 
 namespace kuplo {
 namespace {
-
-std::string groupNameOf(const TariffTable& tariffs, int row) {
-  if (row < 1 || row > kMaxTariffs) return {};
-  return tariffs[static_cast<std::size_t>(row)].groupName.trimmed();
-}
 
 // One line per number; text after the list's last "/" is no number and is left out.
 void appendNumbers(std::string& text, const BoxRecord& box) {

@@ -95,4 +95,9 @@ void readTariffFile(State& st) {
   TariffReader(st, *found, lines).readAll();
 }
 
+std::string groupNameOf(const TariffTable& tariffs, int row) {
+  if (row < 1 || row > kMaxTariffs) return {};
+  return tariffs[static_cast<std::size_t>(row)].groupName.trimmed();
+}
+
 }  // namespace kuplo
