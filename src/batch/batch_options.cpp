@@ -40,7 +40,7 @@ struct Reading {
     if (value.empty()) return fail(flag + " tarvitsee arvon");
     if (kind == BatchOptions::Kind::Holidays) return readYear(value);
     o.what = value;
-    if (kind == BatchOptions::Kind::Report && !oneOf(value, {"box", "month", "day", "graph", "all"}))
+    if (kind == BatchOptions::Kind::Report && reportJob(value) == '\0')
       fail("--report " + value + ": raportti on box, month, day, graph tai all");
     if (kind == BatchOptions::Kind::Export && !oneOf(value, {"calls", "boxes", "months"}))
       fail("--export " + value + ": taulukko on calls, boxes tai months");
@@ -57,6 +57,14 @@ struct Reading {
 };
 
 }  // namespace
+
+char reportJob(std::string_view report) {
+  constexpr std::array<std::pair<std::string_view, char>, 5> kJobs = {
+      {{"box", 'B'}, {"month", 'K'}, {"day", 'P'}, {"graph", 'G'}, {"all", 'A'}}};
+  for (const auto& [name, job] : kJobs)
+    if (report == name) return job;
+  return '\0';
+}
 
 bool isBatchRun(const std::vector<std::string>& args) {
   for (const std::string& arg : args)

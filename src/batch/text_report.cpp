@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "batch/batch_options.h"
 #include "platform/cp437.h"
 #include "platform/terminal_glyphs.h"
 #include "reports/graph.h"
@@ -10,15 +11,6 @@
 
 namespace kuplo {
 namespace {
-
-char jobOf(std::string_view report) {
-  if (report == "box") return 'B';
-  if (report == "month") return 'K';
-  if (report == "day") return 'P';
-  if (report == "graph") return 'G';
-  if (report == "all") return 'A';
-  return '\0';
-}
 
 // No control bytes, no margin, no cut and no page.
 PrinterSetup plainSetup() {
@@ -42,7 +34,7 @@ std::string textForLocale(std::string_view cp437, bool utf8) {
 }
 
 std::string reportText(State& st, std::string_view report) {
-  const char job = jobOf(report);
+  const char job = reportJob(report);
   if (job == 'G') drawGraph(st, 1);
   const std::string lines = printJobLines(st, job, plainSetup());
   std::string text;
