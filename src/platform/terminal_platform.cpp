@@ -43,12 +43,12 @@ std::string terminalTypeTrouble(const char* term) {
   if (term == nullptr || *term == '\0') return "TERM puuttuu, päätteen tyyppiä ei tiedetä"_cp437;
   int err = 0;
   if (setupterm(term, STDOUT_FILENO, &err) != OK)
-    return std::string("päätetyyppiä "_cp437) + term + " ei tunneta (TERM)";
+    return "päätetyyppiä "_cp437 + utf8ToCp437(term) + " ei tunneta (TERM)";
   const char* cup = tigetstr(const_cast<char*>("cup"));
   const bool addressable = cup != nullptr && cup != reinterpret_cast<const char*>(-1);
   del_curterm(cur_term);
   if (!addressable)
-    return std::string("pääte "_cp437) + term +
+    return "pääte "_cp437 + utf8ToCp437(term) +
            " ei osaa siirtää kohdistinta, KUPLO tarvitsee kokoruudun päätteen"_cp437;
   return {};
 }
