@@ -11,16 +11,11 @@
 namespace kuplo {
 namespace {
 
-bool sameFile(Platform& platform, const std::string& a, const std::string& b) {
-  const auto first = platform.identify(a);
-  return first && first == platform.identify(b);
-}
-
-// The data file of the program's own that `log` is, if any.
-std::optional<std::string> ownFileOf(Platform& platform, const std::string& log) {
+// The data file of the program's own that the log is, if any.
+std::optional<std::string> ownFileOf(Platform& platform, const FileIdentity& log) {
   for (const char* own : {"KUPLO.BOX", "KUPLO.TAR", "KUPLO.AP", "KUPLO.HIS", "KUPLO.PRN", "KUPLO.PRT"}) {
     const auto name = platform.findFile(own);
-    if (name && sameFile(platform, log, *name)) return name;
+    if (name && platform.identify(*name) == log) return name;
   }
   return std::nullopt;
 }
@@ -52,21 +47,22 @@ bool TrimmedLog::finish() {
 }
 
 bool openTrimmedLog(State& st, const std::optional<std::string>& logOnDisk) {
-  if (logOnDisk) {
-    if (const auto own = ownFileOf(st.platform, *logOnDisk)) {
+  const auto log = logOnDisk ? st.platform.identify(*logOnDisk) : std::nullopt;
+  if (log) {
+    if (const auto own = ownFileOf(st.platform, *log)) {
       st.platform.writeStderr("kuplo: " + st.logFileName + " on KUPLOn oma tiedosto " + *own +
                               ", sitä ei lyhennetä lokina (/O)\n"_cp437);
       return false;
     }
   }
-  const std::string newuse = nameForWriting(st.platform, "NEWUSE");
-  st.newuseIsTemporary = logOnDisk && sameFile(st.platform, *logOnDisk, newuse);
-  st.newuse = st.newuseIsTemporary ? st.platform.createReplacing(*logOnDisk) : st.platform.createPlain(newuse);
+  st.newuseName = nameForWriting(st.platform, "NEWUSE");
+  st.newuseIsTemporary = log && st.platform.identify(st.newuseName) == log;
+  st.newuse = st.newuseIsTemporary ? st.platform.createReplacing(*logOnDisk) : st.platform.createPlain(st.newuseName);
   return true;
 }
 
 void replaceLog(State& st, std::unique_ptr<TrimmedLog> trimmed, std::unique_ptr<ByteReader> log, bool logReadWhole) {
-  const std::string newuse = st.newuseIsTemporary ? st.logFileOnDisk : nameForWriting(st.platform, "NEWUSE");
+  const std::string newuse = st.newuseIsTemporary ? st.logFileOnDisk : st.newuseName;
   const bool keepNewuse = !logReadWhole;  // already told: the log stays, what was read of it beside it
   const bool writeProtected = logReadWhole && st.platform.writeProtected(st.logFileOnDisk);
   const bool lostBytes = trimmed && trimmed->lostBytes();

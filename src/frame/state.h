@@ -76,6 +76,8 @@ struct DataFileState {
 struct LogTrimming {
   // "newuse" under "/O", open from the command line until the log is read.
   std::unique_ptr<FileWriter> newuse;
+  // Its name as it was chosen, so that the end replaces the file written.
+  std::string newuseName;
   // Set when the log is "newuse" itself: the trimmed copy is then a
   // temporary file that its commit renames over the log.
   bool newuseIsTemporary = false;

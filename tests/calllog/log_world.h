@@ -75,7 +75,8 @@ struct BasicLogWorld : BasicWorld<PlatformType> {
   // As the run sequence does under "/O".
   void optionO() {
     st.optionO = true;
-    st.newuse = pf.createPlain(nameForWriting(pf, "NEWUSE"));
+    st.newuseName = nameForWriting(pf, "NEWUSE");
+    st.newuse = pf.createPlain(st.newuseName);
   }
   std::int64_t calls() const {
     std::int64_t n = 0;

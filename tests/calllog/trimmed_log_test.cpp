@@ -83,6 +83,7 @@ TEST(TrimmedLog, WithoutNewuseTheLogStaysAndTheUserIsTold) {
   w.box("Alpha", "/111/");
   w.box("Beta", "/222/", 2, 3);
   w.st.optionO = true;  // "newuse" could not be created
+  w.st.newuseName = "newuse";
   readUsageLog(w.st);
   EXPECT_EQ(w.dir.read("TELIX.USE"), crlfLines(kLog));
   EXPECT_EQ(w.st.screen.rowText(23, 1, 80).find(
