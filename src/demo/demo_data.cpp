@@ -7,14 +7,14 @@
 #include <random>
 
 #include "calendar/finnish_holidays.h"
+#include "files/file_access.h"
+#include "frame/current_date.h"
 #include "frame/numbers.h"
 #include "platform/ascii_text.h"
 #include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
-
-const char* const kDashes = "-------------------------------------------";
 
 struct DemoBox {
   std::string name;  // CP437
@@ -54,7 +54,7 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
-bool isDashLine(const std::string& line) { return line.starts_with("----------"); }
+bool isDashLine(const std::string& line) { return line.starts_with(kBoxSeparator); }
 
 // The example box file's heading line and boxes.
 std::vector<DemoBox> boxesOf(const std::string& boxFile, std::string& heading) {
@@ -73,12 +73,14 @@ std::vector<DemoBox> boxesOf(const std::string& boxFile, std::string& heading) {
 }
 
 std::string boxFileText(const std::string& heading, const std::vector<DemoBox>& boxes) {
-  std::string text = heading.empty() ? "" : heading + "\r\n";
+  std::string text;
+  if (!heading.empty()) appendLine(text, heading);
   for (const auto& box : boxes) {
-    text += std::string(kDashes) + "\r\n" + box.name + "\r\n" + box.tariff + "\r\n";
-    for (const auto& number : box.numbers) text += number + "\r\n";
+    for (const std::string& line : {kWrittenSeparator, box.name, box.tariff}) appendLine(text, line);
+    for (const auto& number : box.numbers) appendLine(text, number);
   }
-  return text + kDashes + "\r\n";
+  appendLine(text, kWrittenSeparator);
+  return text;
 }
 
 // Days since 1970-01-01 and back.
@@ -108,8 +110,6 @@ std::string two(int n) {
   std::snprintf(buf, sizeof buf, "%02d", n);
   return buf;
 }
-
-std::string dateText(LocalDate d) { return two(d.year % 100) + "-" + two(d.month) + "-" + two(d.day); }
 
 std::string timeText(int seconds) {
   return two(seconds / 3600) + ":" + two(seconds / 60 % 60) + ":" + two(seconds % 60);

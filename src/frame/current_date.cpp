@@ -8,8 +8,9 @@
 
 namespace kuplo {
 
-std::string currentDate(Platform& platform) {
-  LocalDate d = platform.today();
+std::string currentDate(Platform& platform) { return dateText(platform.today()); }
+
+std::string dateText(LocalDate d) {
   char text[16];
   std::snprintf(text, sizeof text, "%02d-%02d-%02d", ((d.year % 100) + 100) % 100, d.month % 100, d.day % 100);
   return text;
