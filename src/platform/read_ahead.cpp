@@ -24,8 +24,7 @@ ReadAhead::ReadAhead(ByteReader& file, bool threaded) : file_(file) {
   threaded = false;
 #endif
   if (!threaded || oneProcessor()) return;
-  const SignalsBlockedForNewThreads quiet;
-  thread_ = std::thread([this] { work(); });
+  thread_ = startQuietThread([this] { work(); });
 }
 
 ReadAhead::~ReadAhead() {

@@ -4,21 +4,13 @@
 // that restores the terminal.
 #pragma once
 
-#include <signal.h>
+#include <functional>
+#include <thread>
 
 namespace kuplo {
 
-// While it lives, threads started on this thread begin with that mask; the
-// caller's own mask comes back at its end, also when a start throws.
-class SignalsBlockedForNewThreads {
- public:
-  SignalsBlockedForNewThreads();
-  ~SignalsBlockedForNewThreads();
-  SignalsBlockedForNewThreads(const SignalsBlockedForNewThreads&) = delete;
-  SignalsBlockedForNewThreads& operator=(const SignalsBlockedForNewThreads&) = delete;
-
- private:
-  sigset_t before_;
-};
+// Starts `body` on a thread of that mask; the caller's own mask is kept, also
+// when the start throws.
+std::thread startQuietThread(std::function<void()> body);
 
 }  // namespace kuplo

@@ -11,15 +11,14 @@ WorkerThreads::WorkerThreads(int count, const std::function<void(int)>& job) {
 #if KUPLO_PLAIN
   for (int i = 0; i < count; ++i) job(i);  // no thread of its own: one job after the other
 #else
-  const SignalsBlockedForNewThreads quiet;
   running_ = count;
   for (int i = 0; i < count; ++i) {
-    threads_.emplace_back([this, job, i] {
+    threads_.push_back(startQuietThread([this, job, i] {
       job(i);
       std::lock_guard lock(mutex_);
       --running_;
       ended_.notify_all();
-    });
+    }));
   }
 #endif
 }
