@@ -1,8 +1,10 @@
 // Number reading, rounding and the number texts of the screen and the files.
 #include "frame/numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <system_error>
 
 namespace kuplo {
 namespace {
@@ -78,7 +80,14 @@ double readNumber(std::string_view text) {
     number += c;
   }
   if (!digits) return 0.0;
-  return std::strtod(number.c_str(), nullptr);
+  // from_chars, unlike strtod, reads a point whatever the locale (fi_FI has a comma).
+  double value = 0.0;
+  const char* first = number.data() + (number[0] == '+' ? 1 : 0);
+  if (std::from_chars(first, number.data() + number.size(), value).ec != std::errc::result_out_of_range) return value;
+  // Beyond a double, as strtod answers: infinity, or zero for a value too small.
+  const bool negative = number[0] == '-';
+  const bool large = number.find_first_of("123456789") < number.find('.');
+  return (negative ? -1.0 : 1.0) * (large ? HUGE_VAL : 0.0);
 }
 
 std::int64_t roundHalfEven(double value) {

@@ -208,7 +208,7 @@ bool TerminalPlatform::startScreen() {
   if (impl_->screen) return true;
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) return false;
   if (::tcgetattr(STDIN_FILENO, &impl_->savedModes) != 0) return false;
-  std::setlocale(LC_ALL, "");
+  std::setlocale(LC_CTYPE, "");
   impl_->unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
   impl_->failure = terminalTypeTrouble(std::getenv("TERM"));
   if (!impl_->failure.empty()) return false;

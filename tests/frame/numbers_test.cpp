@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cmath>
+#include <string>
+
 namespace kuplo {
 namespace {
 
@@ -14,6 +18,20 @@ TEST(Numbers, ReadingStopsAtTheFirstOtherCharacter) {
                {"", 0},      {"abc", 0},          {"-", 0},        {".", 0},  {".5", 0.5},    {"12:30", 12},
                {" - 3", 0},  {"08", 8},           {"1e5", 1}};
   for (auto c : cases) EXPECT_DOUBLE_EQ(readNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
+// A Finnish locale writes its decimals with a comma; the files' point must
+// still be read, and a number beyond a double read as strtod reads it.
+TEST(Numbers, ReadingIsTheSameInALocaleWithADecimalComma) {
+  const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+  if (!std::setlocale(LC_NUMERIC, "fi_FI.UTF-8")) GTEST_SKIP() << "no fi_FI.UTF-8 locale (scripts/deps.sh makes one)";
+  const double point = readNumber("10.4"), comma = readNumber("0,35");
+  const double huge = readNumber(std::string(400, '9')), tiny = readNumber("0." + std::string(400, '0') + "1");
+  std::setlocale(LC_NUMERIC, before.c_str());
+  EXPECT_DOUBLE_EQ(point, 10.4);
+  EXPECT_DOUBLE_EQ(comma, 0);
+  EXPECT_EQ(huge, HUGE_VAL);
+  EXPECT_EQ(tiny, 0.0);
 }
 
 TEST(Numbers, RoundingHalvesToEven) {
