@@ -2,15 +2,20 @@
 # Installs the Debian packages that building and testing KUPLO need, when missing.
 # KUPLO_WITH_SANITIZERS=1 adds clang and its runtimes, for the sanitizer and fuzz builds.
 set -euo pipefail
-packages=(g++ cmake make git pkg-config libncurses-dev libgtest-dev libvterm-dev faketime python3 librsvg2-bin clang-format)
+packages=(g++ cmake make git pkg-config libncurses-dev libgtest-dev libvterm-dev faketime python3 librsvg2-bin clang-format gettext locales)
 [ "${KUPLO_WITH_SANITIZERS:-0}" = 1 ] && packages+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+if [ ${#missing[@]} -gt 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+fi
+# The tests run KUPLO in an English and in a Finnish locale.
+for name in en_GB fi_FI; do
+  locale -a 2>/dev/null | grep -qix "$name.utf-\?8" || $sudo localedef -i "$name" -c -f UTF-8 "$name.UTF-8"
+done

@@ -1,10 +1,13 @@
-// KUPLO's entry point: the real platform and a fresh state, then the run.
+// KUPLO's entry point: the user's language, the real platform and a fresh
+// state, then the run.
 #include "frame/state.h"
 #include "platform/file_names.h"
 #include "platform/terminal_platform.h"
+#include "platform/translation.h"
 #include "run/run_sequence.h"
 
 int main(int argc, char** argv) {
+  kuplo::chooseLanguage(kuplo::catalogDirectory(KUPLO_BUILD_DIR, KUPLO_LOCALEDIR));
   kuplo::TerminalPlatform platform;
   kuplo::State state(platform);
   return kuplo::runProgram(state, kuplo::argumentsInCp437(argc, argv));

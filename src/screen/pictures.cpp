@@ -6,6 +6,7 @@
 #include "platform/ascii_text.h"
 #include "platform/cp437.h"
 #include "platform/cp437_literal.h"
+#include "platform/translation.h"
 
 namespace kuplo {
 namespace {
@@ -55,7 +56,7 @@ void showTitleScreen(Console& con) {
   s.printAt(17, 16, "╟──────────────────────────────────────────────╢"_cp437);
   s.printAt(13, 57, "V" + trimmedVersion());
   s.setColour(10);
-  s.printAt(25, 64, "( F10 = lopetus )");
+  s.printAt(25, 64, _("( F10 = lopetus )"));
   s.moveCursor(1, 1);
 }
 
@@ -68,7 +69,7 @@ void showWaitBox(Console& con, const std::string& path) {
   for (int i = 0; i < 8; ++i) s.printAt(10 + i, 21, kWaitBox[i]);
   s.printAt(10, 23, drive);
   s.setColour(31, 1);
-  s.printAt(12, 39, " O d o t a");
+  s.printAt(12, 39, _(" O d o t a"));
   s.setColour(15, 0);
 }
 
