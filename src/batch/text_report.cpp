@@ -36,7 +36,7 @@ std::string textForLocale(std::string_view cp437, bool utf8) {
 std::string reportText(State& st, std::string_view report) {
   const char job = reportJob(report);
   if (job == 'G') drawGraph(st, 1);
-  const std::string lines = printJobLines(st, job, plainSetup());
+  const std::string lines = printJobLines(st, job, plainSetup(), true);
   std::string text;
   text.reserve(lines.size());
   for (std::size_t i = 0; i < lines.size(); ++i)

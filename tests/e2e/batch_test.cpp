@@ -115,14 +115,32 @@ std::string withoutPrinter(std::string job) {
   return cp437ToUtf8ByIconv(text);
 }
 
-TEST(BatchReports, EachReportIsItsPrintJobWithoutThePrinter) {
+std::string withoutBlanksAndDashes(std::string text) {
+  std::erase(text, ' ');
+  std::erase(text, '-');
+  return text;
+}
+
+// A report is its print job without the printer, but that a figure the
+// printer cuts (the total's 162 h, printed "62 h") stands whole in a column
+// widened to hold it.
+TEST(BatchReports, EachReportIsItsPrintJobWithoutThePrinterAndNoFigureCut) {
   const DataDir data;
   for (auto [report, job] : {std::pair{"box", "B"}, {"month", "K"}, {"day", "P"}, {"all", "A"}, {"graph", "G"}}) {
     SCOPED_TRACE(report);
     const Result r = data.run({"--report", report});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, withoutPrinter(readWholeFile(kFixture + "/expected/print_" + job + ".bin")));
+    std::string printed = withoutPrinter(readWholeFile(kFixture + "/expected/print_" + job + ".bin"));
+    const std::string cut = "  62 h   0 min  21 sek", whole = " 162 h   0 min  21 sek";
+    const bool widened = printed.find(cut) != std::string::npos;
+    if (!widened) {
+      EXPECT_EQ(r.out, printed);
+      continue;
+    }
+    EXPECT_EQ(r.out, readWholeFile(kFixture + "/expected/report_" + report + ".txt"));
+    printed.replace(printed.find(cut), cut.size(), whole);
+    EXPECT_EQ(withoutBlanksAndDashes(r.out), withoutBlanksAndDashes(printed));
   }
 }
 
