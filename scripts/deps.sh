@@ -3,6 +3,8 @@
 # KUPLO_WITH_SANITIZERS=1 adds clang and its runtimes, for the sanitizer and fuzz builds.
 set -euo pipefail
 packages=(g++ cmake make git pkg-config libncurses-dev libgtest-dev libvterm-dev faketime python3 librsvg2-bin clang-format)
+# mandoc and groff check the manual page (ctest entry man_page).
+packages+=(mandoc groff-base)
 [ "${KUPLO_WITH_SANITIZERS:-0}" = 1 ] && packages+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
