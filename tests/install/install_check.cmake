@@ -1,7 +1,8 @@
 # Installs a build into a temporary DESTDIR, once under the configured prefix
 # and once under a prefix given at install time, and checks that the program,
-# its manual page and the example data files arrive where a user looks for
-# them, that --help names the examples' place and that the program runs on them.
+# its manual page, the licence and the example data files arrive where a user
+# looks for them, that --help names the examples' place and that the program
+# runs on them.
 # cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DPREFIX=... -DBINDIR=... -DMANDIR=... -DDOCDIR=... -P install_check.cmake
 
 set(root "${BUILD_DIR}/install-check")
@@ -29,6 +30,11 @@ function(expect_installed prefix)
                   RESULT_VARIABLE differs)
   if(differs)
     message(FATAL_ERROR "missing or not doc/kuplo.1: ${manual}")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${prefix}/${DOCDIR}/LICENSE" "${SOURCE_DIR}/LICENSE"
+                  RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "missing or not LICENSE: ${prefix}/${DOCDIR}/LICENSE")
   endif()
   set(examples "${prefix}/${DOCDIR}/examples")
   foreach(name kuplo.tar kuplo.box kuplo.ap kuplo.prn TELIX.USE)
