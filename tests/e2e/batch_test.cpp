@@ -223,7 +223,7 @@ TEST(BatchCharts, SvgParsesAsXmlWithRealTextAndRendersToPng) {
   struct {
     const char* report;
     const char* text;  // among the image's texts
-  } cases[] = {{"graph", "|tammikuu - helmikuu|92|133|"}, {"month", "|318.24|Touko|"}};
+  } cases[] = {{"graph", "|tammikuu - helmikuu 1994|0|50|100|"}, {"month", "|318.24|Touko|"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.report);
     const Result r = data.run({"--report", c.report, "--svg"});
