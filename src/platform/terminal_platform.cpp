@@ -323,6 +323,8 @@ void TerminalPlatform::writeStderr(std::string_view cp437) { writeAll(STDERR_FIL
 
 void TerminalPlatform::writeStdoutBytes(std::string_view bytes) { writeAll(STDOUT_FILENO, bytes); }
 
+bool TerminalPlatform::stdoutIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }
+
 bool TerminalPlatform::localeIsUtf8() {
   std::setlocale(LC_CTYPE, "");
   return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;

@@ -289,13 +289,30 @@ TEST(BatchRules, RefusalsAndExitStatuses) {
   }
 }
 
-TEST(BatchRules, HolidaysAreTheYearsLinesOfTheHolidayFile) {
+// Into a file (> kuplo.ap) the holiday file's own bytes; on a terminal the
+// same lines in its encoding (the pty turns each LF into CR LF).
+TEST(BatchRules, HolidaysAreTheHolidayFileToAFileAndReadableOnATerminal) {
   const Result r = runIn(test::TempDir().path(), {"--holidays", "2024"});
   ASSERT_EQ(r.status, 0);
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 15);
   for (const char* line : {"24-03-29 Pitkäperjantai\r\n"_cp437, "24-05-09 Helatorstai\r\n",
                            "24-06-21 Juhannusaatto\r\n", "24-11-02 Pyhäinpäivä\r\n"_cp437})
     EXPECT_NE(r.out.find(line), std::string::npos) << line;
+
+  for (const auto& [locale, line] :
+       {std::pair{"C.UTF-8", "24-11-02 Pyhäinpäivä\r\n"}, {"C", "24-11-02 Pyhainpaiva\r\n"}}) {
+    SCOPED_TRACE(locale);
+    SessionOptions o;
+    o.args = {"--holidays", "2024"};
+    o.environment = {std::string("LC_ALL=") + locale};
+    Session session(o);
+    EXPECT_EQ(session.waitForExit(), 0);
+    const std::string& shown = session.output();
+    EXPECT_NE(shown.find(line), std::string::npos) << shown;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 15);
+    EXPECT_EQ(shown.find("\r\r"), std::string::npos) << shown;
+    for (char c : shown) ASSERT_TRUE(c != '\x84' && c != '\x94') << shown;  // no CP437 byte
+  }
 }
 
 std::map<std::string, std::pair<std::string, fs::file_time_type>> snapshot(const std::string& directory) {
