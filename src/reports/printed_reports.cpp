@@ -2,6 +2,8 @@
 #include "reports/printed_reports.h"
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "calendar/clock.h"
 #include "calendar/day_type.h"
@@ -45,9 +47,11 @@ struct TableLine {
 };
 
 struct ReportTable {
+  ReportTable(std::string tableName, std::string columnHeader, bool withCounts = true)
+      : name(std::move(tableName)), header(std::move(columnHeader)), counted(withCounts) {}
   std::string name;
   std::string header;
-  bool counted = true;
+  bool counted;
   std::vector<TableLine> lines;
   std::optional<TableLine> totals;
 };
@@ -78,11 +82,7 @@ void printTable(State& st, PrintJob& job, const ReportTable& table) {
 std::string boxLabel(const BoxRecord& box) { return std::string(box.boxName.raw().substr(0, 20)); }
 
 void boxPart(State& st, PrintJob& job) {
-  ReportTable table{"BOXI - RAPORTTI      ",
-                    "Boxi                 Soittoja    Aika yhteensä            Mk"_cp437,
-                    true,
-                    {},
-                    std::nullopt};
+  ReportTable table("BOXI - RAPORTTI      ", "Boxi                 Soittoja    Aika yhteensä            Mk"_cp437);
   std::int64_t calls = 0;
   for (int b = 1; b <= st.boxCount; ++b) {
     const BoxRecord& box = st.boxes[b];
@@ -95,11 +95,7 @@ void boxPart(State& st, PrintJob& job) {
 }
 
 void monthPart(State& st, PrintJob& job) {
-  ReportTable table{"KUUKAUSIRAPORTTI     ",
-                    "Kuukausi             Soittoja    Aika yhteensä            Mk"_cp437,
-                    true,
-                    {},
-                    std::nullopt};
+  ReportTable table("KUUKAUSIRAPORTTI     ", "Kuukausi             Soittoja    Aika yhteensä            Mk"_cp437);
   std::int64_t calls = 0;
   for (int m = 1; m <= 12; ++m) {
     const MonthRecord& month = st.months[m];
@@ -112,11 +108,8 @@ void monthPart(State& st, PrintJob& job) {
 }
 
 void dayPart(State& st, PrintJob& job) {
-  ReportTable table{"PÄIVÄ - RAPORTTI     "_cp437,
-                    "Boxi                             Aika yhteensä            Mk"_cp437,
-                    false,
-                    {},
-                    std::nullopt};
+  ReportTable table("PÄIVÄ - RAPORTTI     "_cp437, "Boxi                             Aika yhteensä            Mk"_cp437,
+                    false);
   for (int b = 1; b <= st.boxCount; ++b) {
     const BoxRecord& box = st.boxes[b];
     if (box.todaySeconds <= 0) continue;
