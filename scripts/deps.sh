@@ -2,7 +2,11 @@
 # Installs the Debian packages that building and testing KUPLO need, when missing.
 # KUPLO_WITH_SANITIZERS=1 adds clang and its runtimes, for the sanitizer and fuzz builds.
 set -euo pipefail
-packages=(g++ cmake make git pkg-config libncurses-dev libgtest-dev libvterm-dev faketime python3 librsvg2-bin clang-format gettext locales)
+packages=(g++ cmake make git pkg-config libncurses-dev libgtest-dev libvterm-dev faketime python3 librsvg2-bin clang-format)
+# gettext builds the catalogs of po/; locales makes the locales the tests run in.
+packages+=(gettext locales)
+# mandoc and groff check the manual page (ctest entry man_page).
+packages+=(mandoc groff-base)
 [ "${KUPLO_WITH_SANITIZERS:-0}" = 1 ] && packages+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

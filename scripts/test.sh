@@ -28,24 +28,8 @@ cmake -S "$top" -B "$plain" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKUPLO_E2E=OFF -D
 cmake --build "$plain" -j"$jobs" --target kuplo_tests
 set +e
 
-passed=0 failed=0 summary=""
-# run KIND BUILD-DIR CTEST-SELECTION...: one kind of test, counted.
-run() {
-  local kind=$1 dir=$2 log
-  shift 2
-  echo "== $kind tests"
-  log=$(mktemp)
-  ctest --test-dir "$dir" --output-on-failure -j"$jobs" --timeout 300 "$@" 2>&1 | tee "$log"
-  local line total bad
-  line=$(grep -E 'tests? failed out of [0-9]+' "$log" | tail -1)
-  total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
-  bad=$(sed -E 's/.*, ([0-9]+) tests? failed.*/\1/' <<<"$line")
-  if [ -z "$line" ]; then total=0 bad=1; fi
-  rm -f "$log"
-  passed=$((passed + total - bad))
-  failed=$((failed + bad))
-  summary+="${summary:+, }$kind $total"
-}
+# shellcheck source=count_tests.sh
+. "$top/scripts/count_tests.sh"
 
 run sanitizer "$san" -LE 'fuzz|clone|source' -E '^install$'
 run fuzz "$san" -L fuzz
@@ -55,6 +39,10 @@ run e2e "$usual" -L e2e
 run install "$usual" -R '^install$'
 run clone "$usual" -L clone
 
+if [ "$skipped" -gt 0 ]; then
+  echo "skipped:"
+  printf '%s' "$skips"
+fi
 echo "tests run: $summary"
-echo "$passed passed, $failed failed"
+echo "$passed passed, $failed failed, $skipped skipped"
 [ "$failed" -eq 0 ]

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds KUPLO and starts it on a scratch directory
-# of demo data made for today from examples/ (calls up to today, many boxes,
-# the billing period's history, this year's holidays).
+# Installs what is missing, builds KUPLO and starts it on the demo directory
+# build/demo: demo data made for today from examples/ (calls up to today,
+# many boxes, the billing period's history, this year's holidays), made anew
+# on the first run of a day and reused by the day's later runs.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -21,15 +22,21 @@ fi
 bash "$top/scripts/deps.sh"
 cmake -S "$top" -B "$top/build" -DKUPLO_E2E=OFF >/dev/null
 cmake --build "$top/build" -j"$(nproc)" --target kuplo kuplo_demo >/dev/null
-scratch=$(mktemp -d "${TMPDIR:-/tmp}/kuplo-example-XXXXXX")
-"$top/build/kuplo_demo" "$top/examples" "$scratch"
+prepared=$(bash "$top/scripts/demo_dir.sh" "$top/build/kuplo_demo" "$top/examples" "$top/build")
+demo=${prepared%%$'\n'*}
+if [ "${prepared##*$'\n'}" = made ]; then
+  told="made for today from examples/ (which stays as it is)"
+else
+  told="as today's earlier run left it (rm -r build/demo starts it afresh)"
+fi
 cat <<TEXT
-KUPLO starts on demo data made for today in $scratch
-(a scratch copy: examples/ in the repository stays as it is).
+KUPLO starts on the demo data in $demo,
+$told.
+This one directory is reused all day and made anew on the next day's first run.
 Keys: B box report (Up and Down page it), K month report, P day report, G graph,
 T print menu. Quit with Q or Esc in the menu, or F10 at any time.
 Press Enter to start.
 TEXT
 read -r _
-cd "$scratch"
+cd "$demo"
 exec "$top/build/kuplo" "$@"

@@ -52,6 +52,7 @@ class BatchPlatform : public Platform {
   void writeStderr(std::string_view cp437) override { real_.writeStderr(cp437); }
   void writeStdoutBytes(std::string_view bytes) override { real_.writeStdoutBytes(bytes); }
   bool localeIsUtf8() override { return real_.localeIsUtf8(); }
+  bool stdoutIsTerminal() override { return real_.stdoutIsTerminal(); }
 
  private:
   Platform& real_;

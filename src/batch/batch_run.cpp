@@ -50,6 +50,14 @@ std::string exportText(const State& st, const BatchOptions& o, const BatchCalls&
   return o.json ? jsonText(table) : csvText(table);
 }
 
+// kuplo.ap's own bytes for a file or a pipe (> kuplo.ap); on a terminal, text
+// it can show.
+std::string holidaysOutput(Platform& platform, int year) {
+  const std::string text = holidayFileText(year);
+  if (!platform.stdoutIsTerminal()) return text;
+  return textForLocale(withLfLineEnds(text), platform.localeIsUtf8());
+}
+
 std::string output(State& st, const BatchOptions& o, const BatchCalls& calls) {
   if (o.kind == BatchOptions::Kind::Export) return exportText(st, o, calls);
   if (o.svg) return o.what == "graph" ? graphSvg(st) : monthSvg(st);
@@ -65,7 +73,7 @@ int runBatch(Platform& platform, const std::vector<std::string>& args) {
     return kBatchRefused;
   }
   if (options.kind == BatchOptions::Kind::Holidays) {
-    platform.writeStdoutBytes(holidayFileText(options.year));
+    platform.writeStdoutBytes(holidaysOutput(platform, options.year));
     return 0;
   }
   // Readers share the directory with each other, never with a run that writes.

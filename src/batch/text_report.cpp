@@ -36,12 +36,15 @@ std::string textForLocale(std::string_view cp437, bool utf8) {
 std::string reportText(State& st, std::string_view report) {
   const char job = reportJob(report);
   if (job == 'G') drawGraph(st, 1);
-  const std::string lines = printJobLines(st, job, plainSetup());
-  std::string text;
-  text.reserve(lines.size());
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    if (!(lines[i] == '\r' && i + 1 < lines.size() && lines[i + 1] == '\n')) text += lines[i];
-  return text;
+  return withLfLineEnds(printJobLines(st, job, plainSetup(), true));
+}
+
+std::string withLfLineEnds(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) out += text[i];
+  return out;
 }
 
 }  // namespace kuplo

@@ -14,5 +14,7 @@ struct State;
 std::string textForLocale(std::string_view cp437, bool utf8);
 // `report` is box, month, day, graph or all; CP437.
 std::string reportText(State& st, std::string_view report);
+// CR LF line ends as LF.
+std::string withLfLineEnds(std::string_view text);
 
 }  // namespace kuplo

@@ -13,10 +13,11 @@ double field(std::string_view text, std::size_t at) {
   return readNumber(text.substr(at, 2));
 }
 
-// A blank (or a minus sign) and the digits, then only the last two characters.
-std::string twoCharacters(std::int64_t n) {
-  std::string text = (n < 0 ? "-" : " ") + std::to_string(n < 0 ? -n : n);
-  return text.substr(text.size() - 2);
+// The number right-aligned in `width` characters; only its last ones when longer.
+std::string rightAligned(std::int64_t n, std::size_t width) {
+  std::string text = std::to_string(n);
+  if (text.size() >= width) return text.substr(text.size() - width);
+  return std::string(width - text.size(), ' ') + text;
 }
 
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
@@ -31,12 +32,16 @@ std::int64_t clockSeconds(std::string_view text) {
   return roundHalfEven(field(text, 0) * 3600 + field(text, 3) * 60 + field(text, 6));
 }
 
-std::string durationText(std::int64_t seconds) {
+std::string durationText(std::int64_t seconds, std::size_t hoursWidth) {
   const std::int64_t h = floorDiv(seconds, 3600);
   const std::int64_t r = seconds - 3600 * h;
   const std::int64_t m = floorDiv(r, 60);
   const std::int64_t s = r - 60 * m;
-  return twoCharacters(h) + " h  " + twoCharacters(m) + " min  " + twoCharacters(s) + " sek";
+  return rightAligned(h, hoursWidth) + " h  " + rightAligned(m, 2) + " min  " + rightAligned(s, 2) + " sek";
+}
+
+std::size_t durationHoursWidth(std::int64_t seconds) {
+  return std::max<std::size_t>(2, std::to_string(floorDiv(seconds, 3600)).size());
 }
 
 }  // namespace kuplo

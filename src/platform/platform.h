@@ -164,6 +164,8 @@ class Platform {
   virtual void writeStdoutBytes(std::string_view bytes) = 0;
   // True when the user's locale writes text in UTF-8.
   virtual bool localeIsUtf8() = 0;
+  // True when standard output is a terminal, not a file or a pipe.
+  virtual bool stdoutIsTerminal() { return false; }
 };
 
 // The name a data file is written under: the existing file's own name

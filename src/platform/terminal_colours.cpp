@@ -36,4 +36,6 @@ TerminalStyle styleOf(std::uint8_t attr, int colours, int pairs) {
   return style;
 }
 
+bool noColourAsked(const char* noColorValue) { return noColorValue != nullptr && *noColorValue != '\0'; }
+
 }  // namespace kuplo

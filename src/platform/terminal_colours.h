@@ -26,4 +26,8 @@ int ansiColourOf(int pcColour);
 // the base colour in bold; with fewer, only bold and reverse remain.
 TerminalStyle styleOf(std::uint8_t attr, int colours, int pairs);
 
+// The value of NO_COLOR (null when unset) asks for a screen without colours:
+// set and not empty, whatever it holds (the no-color.org convention).
+bool noColourAsked(const char* noColorValue);
+
 }  // namespace kuplo

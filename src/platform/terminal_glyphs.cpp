@@ -18,7 +18,11 @@ char32_t asciiShape(std::uint8_t byte) {
   if (ch == U'─' || ch == U'═') return U'-';
   if (ch == U'│' || ch == U'║') return U'|';
   if (ch >= 0x2500 && ch < 0x2580) return U'+';
+  // The graph's estimates (shaded) stay apart from its forecasts (solid).
+  if (ch >= U'░' && ch <= U'▓') return U':';
   if (ch >= 0x2580 && ch < 0x25A0) return U'#';
+  // The graph's average line is a row of middle dots.
+  if (ch == U'·') return U'-';
   if (ch == U' ' || ch == U'\u00A0') return U' ';
   return U'?';
 }

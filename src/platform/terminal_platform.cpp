@@ -89,8 +89,10 @@ struct TerminalPlatform::Impl {
 
   bool tooSmall() const { return LINES < kRows || COLS < kColumns; }
 
+  // Without colours (NO_COLOR, or a terminal that has none) the screen is
+  // drawn with bold and reverse alone, in the terminal's own colours.
   void setUpColours() {
-    if (!has_colors() || start_color() == ERR) return;
+    if (noColourAsked(std::getenv("NO_COLOR")) || !has_colors() || start_color() == ERR) return;
     assume_default_colors(COLOR_WHITE, COLOR_BLACK);
     colours = COLORS;
     pairs = COLOR_PAIRS;
@@ -320,6 +322,8 @@ void TerminalPlatform::writeStdout(std::string_view cp437) { writeAll(STDOUT_FIL
 void TerminalPlatform::writeStderr(std::string_view cp437) { writeAll(STDERR_FILENO, cp437ToVisibleUtf8(cp437)); }
 
 void TerminalPlatform::writeStdoutBytes(std::string_view bytes) { writeAll(STDOUT_FILENO, bytes); }
+
+bool TerminalPlatform::stdoutIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }
 
 bool TerminalPlatform::localeIsUtf8() {
   std::setlocale(LC_CTYPE, "");

@@ -27,6 +27,7 @@ class TerminalPlatform : public DirectoryPlatform {
   void writeStderr(std::string_view cp437) override;
   void writeStdoutBytes(std::string_view bytes) override;
   bool localeIsUtf8() override;
+  bool stdoutIsTerminal() override;
 
  private:
   struct Impl;

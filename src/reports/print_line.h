@@ -13,6 +13,9 @@ struct PrintJob {
   PrinterSetup setup;
   std::string bytes;
   int linesPrinted = 0;
+  // A report for a script: a column widens to its widest figure instead of
+  // cutting it. The printer keeps its widths.
+  bool widenFigures = false;
   // What the user is told once the job is done (a kuplo.prn that was not used).
   std::vector<std::string> notices;
 };

@@ -1,6 +1,10 @@
 // The print jobs: heading block, report heads, the three tables, page fill.
 #include "reports/printed_reports.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "calendar/clock.h"
 #include "calendar/day_type.h"
 #include "frame/numbers.h"
@@ -34,52 +38,85 @@ void nameLine(State& st, PrintJob& job, const std::string& name) {
   printEmptyLines(job, 2);
 }
 
-void reportHead(State& st, PrintJob& job, const std::string& name, const std::string& header) {
-  nameLine(st, job, name);
-  printLine(job, header);
-  printLine(job, std::string(64, '-'));
+// A report table as data: its lines, then after an empty line its totals.
+struct TableLine {
+  std::string label;
+  std::int64_t count = 0;  // none in the day report
+  std::int64_t seconds = 0;
+  std::int64_t cost = 0;
+};
+
+struct ReportTable {
+  ReportTable(std::string tableName, std::string columnHeader, bool withCounts = true)
+      : name(std::move(tableName)), header(std::move(columnHeader)), counted(withCounts) {}
+  std::string name;
+  std::string header;
+  bool counted;
+  std::vector<TableLine> lines;
+  std::optional<TableLine> totals;
+};
+
+FigureWidths widthsOf(const PrintJob& job, const ReportTable& table) {
+  FigureWidths widths;
+  if (!job.widenFigures) return widths;
+  for (const TableLine& line : table.lines) widths.fit(line.count, line.seconds, line.cost);
+  if (table.totals) widths.fit(table.totals->count, table.totals->seconds, table.totals->cost);
+  return widths;
+}
+
+void printTableLine(PrintJob& job, const ReportTable& table, const TableLine& line, const FigureWidths& widths) {
+  printLine(job, table.counted ? reportLine(line.label, line.count, line.seconds, line.cost, widths)
+                               : dayLine(line.label, line.seconds, line.cost, widths));
+}
+
+void printTable(State& st, PrintJob& job, const ReportTable& table) {
+  const FigureWidths widths = widthsOf(job, table);
+  nameLine(st, job, table.name);
+  printLine(job, widenedHeader(table.header, widths));
+  printLine(job, std::string(64 + widths.extra(), '-'));
+  for (const TableLine& line : table.lines) printTableLine(job, table, line, widths);
+  printEmptyLines(job, 1);
+  if (table.totals) printTableLine(job, table, *table.totals, widths);
 }
 
 std::string boxLabel(const BoxRecord& box) { return std::string(box.boxName.raw().substr(0, 20)); }
 
 void boxPart(State& st, PrintJob& job) {
-  reportHead(st, job, "BOXI - RAPORTTI      ", "Boxi                 Soittoja    Aika yhteensä            Mk"_cp437);
+  ReportTable table("BOXI - RAPORTTI      ", "Boxi                 Soittoja    Aika yhteensä            Mk"_cp437);
   std::int64_t calls = 0;
   for (int b = 1; b <= st.boxCount; ++b) {
     const BoxRecord& box = st.boxes[b];
     if (box.totalSeconds <= 0) continue;
     calls = saturatingAdd(calls, box.callCount);
-    printLine(job, reportLine(boxLabel(box), box.callCount, box.totalSeconds, box.totalCost));
+    table.lines.push_back({boxLabel(box), box.callCount, box.totalSeconds, box.totalCost});
   }
-  printEmptyLines(job, 1);
-  if (st.allReportsFlag) return;
-  printLine(job, reportLine(kTotalsLabel, calls, st.logSeconds, st.logCost));
+  if (!st.allReportsFlag) table.totals = TableLine{kTotalsLabel, calls, st.logSeconds, st.logCost};
+  printTable(st, job, table);
 }
 
 void monthPart(State& st, PrintJob& job) {
-  reportHead(st, job, "KUUKAUSIRAPORTTI     ", "Kuukausi             Soittoja    Aika yhteensä            Mk"_cp437);
+  ReportTable table("KUUKAUSIRAPORTTI     ", "Kuukausi             Soittoja    Aika yhteensä            Mk"_cp437);
   std::int64_t calls = 0;
   for (int m = 1; m <= 12; ++m) {
     const MonthRecord& month = st.months[m];
     if (month.callCount <= 0) continue;
     calls = saturatingAdd(calls, month.callCount);
-    printLine(job, reportLine(monthLabel(m), month.callCount, month.totalSeconds, month.totalCost));
+    table.lines.push_back({monthLabel(m), month.callCount, month.totalSeconds, month.totalCost});
   }
-  printEmptyLines(job, 1);
-  printLine(job, reportLine(kTotalsLabel, calls, st.logSeconds, st.logCost));
+  table.totals = TableLine{kTotalsLabel, calls, st.logSeconds, st.logCost};
+  printTable(st, job, table);
 }
 
 void dayPart(State& st, PrintJob& job) {
-  reportHead(st, job, "PÄIVÄ - RAPORTTI     "_cp437,
-             "Boxi                             Aika yhteensä            Mk"_cp437);
+  ReportTable table("PÄIVÄ - RAPORTTI     "_cp437, "Boxi                             Aika yhteensä            Mk"_cp437,
+                    false);
   for (int b = 1; b <= st.boxCount; ++b) {
     const BoxRecord& box = st.boxes[b];
     if (box.todaySeconds <= 0) continue;
-    printLine(job, dayLine(boxLabel(box), box.todaySeconds, box.todayCost));
+    table.lines.push_back({boxLabel(box), 0, box.todaySeconds, box.todayCost});
   }
-  printEmptyLines(job, 1);
-  if (st.allReportsFlag) return;
-  printLine(job, dayLine(kTotalsLabel, st.logSeconds, st.logCost));
+  if (!st.allReportsFlag) table.totals = TableLine{kTotalsLabel, 0, st.logSeconds, st.logCost};
+  printTable(st, job, table);
 }
 
 void graphPart(State& st, PrintJob& job) {
@@ -129,10 +166,11 @@ std::vector<std::string> runPrintJob(State& st, char choice) {
   return notices;
 }
 
-std::string printJobLines(State& st, char choice, const PrinterSetup& setup) {
+std::string printJobLines(State& st, char choice, const PrinterSetup& setup, bool widenFigures) {
   if (!isJob(choice)) return {};
   PrintJob job;
   job.setup = setup;
+  job.widenFigures = widenFigures;
   composeJob(st, job, choice);
   return job.bytes;
 }

@@ -24,7 +24,8 @@ void printGraph(State& st);
 // caller to show once the screen is back in order.
 std::vector<std::string> runPrintJob(State& st, char choice);
 // The lines of that job with `setup`, CR LF after each, without the page fill
-// and handed to no one (the graph is the one the screen holds).
-std::string printJobLines(State& st, char choice, const PrinterSetup& setup);
+// and handed to no one (the graph is the one the screen holds); with
+// `widenFigures`, no figure is cut (PrintJob::widenFigures).
+std::string printJobLines(State& st, char choice, const PrinterSetup& setup, bool widenFigures);
 
 }  // namespace kuplo

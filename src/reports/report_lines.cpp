@@ -1,6 +1,8 @@
 // Fields of the printed report lines.
 #include "reports/report_lines.h"
 
+#include <algorithm>
+
 #include "calendar/clock.h"
 #include "frame/numbers.h"
 #include "reports/report_fields.h"
@@ -19,11 +21,13 @@ std::int64_t hundredthsHalfUp(std::int64_t thousandths) {
   return thousandths / 10 + (rest >= 5 ? 1 : 0) - (rest <= -5 ? 1 : 0);
 }
 
+// Where the heading's words begin past the label and past "Aika yhteensä".
+constexpr std::size_t kHeaderCountGap = 20;
+constexpr std::size_t kHeaderAmountGap = 46;
+
 }  // namespace
 
-std::string printedCount(std::int64_t count) { return rightAlignedTail(std::to_string(count), 4); }
-
-std::string printedAmount(std::int64_t thousandths) {
+std::string wholeAmount(std::int64_t thousandths) {
   std::string text = shortestDecimal(hundredthsHalfUp(thousandths), 2);
   const auto point = text.find('.');
   if (point == std::string::npos) {
@@ -31,7 +35,23 @@ std::string printedAmount(std::int64_t thousandths) {
   } else if (text.size() - point == 2) {
     text += "0";
   }
-  return rightAlignedTail(text, 8);
+  return text;
+}
+
+void FigureWidths::fit(std::int64_t calls, std::int64_t seconds, std::int64_t cost) {
+  count = std::max(count, std::to_string(calls).size());
+  hours = std::max(hours, durationHoursWidth(seconds));
+  amount = std::max(amount, wholeAmount(cost).size());
+}
+
+std::size_t FigureWidths::extra() const { return count - 4 + hours - 2 + amount - 8; }
+
+std::string printedCount(std::int64_t count, std::size_t width) {
+  return rightAlignedTail(std::to_string(count), width);
+}
+
+std::string printedAmount(std::int64_t thousandths, std::size_t width) {
+  return rightAlignedTail(wholeAmount(thousandths), width);
 }
 
 std::string monthLabel(int month) { return labelField(monthName(month)); }
@@ -42,13 +62,23 @@ std::string labelField(std::string_view label) {
   return text;
 }
 
-std::string reportLine(std::string_view label, std::int64_t count, std::int64_t seconds, std::int64_t cost) {
-  return labelField(label) + printedCount(count) + " kpl    " + durationText(seconds) + " " + printedAmount(cost) +
-         " mk";
+std::string reportLine(std::string_view label, std::int64_t count, std::int64_t seconds, std::int64_t cost,
+                       const FigureWidths& widths) {
+  return labelField(label) + printedCount(count, widths.count) + " kpl    " + durationText(seconds, widths.hours) +
+         " " + printedAmount(cost, widths.amount) + " mk";
 }
 
-std::string dayLine(std::string_view label, std::int64_t seconds, std::int64_t cost) {
-  return labelField(label) + std::string(12, ' ') + durationText(seconds) + " " + printedAmount(cost) + " mk";
+std::string dayLine(std::string_view label, std::int64_t seconds, std::int64_t cost, const FigureWidths& widths) {
+  return labelField(label) + std::string(widths.count + 8, ' ') + durationText(seconds, widths.hours) + " " +
+         printedAmount(cost, widths.amount) + " mk";
+}
+
+std::string widenedHeader(std::string_view header, const FigureWidths& widths) {
+  std::string text(header);
+  const std::size_t countGap = widths.count - 4;
+  if (text.size() > kHeaderAmountGap) text.insert(kHeaderAmountGap, widths.extra() - countGap, ' ');
+  if (text.size() > kHeaderCountGap) text.insert(kHeaderCountGap, countGap, ' ');
+  return text;
 }
 
 }  // namespace kuplo

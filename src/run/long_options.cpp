@@ -8,6 +8,9 @@ namespace kuplo {
 #ifndef KUPLO_VERSION
 #define KUPLO_VERSION "1.1"
 #endif
+#ifndef KUPLO_EXAMPLES_DIR
+#define KUPLO_EXAMPLES_DIR "/usr/local/share/doc/kuplo/examples"
+#endif
 
 std::string usageText(const std::string& moreOptions) {
   return "Käyttö: kuplo [/O] [/FILE nimi] [/DELBOX]\n"
@@ -33,6 +36,10 @@ std::string usageText(const std::string& moreOptions) {
          "  kuplo.his    laskutuskausien ennusteet, kuplon kirjoittama\n"
          "  kuplo.prn    kirjoittimen alustus (vapaaehtoinen)\n"
          "  kuplo.prt    tulosteet, joita kirjoitin ei ottanut vastaan\n"
+         "Esimerkit näistä tiedostoista (kuplo.tar, kuplo.box, kuplo.ap, kuplo.prn\n"
+         "ja lyhyt TELIX.USE) kopioitaviksi ja muokattaviksi:\n"
+         "  " KUPLO_EXAMPLES_DIR
+         " (lähdekoodissa examples/)\n"
          "\n"
          "Näppäimet: B boksiraportti (ylös/alas selaa), K kuukausiraportti,\n"
          "P päiväraportti, G graafi, T tulostusvalikko, Q tai Esc lopettaa,\n"

@@ -175,7 +175,7 @@ TEST(BatchRun, DataFileErrorsGoToStandardErrorAndFatalOnesEndTheRun) {
   fs::remove(noHolidays.dir.file("kuplo.ap"));
   EXPECT_EQ(runBatch(noHolidays.pf, {"--report", "box"}), 0);
   EXPECT_EQ(noHolidays.pf.err, "Ei arkipyhä-tiedostoa!\n"_cp437);
-  EXPECT_NE(noHolidays.pf.outBytes.find("1503 kpl    62 h   0 min  21 sek"), std::string::npos);
+  EXPECT_NE(noHolidays.pf.outBytes.find("1503 kpl    162 h   0 min  21 sek"), std::string::npos);
 
   test::World none;
   EXPECT_EQ(runBatch(none.pf, {"--export", "calls", "/FILE", "old.use"}), kBatchFailed);

@@ -115,14 +115,32 @@ std::string withoutPrinter(std::string job) {
   return cp437ToUtf8ByIconv(text);
 }
 
-TEST(BatchReports, EachReportIsItsPrintJobWithoutThePrinter) {
+std::string withoutBlanksAndDashes(std::string text) {
+  std::erase(text, ' ');
+  std::erase(text, '-');
+  return text;
+}
+
+// A report is its print job without the printer, but that a figure the
+// printer cuts (the total's 162 h, printed "62 h") stands whole in a column
+// widened to hold it.
+TEST(BatchReports, EachReportIsItsPrintJobWithoutThePrinterAndNoFigureCut) {
   const DataDir data;
   for (auto [report, job] : {std::pair{"box", "B"}, {"month", "K"}, {"day", "P"}, {"all", "A"}, {"graph", "G"}}) {
     SCOPED_TRACE(report);
     const Result r = data.run({"--report", report});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "");
-    EXPECT_EQ(r.out, withoutPrinter(readWholeFile(kFixture + "/expected/print_" + job + ".bin")));
+    std::string printed = withoutPrinter(readWholeFile(kFixture + "/expected/print_" + job + ".bin"));
+    const std::string cut = "  62 h   0 min  21 sek", whole = " 162 h   0 min  21 sek";
+    const bool widened = printed.find(cut) != std::string::npos;
+    if (!widened) {
+      EXPECT_EQ(r.out, printed);
+      continue;
+    }
+    EXPECT_EQ(r.out, readWholeFile(kFixture + "/expected/report_" + report + ".txt"));
+    printed.replace(printed.find(cut), cut.size(), whole);
+    EXPECT_EQ(withoutBlanksAndDashes(r.out), withoutBlanksAndDashes(printed));
   }
 }
 
@@ -205,7 +223,7 @@ TEST(BatchCharts, SvgParsesAsXmlWithRealTextAndRendersToPng) {
   struct {
     const char* report;
     const char* text;  // among the image's texts
-  } cases[] = {{"graph", "|tammikuu - helmikuu|92|133|"}, {"month", "|318.24|Touko|"}};
+  } cases[] = {{"graph", "|tammikuu - helmikuu 1994|0|50|100|"}, {"month", "|318.24|Touko|"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.report);
     const Result r = data.run({"--report", c.report, "--svg"});
@@ -271,13 +289,30 @@ TEST(BatchRules, RefusalsAndExitStatuses) {
   }
 }
 
-TEST(BatchRules, HolidaysAreTheYearsLinesOfTheHolidayFile) {
+// Into a file (> kuplo.ap) the holiday file's own bytes; on a terminal the
+// same lines in its encoding (the pty turns each LF into CR LF).
+TEST(BatchRules, HolidaysAreTheHolidayFileToAFileAndReadableOnATerminal) {
   const Result r = runIn(test::TempDir().path(), {"--holidays", "2024"});
   ASSERT_EQ(r.status, 0);
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 15);
   for (const char* line : {"24-03-29 Pitkäperjantai\r\n"_cp437, "24-05-09 Helatorstai\r\n",
                            "24-06-21 Juhannusaatto\r\n", "24-11-02 Pyhäinpäivä\r\n"_cp437})
     EXPECT_NE(r.out.find(line), std::string::npos) << line;
+
+  for (const auto& [locale, line] :
+       {std::pair{"C.UTF-8", "24-11-02 Pyhäinpäivä\r\n"}, {"C", "24-11-02 Pyhainpaiva\r\n"}}) {
+    SCOPED_TRACE(locale);
+    SessionOptions o;
+    o.args = {"--holidays", "2024"};
+    o.environment = {std::string("LC_ALL=") + locale};
+    Session session(o);
+    EXPECT_EQ(session.waitForExit(), 0);
+    const std::string& shown = session.output();
+    EXPECT_NE(shown.find(line), std::string::npos) << shown;
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), 15);
+    EXPECT_EQ(shown.find("\r\r"), std::string::npos) << shown;
+    for (char c : shown) ASSERT_TRUE(c != '\x84' && c != '\x94') << shown;  // no CP437 byte
+  }
 }
 
 std::map<std::string, std::pair<std::string, fs::file_time_type>> snapshot(const std::string& directory) {

@@ -46,6 +46,23 @@ TEST(Reports, EnterAsTheFirstKeyShowsTheGraphAndEscEnds) {
   EXPECT_EQ(session.waitForExit(), 0);
 }
 
+// In a locale that is not UTF-8 the graph is drawn in ASCII shapes: the
+// average line a row of dashes, the estimates shaded apart, nothing a '?'.
+TEST(Reports, GraphInAnAsciiLocaleDrawsTheAverageAsALine) {
+  SessionOptions o = realisticRun();
+  o.environment = {"LC_ALL=C"};
+  Session session(o);
+  ASSERT_TRUE(session.waitForText(25, "VALITSE TOIMINTO"));
+  session.sendKeys("G");
+  ASSERT_TRUE(session.waitForText(12, "379|"));
+  const ScreenShot shot = session.screen();
+  EXPECT_NE(shot.rowText(12).find("379|-------:----:-:::" + std::string(46, '-') + "|"), std::string::npos)
+      << shot.dump();
+  for (int r = 1; r <= shot.rows(); ++r) EXPECT_EQ(shot.rowText(r).find('?'), std::string::npos) << shot.dump();
+  session.sendKeys("Q");
+  EXPECT_EQ(session.waitForExit(), 0);
+}
+
 // From the day report the first Down only makes the offset 1 (box 1 still
 // on top) and the second moves the list; the bar keeps the day item.
 TEST(Reports, DownFromTheDayReportPagesTheBoxListUnderTheDayItem) {

@@ -304,7 +304,9 @@ ScreenShot Session::screen() const {
       // A colour the PC palette cannot hold shows as an impossible attribute.
       std::uint8_t attr =
           fg < 0 || bg < 0 || bg > 7 ? 0xFF : static_cast<std::uint8_t>(fg | bg << 4 | (cell.attrs.blink ? 0x80 : 0));
-      shot.at(r + 1, c + 1) = ShownCell{cell.chars[0] ? static_cast<char32_t>(cell.chars[0]) : U' ', attr};
+      const bool defaultColours = VTERM_COLOR_IS_DEFAULT_FG(&cell.fg) && VTERM_COLOR_IS_DEFAULT_BG(&cell.bg);
+      shot.at(r + 1, c + 1) = ShownCell{cell.chars[0] ? static_cast<char32_t>(cell.chars[0]) : U' ', attr,
+                                        defaultColours, cell.attrs.reverse != 0, cell.attrs.bold != 0};
     }
   return shot;
 }

@@ -24,6 +24,10 @@ namespace kuplo::e2e {
 struct ShownCell {
   char32_t ch = U' ';
   std::uint8_t attr = 0x07;
+  // How the terminal shows it: in its own colours, reversed, bold.
+  bool defaultColours = true;
+  bool reverse = false;
+  bool bold = false;
 };
 
 class ScreenShot {

@@ -1,7 +1,9 @@
 # Installs a build into a temporary DESTDIR, once under the configured prefix
-# and once under a prefix given at install time, and checks that the program
-# and its manual page arrive where a user looks for them.
-# cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DPREFIX=... -DBINDIR=... -DMANDIR=... -P install_check.cmake
+# and once under a prefix given at install time, and checks that the program,
+# its manual page, the licence and the example data files arrive where a user
+# looks for them, that --help names the examples' place and that the program
+# runs on them.
+# cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DPREFIX=... -DBINDIR=... -DMANDIR=... -DDOCDIR=... -P install_check.cmake
 
 set(root "${BUILD_DIR}/install-check")
 file(REMOVE_RECURSE "${root}")
@@ -29,11 +31,43 @@ function(expect_installed prefix)
   if(differs)
     message(FATAL_ERROR "missing or not doc/kuplo.1: ${manual}")
   endif()
-  message(STATUS "installed: ${program}, ${manual}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${prefix}/${DOCDIR}/LICENSE" "${SOURCE_DIR}/LICENSE"
+                  RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "missing or not LICENSE: ${prefix}/${DOCDIR}/LICENSE")
+  endif()
+  set(examples "${prefix}/${DOCDIR}/examples")
+  foreach(name kuplo.tar kuplo.box kuplo.ap kuplo.prn TELIX.USE)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${examples}/${name}" "${SOURCE_DIR}/examples/${name}"
+                    RESULT_VARIABLE differs)
+    if(differs)
+      message(FATAL_ERROR "missing or not examples/${name}: ${examples}/${name}")
+    endif()
+  endforeach()
+  message(STATUS "installed: ${program}, ${manual}, ${examples}")
+endfunction()
+
+# The examples copied as README tells, the installed program prices every
+# call of their log (status 3 would be a number no box holds, 1 a bad file).
+function(expect_examples_run prefix)
+  set(work "${root}/work")
+  file(REMOVE_RECURSE "${work}")
+  file(COPY "${prefix}/${DOCDIR}/examples/" DESTINATION "${work}")
+  execute_process(COMMAND "${prefix}/${BINDIR}/kuplo" --report box WORKING_DIRECTORY "${work}"
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0 OR NOT out MATCHES "Kaikki yhteens")
+    message(FATAL_ERROR "kuplo --report box on the installed examples: status ${status}\n${out}${err}")
+  endif()
 endfunction()
 
 install_into("${root}/configured")
 expect_installed("${root}/configured${PREFIX}")
+expect_examples_run("${root}/configured${PREFIX}")
+execute_process(COMMAND "${root}/configured${PREFIX}/${BINDIR}/kuplo" --help OUTPUT_VARIABLE usage)
+string(FIND "${usage}" "${PREFIX}/${DOCDIR}/examples" named)
+if(named EQUAL -1)
+  message(FATAL_ERROR "--help does not name ${PREFIX}/${DOCDIR}/examples:\n${usage}")
+endif()
 
 install_into("${root}/given" --prefix /opt/kuplo)
 expect_installed("${root}/given/opt/kuplo")

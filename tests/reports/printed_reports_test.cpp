@@ -193,6 +193,49 @@ TEST(PrintedReports, AllReportsInOneRunOfLines) {
   EXPECT_FALSE(w.st.allReportsFlag);
 }
 
+// For a script nothing is cut: a column widens to its widest figure, the
+// heading and the dashes with it; a table whose figures fit is as printed.
+TEST(PrintedReports, ForAScriptAColumnWidensToItsWidestFigure) {
+  test::World w;
+  fourBoxes(w.st);
+  w.st.logSeconds = 450000;  // 125 h
+  PrinterSetup plain;
+  plain.pageLength = 0;
+  plain.leftMargin = 0;
+  plain.lineLength = 1000;
+  const std::string head = emptyLines(3) + crlf({kTitle, ""});
+  const std::string boxHeader =
+      "Boxi                  Soittoja    Aika yhteensä              Mk"_cp437;  // moved by 1, then 3
+  EXPECT_EQ(
+      printJobLines(w.st, 'B', plain, true),
+      head +
+          crlf({"BOXI - RAPORTTI      " + kDate, "", "", boxHeader, std::string(67, '-'),
+                "Aurora              " + std::string("   12") + " kpl    " + "  1 h   5 min   9 sek" + " " +
+                    "    45.67" + " mk",
+                "ABCDEFGHIJKLMNOPQRST" + std::string("12345") + " kpl    " + " 12 h  34 min  56 sek" + " " +
+                    "123456.78" + " mk",
+                "Sauna               " + std::string("    1") + " kpl    " + "  0 h   0 min  59 sek" + " " +
+                    "      .50" + " mk",
+                "", kAllTotals + "    " + "12358" + " kpl    " + "125 h   0 min   0 sek" + " " + "123502.95" + " mk"}));
+  // The day report has no count column: only the hours and the amounts widen.
+  const std::string dayHeader = "Boxi                             Aika yhteensä              Mk"_cp437;
+  EXPECT_EQ(printJobLines(w.st, 'P', plain, true),
+            head + crlf({kDayTitle + kDate, "", "", dayHeader, std::string(66, '-'),
+                         "Aurora              " + std::string(12, ' ') + "  0 h  10 min   0 sek" + "      1.23 mk",
+                         "ABCDEFGHIJKLMNOPQRST" + std::string(12, ' ') + "  0 h   0 min   7 sek" + "       .01 mk", "",
+                         kAllTotals + std::string(16, ' ') + "125 h   0 min   0 sek" + " 123502.95 mk"}));
+  // The printer keeps its widths.
+  EXPECT_NE(printJobLines(w.st, 'B', plain, false).find("2358 kpl    25 h"), std::string::npos);
+
+  test::World small;
+  box(small.st, 1, "Aurora", 9999, 359999, 99999990);  // 99 h 59 min 59 sek, 99999.99 mk
+  month(small.st, 1, 9999, 359999, 99999990);
+  small.st.logSeconds = 359999;
+  small.st.logCost = 99999990;
+  for (char job : {'A', 'B', 'K', 'P'})
+    EXPECT_EQ(printJobLines(small.st, job, plain, true), printJobLines(small.st, job, plain, false)) << job;
+}
+
 TEST(PrintedReports, MarginAndLineLengthCutEveryLineControlBytesIncluded) {
   test::World w;
   w.dir.write("kuplo.prn", crlf({"72,10,40", "27,69,32,32,32", "27,70,32,32,32", "27,87,1,32,32", "27,87,0,32,32"}));

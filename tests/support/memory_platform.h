@@ -37,6 +37,7 @@ class MemoryPlatform : public DirectoryPlatform {
   std::string out, err;  // as the program wrote them, CP437
   std::string outBytes;  // written as bytes
   bool utf8Locale = true;
+  bool stdoutTerminal = false;  // standard output a terminal, not a file
   int beeps = 0;
   int presents = 0;
   bool screenStarted = false;
@@ -81,6 +82,7 @@ class MemoryPlatform : public DirectoryPlatform {
   void writeStderr(std::string_view cp437) override { err += cp437; }
   void writeStdoutBytes(std::string_view bytes) override { outBytes += bytes; }
   bool localeIsUtf8() override { return utf8Locale; }
+  bool stdoutIsTerminal() override { return stdoutTerminal; }
 
  private:
   std::deque<Key> keys_;
