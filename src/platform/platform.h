@@ -162,6 +162,9 @@ class Platform {
   virtual void writeStderr(std::string_view cp437) = 0;
   // Bytes exactly as given.
   virtual void writeStdoutBytes(std::string_view bytes) = 0;
+  // Closes standard output, the last thing a run that wrote there does: why
+  // a write or the close failed (the system's words), empty when all went out.
+  virtual std::string closeStdout() { return {}; }
   // True when the user's locale writes text in UTF-8.
   virtual bool localeIsUtf8() = 0;
 };

@@ -51,11 +51,20 @@ void runSteps(State& st) {
   endProgram(con);
 }
 
+// The ending of a run whose answer is what it wrote to standard output: an
+// answer that did not get out is a failure, whatever the run made of it.
+int afterOutput(Platform& platform, int status) {
+  const std::string why = platform.closeStdout();
+  if (why.empty()) return status;
+  platform.writeStderr("kuplo: vakiotulosteeseen kirjoittaminen epäonnistui: "_cp437 + why + "\n");
+  return 1;
+}
+
 }  // namespace
 
 int runProgram(State& st, const std::vector<std::string>& args) {
-  if (auto status = answerHelpOrVersion(st.platform, args, batchUsageText())) return *status;
-  if (isBatchRun(args)) return runBatch(st.platform, args);
+  if (auto status = answerHelpOrVersion(st.platform, args, batchUsageText())) return afterOutput(st.platform, *status);
+  if (isBatchRun(args)) return afterOutput(st.platform, runBatch(st.platform, args));
   if (auto status = refuseUnknownOption(st.platform, args)) return *status;
   // One run at a time in a directory: two would write over each other's files.
   const DirectoryLock held(st.platform, DirectoryLock::Kind::Exclusive);

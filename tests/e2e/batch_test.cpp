@@ -37,19 +37,21 @@ struct Result {
   std::string out, err;
 };
 
-// Started without a controlling terminal, standard input from /dev/null.
-Result runIn(const std::string& directory, const std::vector<std::string>& args, const std::string& lang = "C.UTF-8") {
+// Started without a controlling terminal, standard input from /dev/null;
+// standard output to `stdoutTo` when given (then `out` stays empty).
+Result runIn(const std::string& directory, const std::vector<std::string>& args, const std::string& lang = "C.UTF-8",
+             const std::string& stdoutTo = "") {
   test::TempDir io;
   EXPECT_FALSE(fakeTimeLibrary().empty()) << "libfaketime.so.1 not found: the date is not fixed";
   Command command(args,
                   {"LANG=" + lang, "TZ=UTC", "PATH=/nonexistent", "HOME=" + io.path(), "FAKETIME=@1994-01-14 19:30:00",
                    "FAKETIME_DONT_FAKE_MONOTONIC=1", "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"});
-  const std::string outName = io.file("out"), errName = io.file("err");
+  const std::string outName = stdoutTo.empty() ? io.file("out") : stdoutTo, errName = io.file("err");
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::setsid();
     const int in = ::open("/dev/null", O_RDONLY);
-    const int out = ::open(outName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int out = ::open(outName.c_str(), O_WRONLY | (stdoutTo.empty() ? O_CREAT | O_TRUNC : 0), 0600);
     const int err = ::open(errName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::dup2(in, 0);
     ::dup2(out, 1);
@@ -61,7 +63,7 @@ Result runIn(const std::string& directory, const std::vector<std::string>& args,
   ::waitpid(pid, &st, 0);
   Result r;
   r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-  r.out = io.read("out");
+  if (stdoutTo.empty()) r.out = io.read("out");
   r.err = io.read("err");
   return r;
 }
@@ -278,6 +280,22 @@ TEST(BatchRules, HolidaysAreTheYearsLinesOfTheHolidayFile) {
   for (const char* line : {"24-03-29 Pitkäperjantai\r\n"_cp437, "24-05-09 Helatorstai\r\n",
                            "24-06-21 Juhannusaatto\r\n", "24-11-02 Pyhäinpäivä\r\n"_cp437})
     EXPECT_NE(r.out.find(line), std::string::npos) << line;
+}
+
+// A full disk under standard output: the answer did not get out, and the run says so.
+TEST(BatchRules, AnOutputThatDidNotGetOutIsAFailure) {
+  const DataDir data;
+  for (std::vector<std::string> args : {std::vector<std::string>{"--holidays", "2027"},
+                                        {"--export", "calls"},
+                                        {"--export", "months", "--json"},
+                                        {"--report", "month"},
+                                        {"--report", "graph", "--svg"},
+                                        {"--help"}}) {
+    SCOPED_TRACE(args[0]);
+    const Result r = runIn(data.dir.path(), args, "C.UTF-8", "/dev/full");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "kuplo: vakiotulosteeseen kirjoittaminen epäonnistui: No space left on device\n");
+  }
 }
 
 std::map<std::string, std::pair<std::string, fs::file_time_type>> snapshot(const std::string& directory) {

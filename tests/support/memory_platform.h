@@ -34,8 +34,9 @@ class MemoryPlatform : public DirectoryPlatform {
   bool isTerminal = true;
   bool printerWorks = true;
   std::vector<std::string> printJobs;
-  std::string out, err;  // as the program wrote them, CP437
-  std::string outBytes;  // written as bytes
+  std::string out, err;       // as the program wrote them, CP437
+  std::string outBytes;       // written as bytes
+  std::string stdoutFailure;  // what closing standard output reports ("": nothing)
   bool utf8Locale = true;
   int beeps = 0;
   int presents = 0;
@@ -80,6 +81,7 @@ class MemoryPlatform : public DirectoryPlatform {
   void writeStdout(std::string_view cp437) override { out += cp437; }
   void writeStderr(std::string_view cp437) override { err += cp437; }
   void writeStdoutBytes(std::string_view bytes) override { outBytes += bytes; }
+  std::string closeStdout() override { return stdoutFailure; }
   bool localeIsUtf8() override { return utf8Locale; }
 
  private:
