@@ -40,7 +40,8 @@ bool readData(State& st, BatchPlatform& pf) {
     if (!exit.message.empty() && exit.message != pf.lastMessage()) pf.writeStderr(exit.message + "\n");
     return false;
   }
-  return true;
+  // Totals of part of the log would pass for the whole answer (the message is written).
+  return st.logReadWhole;
 }
 
 std::string exportText(const State& st, const BatchOptions& o, const BatchCalls& calls) {

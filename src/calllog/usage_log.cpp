@@ -24,6 +24,7 @@
 #include "files/holiday_file.h"
 #include "files/tariff_file.h"
 #include "frame/numbers.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -156,14 +157,17 @@ void readUsageLog(State& st) {
       readWhole = log->ok();
     }
   }
-  if (!readWhole) showLogTrouble(st, "Tiedostoa " + st.logFileName + " ei voitu lukea loppuun");
+  st.logReadWhole = readWhole;
+  // A forecast of part of the log would stand in the history as the day's own.
+  if (!readWhole)
+    showLogTrouble(st, "Tiedostoa " + st.logFileName + " ei voitu lukea loppuun, historiaa ei päivitetty"_cp437);
   std::unique_ptr<TrimmedLog> trimmed = reading ? reading->takeTrimmed() : nullptr;
   reading.reset();
   if (st.optionO) replaceLog(st, std::move(trimmed), std::move(log), readWhole);
   log.reset();
 
   const std::int64_t forecast = billingPeriodForecast(st);
-  updateHistory(st, forecast);
+  if (readWhole) updateHistory(st, forecast);
   st.periodForecast = forecast;
 }
 

@@ -58,6 +58,9 @@ struct LogResults {
   std::int64_t lastSeconds = 0;
   std::int64_t lastCost = 0;
   std::int64_t periodForecast = 0;
+  // False when the log could not be read to its end: every total then lacks
+  // the calls of the part not read.
+  bool logReadWhole = true;
 };
 
 // Written by the data files' code (files/) and by the unknown-number dialog.

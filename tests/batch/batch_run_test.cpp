@@ -182,6 +182,22 @@ TEST(BatchRun, DataFileErrorsGoToStandardErrorAndFatalOnesEndTheRun) {
   EXPECT_EQ(none.pf.err, "Tiedostoa OLD.USE ei löydy\n"_cp437);
 }
 
+// Part of the log's calls would pass for all of them: no table, status 1.
+TEST(BatchRun, ALogNotReadToItsEndGivesNoAnswer) {
+  for (const test::Fault& fault :
+       {test::Fault{test::Op::ReadBytes, "TELIX.USE", 0, 40000}, test::Fault{test::Op::OpenBytes, "TELIX.USE"}}) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"--export", "calls"}, {"--report", "month"}}) {
+      SCOPED_TRACE(args[1] + (fault.op == test::Op::OpenBytes ? " unreadable" : " broken"));
+      test::World b;
+      b.fixture("realistic-1");
+      b.pf.fail(fault);
+      EXPECT_EQ(runBatch(b.pf, args), kBatchFailed);
+      EXPECT_EQ(b.pf.outBytes, "");
+      EXPECT_EQ(b.pf.err, "Tiedostoa TELIX.USE ei voitu lukea loppuun, historiaa ei päivitetty\n"_cp437);
+    }
+  }
+}
+
 TEST(BatchRun, EveryBatchOptionLeavesTheDirectoryAsItWas) {
   test::World b;
   b.fixture("realistic-1");

@@ -263,6 +263,27 @@ TEST(DamagedInputs, UserIsToldAndNoDataFileIsDamaged) {
   }
 }
 
+// What was read of a broken log is no ground for the history or for dropping
+// boxes: a box whose calls stood in the part not read had calls all the same.
+TEST(DamagedInputs, ALogNotReadToItsEndChangesNeitherHistoryNorBoxes) {
+  Files files = soundWorld();
+  files["kuplo.box"] += lines({"Kuu BBS", "Paikallispuhelu", "90-7654321", kDashes});
+  files["kuplo.his"] = "94-01-13, 0 \r\n";  // a sound run adds today's line
+  files["TELIX.USE"] =
+      kLogHead + kCalls +
+      lines({"93-11-04  20:00:00  Connected with : KUU BBS, 14400", "93-11-04  20:00:00  Number #  : 90-7654321",
+             "93-11-04  20:10:00  Elapsed time 0:10:00"});
+  test::World w;
+  for (const auto& [name, bytes] : files) w.dir.write(name, bytes);
+  w.pf.pausesTakeKeys = false;
+  w.pf.fail({test::Op::ReadBytes, "TELIX.USE", 0, kLogHead.size() + kCalls.size()});
+  w.pf.pushKey("Q");
+  EXPECT_EQ(runProgram(w.st, {"/DELBOX"}), 0);
+  EXPECT_TRUE(seen(w.pf, "Tiedostoa TELIX.USE ei voitu lukea loppuun, historiaa ei päivitetty"));
+  EXPECT_EQ(w.dir.read("kuplo.his"), files["kuplo.his"]);
+  EXPECT_NE(w.dir.read("kuplo.box").find("Kuu BBS"), std::string::npos) << w.dir.read("kuplo.box");
+}
+
 // Root reads whatever the mode says, so this one only shows something for
 // an ordinary user; the faults above cover the same path.
 TEST(DamagedInputs, UnreadableByItsModeIsReportedAndKept) {
