@@ -243,6 +243,26 @@ TEST(BatchReport, ControlBytesOfADataFileNeverReachTheTerminal) {
   }
 }
 
+TEST(BatchExport, ControlBytesOfADataFileAreGlyphsInCsvAndEscapedInJson) {
+  test::World b;
+  b.fixture("realistic-1");
+  std::string boxes = test::fixtureFile("realistic-1/kuplo.box");
+  boxes.replace(boxes.find("Ilta BBS"), 8, std::string("Ilta\x1b[2J\x1b]0;x\x07\0", 15));
+  b.dir.write("kuplo.box", boxes);
+  for (const char* table : {"calls", "boxes"}) {
+    SCOPED_TRACE(table);
+    b.pf.outBytes.clear();
+    ASSERT_EQ(runBatch(b.pf, {"--export", table}), 0);
+    std::string text = b.pf.outBytes;
+    for (auto at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n")) text.erase(at, 2);
+    for (char c : text) ASSERT_GE(static_cast<unsigned char>(c), 0x20) << b.pf.outBytes;
+    EXPECT_NE(text.find("Ilta←[2J←]0;x• "), std::string::npos);
+    b.pf.outBytes.clear();
+    ASSERT_EQ(runBatch(b.pf, {"--export", table, "--json"}), 0);
+    EXPECT_NE(b.pf.outBytes.find("Ilta\\u001b[2J\\u001b]0;x\\u0007\\u0000"), std::string::npos);
+  }
+}
+
 TEST(BatchReport, PlainAsciiShapesWhenTheLocaleIsNotUtf8) {
   test::World b;
   b.fixture("realistic-1");
