@@ -47,7 +47,7 @@ bool readData(State& st, BatchPlatform& pf) {
 std::string exportText(const State& st, const BatchOptions& o, const BatchCalls& calls) {
   const Table table = o.what == "calls"   ? callsTable(st, calls.calls())
                       : o.what == "boxes" ? boxesTable(st)
-                                          : monthsTable(st);
+                                          : monthsTable(st, calls.months());
   return o.json ? jsonText(table) : csvText(table);
 }
 
@@ -78,7 +78,8 @@ int runBatch(Platform& platform, const std::vector<std::string>& args) {
   BatchCalls calls(*st, options.kind == BatchOptions::Kind::Export && options.what == "calls");
   st->callObserver = &calls;
   if (!findLog(*st, args) || !readData(*st, pf)) return kBatchFailed;
-  tellUnknownCalls(*st, calls.unknown());
+  // The exports' dates: each one a calendar date or empty, and the call's line told.
+  tellCallTrouble(*st, calls, options.kind == BatchOptions::Kind::Export && options.what != "boxes");
   pf.writeStdoutBytes(output(*st, options, calls));
   return calls.unknown().empty() ? 0 : kBatchUnknownNumbers;
 }

@@ -46,6 +46,7 @@ class LogReading {
       log_.advanceToLineWith("Connected");
       if (log_.atEnd()) break;
       const CallStart call = callStart(log_.current());
+      const std::int64_t connectAt = log_.currentOffset();
       copy(log_.current());
       log_.nextLine();
       copy(log_.current());
@@ -57,7 +58,7 @@ class LogReading {
       st_.lastEndLine.assign(end);
       shownCost_ = st_.logCost;  // the progress shows the calls before this one
       progressPending_ = true;
-      if (box != 0) count(box, call, lineSeconds(end), dialled_);
+      if (box != 0) count(box, call, lineSeconds(end), dialled_, connectAt);
     }
     showProgress();
   }
@@ -98,11 +99,12 @@ class LogReading {
     return box;
   }
 
-  void count(int box, const CallStart& call, std::int64_t end, std::string_view number) {
+  void count(int box, const CallStart& call, std::int64_t end, std::string_view number, std::int64_t connectAt) {
     const CountedCall counted = priceOf(st_, st_.dayTypeMemory, tariffs_, box, call, end);
     countCall(st_, counted);
     if (st_.callObserver)
-      st_.callObserver->callCounted({box, call.dateText(), number, call.seconds, end, counted.duration, counted.cost});
+      st_.callObserver->callCounted(
+          {box, call.dateText(), number, call.seconds, end, counted.duration, counted.cost, connectAt});
   }
 
   State& st_;

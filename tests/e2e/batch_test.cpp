@@ -153,8 +153,9 @@ for c in calls:
 for b in boxes:
     assert per_box.get(b['box'], [0, 0, 0]) == [int(b['calls']), int(b['seconds']), mills(b['cost'])], b
 total = months[-1]
-assert total['month'] in ('', None), total
+assert total['month'] in ('', None) and total['year'] in ('', None) and total['kind'] == 'whole_log', total
 assert sum(mills(m['cost']) for m in months[:-1]) == mills(total['cost'])
+assert sum(int(m['calls']) for m in months[:-1]) == int(total['calls'])
 print(len(calls), sum(mills(c['cost']) for c in calls), mills(total['cost']), int(total['calls']))
 )";
 
