@@ -15,4 +15,8 @@ std::string fileReadInPart(const std::string& name, std::string_view notDone) {
   return "Tiedostoa " + name + " ei " + std::string(notDone) + ": sitä ei voitu lukea kokonaan"_cp437;
 }
 
+std::string misreadFile(const std::string& name, std::string_view why, std::string_view whatFollows) {
+  return name + ": " + std::string(why) + ", " + std::string(whatFollows);
+}
+
 }  // namespace kuplo

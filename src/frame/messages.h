@@ -15,5 +15,8 @@ std::string fileUnreadable(const std::string& name);
 std::string fileNotWritten(const std::string& name);
 // The whole message: "Tiedostoa NAME ei <notDone>: sitä ei voitu lukea kokonaan"
 std::string fileReadInPart(const std::string& name, std::string_view notDone);
+// The whole message of a file whose text is not what it was meant to be
+// (another encoding, other line ends): "NAME: <why>, <whatFollows>"
+std::string misreadFile(const std::string& name, std::string_view why, std::string_view whatFollows);
 
 }  // namespace kuplo

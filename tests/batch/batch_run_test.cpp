@@ -254,6 +254,23 @@ TEST(BatchRun, ALogNotReadToItsEndGivesNoAnswer) {
   }
 }
 
+// Holidays read as one (or none) would price every holiday as a weekday without a word.
+TEST(BatchRun, AHolidayFileOfAnotherEditorIsNamedWithTheReason) {
+  std::string crOnly = test::fixtureFile("realistic-1/kuplo.ap");
+  crOnly.erase(std::remove(crOnly.begin(), crOnly.end(), '\n'), crOnly.end());
+  std::string utf16 = "\xFF\xFE";
+  for (char c : test::fixtureFile("realistic-1/kuplo.ap")) utf16 += std::string{c, '\0'};
+  for (const auto& [bytes, reason] :
+       {std::pair{crOnly, "rivinvaihtoina pelkkä CR"_cp437}, std::pair{utf16, "UTF-16-tavujärjestysmerkki"_cp437}}) {
+    SCOPED_TRACE(reason);
+    test::World b;
+    b.fixture("realistic-1");
+    b.dir.write("kuplo.ap", bytes);
+    EXPECT_EQ(runBatch(b.pf, {"--report", "box"}), 0);
+    EXPECT_EQ(b.pf.err, std::string("kuplo.ap: ") + reason + ", arkipyhät voivat olla väärin\n"_cp437);
+  }
+}
+
 TEST(BatchRun, EveryBatchOptionLeavesTheDirectoryAsItWas) {
   test::World b;
   b.fixture("realistic-1");
