@@ -77,7 +77,7 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args) {
   Reading r;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    bool known = arg == "--json" || arg == "--svg";
+    bool known = arg == "--json" || arg == "--svg" || arg == "--no-lock";
     if (arg == "--json") r.o.json = true;
     if (arg == "--svg") r.o.svg = true;
     for (auto [flag, kind] : {std::pair{"--report", BatchOptions::Kind::Report},

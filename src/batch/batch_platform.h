@@ -31,7 +31,9 @@ class BatchPlatform : public Platform {
   std::int64_t monotonicMs() override { return real_.monotonicMs(); }
 
   std::string currentDirectory() override { return real_.currentDirectory(); }
-  bool lockDirectory(bool exclusive) override { return real_.lockDirectory(exclusive); }
+  LockOutcome lockDirectory(bool exclusive, const std::vector<std::string>& files) override {
+    return real_.lockDirectory(exclusive, files);
+  }
   void unlockDirectory() override { real_.unlockDirectory(); }
   void removeStaleTemporaries() override {}  // a reader leaves the directory as it is
   std::optional<std::string> findFile(std::string_view upperName) override;

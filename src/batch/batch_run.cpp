@@ -20,8 +20,7 @@
 namespace kuplo {
 namespace {
 
-bool findLog(State& st, const std::vector<std::string>& args) {
-  const auto found = takeCommandLine(st, args);
+bool findLog(State& st, const std::optional<std::string>& found) {
   if (!found) {
     st.platform.writeStderr(fileNotFound(st.logFileName) + "\n");
     return false;
@@ -69,15 +68,18 @@ int runBatch(Platform& platform, const std::vector<std::string>& args) {
     platform.writeStdoutBytes(holidayFileText(options.year));
     return 0;
   }
-  // Readers share the directory with each other, never with a run that writes.
-  const DirectoryLock held(platform, DirectoryLock::Kind::Shared);
-  if (!held.taken()) return kBatchFailed;
   BatchPlatform pf(platform);
   auto st = std::make_unique<State>(pf);
+  const auto found = takeCommandLine(*st, args);
+  // Readers share the directory with each other, never with a run that writes.
+  const DirectoryLock held(platform, DirectoryLock::Kind::Shared,
+                           {nameForWriting(platform, "KUPLO.BOX"), nameForWriting(platform, "KUPLO.HIS")},
+                           lockingWanted(args));
+  if (!held.goOn()) return kBatchFailed;
   pf.watch(st->screen);
   BatchCalls calls(*st, options.kind == BatchOptions::Kind::Export && options.what == "calls");
   st->callObserver = &calls;
-  if (!findLog(*st, args) || !readData(*st, pf)) return kBatchFailed;
+  if (!findLog(*st, found) || !readData(*st, pf)) return kBatchFailed;
   // The exports' dates: each one a calendar date or empty, and the call's line told.
   tellCallTrouble(*st, calls, options.kind == BatchOptions::Kind::Export && options.what != "boxes");
   pf.writeStdoutBytes(output(*st, options, calls));

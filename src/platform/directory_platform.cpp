@@ -10,12 +10,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/ascii_text.h"
@@ -85,6 +87,16 @@ bool isTemporaryName(std::string_view name) {
   for (char c : name.substr(name.size() - kTempRandom))
     if (!std::isalnum(static_cast<unsigned char>(c))) return false;
   return true;
+}
+
+struct LockedDirectory {
+  std::string path;
+  int fd = -1;
+  FileIdentity identity;
+};
+
+void closeAll(const std::vector<LockedDirectory>& locks) {
+  for (const LockedDirectory& lock : locks) ::close(lock.fd);
 }
 
 class BlockLineReader final : public LineReader {
@@ -256,23 +268,60 @@ std::string DirectoryPlatform::currentDirectory() {
 
 // The lock is flock(2) of the directory itself: no lock file to appear among
 // the user's files or to be left behind, and it goes with the process.
-bool DirectoryPlatform::lockDirectory(bool exclusive) {
-  if (lockFd_ < 0) lockFd_ = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (lockFd_ < 0) return true;
-  for (;;) {
-    if (::flock(lockFd_, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0) {
-      exclusive_ = exclusive;
-      return true;
-    }
-    if (errno == EINTR) continue;
-    return errno != EWOULDBLOCK;
+LockOutcome DirectoryPlatform::lockDirectory(bool exclusive, const std::vector<std::string>& files) {
+  unlockDirectory();
+  std::vector<std::string> directories = {directory_};
+  for (const std::string& name : files) {
+    const std::string path = resolve(name);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) directories.push_back(parentOf(followLinks(path)));
   }
+  std::vector<LockedDirectory> locks;
+  for (const std::string& directory : directories) {
+    LockedDirectory lock{directory, ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), {}};
+    struct stat st {};
+    if (lock.fd < 0 || ::fstat(lock.fd, &st) != 0) {
+      const int error = errno;
+      if (lock.fd >= 0) ::close(lock.fd);
+      closeAll(locks);
+      return {LockOutcome::Kind::Failed, nameOfDirectory(directory), std::strerror(error)};
+    }
+    lock.identity = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    locks.push_back(std::move(lock));
+  }
+  // One order for every run, so that two runs sharing directories never each hold one the other needs.
+  std::sort(locks.begin(), locks.end(), [](const LockedDirectory& a, const LockedDirectory& b) {
+    return std::pair(a.identity.device, a.identity.inode) < std::pair(b.identity.device, b.identity.inode);
+  });
+  for (std::size_t i = 0; i < locks.size(); ++i) {
+    if (i > 0 && locks[i].identity == locks[i - 1].identity) continue;
+    int rc;
+    do rc = ::flock(locks[i].fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB);
+    while (rc != 0 && errno == EINTR);
+    if (rc == 0) continue;
+    const int error = errno;
+    const std::string name = nameOfDirectory(locks[i].path);
+    closeAll(locks);
+    if (error == EWOULDBLOCK) return {LockOutcome::Kind::HeldByAnother, name, {}};
+    return {LockOutcome::Kind::Failed, name, std::strerror(error)};
+  }
+  for (const LockedDirectory& lock : locks) lockFds_.push_back(lock.fd);
+  exclusive_ = exclusive;
+  return {};
 }
 
 void DirectoryPlatform::unlockDirectory() {
-  if (lockFd_ >= 0) ::close(lockFd_);  // closing the last descriptor lets the lock go
-  lockFd_ = -1;
+  for (int fd : lockFds_) ::close(fd);  // closing the last descriptor lets the lock go
+  lockFds_.clear();
   exclusive_ = false;
+}
+
+std::string DirectoryPlatform::nameOfDirectory(const std::string& path) {
+  if (path == directory_) return currentDirectory();
+  char* full = ::realpath(path.c_str(), nullptr);
+  const std::string name = full ? full : path;
+  std::free(full);
+  return utf8ToCp437(name);
 }
 
 void DirectoryPlatform::removeStaleTemporaries() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -17,7 +18,7 @@ class DirectoryPlatform : public Platform {
   DirectoryPlatform& operator=(const DirectoryPlatform&) = delete;
 
   std::string currentDirectory() override;
-  bool lockDirectory(bool exclusive) override;
+  LockOutcome lockDirectory(bool exclusive, const std::vector<std::string>& files) override;
   void unlockDirectory() override;
   void removeStaleTemporaries() override;
   std::optional<std::string> findFile(std::string_view upperName) override;
@@ -43,10 +44,12 @@ class DirectoryPlatform : public Platform {
   std::string resolve(const std::string& path) const;
   // A name as it stands on disk, joined to the directory.
   std::string pathOnDisk(const std::string& path) const;
+  // A directory's full name in CP437, for messages.
+  std::string nameOfDirectory(const std::string& path);
 
  private:
   std::string directory_;
-  int lockFd_ = -1;  // the directory itself, open while its lock is held
+  std::vector<int> lockFds_;  // the directories locked, open while their locks are held
   bool exclusive_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/cells.h"
 
@@ -33,6 +34,15 @@ struct FileIdentity {
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
   bool operator==(const FileIdentity&) const = default;
+};
+
+// How taking a directory's lock went.
+struct LockOutcome {
+  enum class Kind { Taken, HeldByAnother, Failed };
+  Kind kind = Kind::Taken;
+  std::string directory;  // CP437: the directory another run holds, or that could not be locked
+  std::string reason;     // Failed: why, in the system's words
+  bool taken() const { return kind == Kind::Taken; }
 };
 
 struct LocalDate {
@@ -114,10 +124,12 @@ class Platform {
 
   // Current directory.
   virtual std::string currentDirectory() = 0;
-  // The directory's advisory lock, held until the platform is gone: exclusive
-  // for a run that may write, shared for runs that only read. False when
-  // another run holds it; a file system that cannot lock counts as free.
-  virtual bool lockDirectory(bool exclusive) = 0;
+  // The advisory lock of the directory and of every directory that a link
+  // among `files` (names in it) leads into, held until unlockDirectory or
+  // the platform is gone: exclusive for a run that may write, shared for
+  // runs that only read. Taken in the order of the directories' device and
+  // inode, never waiting, and all or none.
+  virtual LockOutcome lockDirectory(bool exclusive, const std::vector<std::string>& files) = 0;
   virtual void unlockDirectory() = 0;
   // Removes the temporary files that runs killed while replacing a file left
   // in the directory; does nothing without the exclusive lock.

@@ -22,10 +22,17 @@
 namespace kuplo {
 namespace {
 
-// Steps 1 to 4; the exit status when the run ends here (the message is written).
-std::optional<int> readCommandLine(State& st, const std::vector<std::string>& args) {
-  const auto found = takeCommandLine(st, args);
-  st.optionO = hasOption(st.commandLine, "/O");
+// The files of the directory that the run may replace; a link among them
+// leads to a directory that another run may be writing in.
+std::vector<std::string> filesReplaced(State& st, const std::optional<std::string>& log) {
+  std::vector<std::string> files = {nameForWriting(st.platform, "KUPLO.BOX"), nameForWriting(st.platform, "KUPLO.HIS")};
+  if (st.optionO && log) files.push_back(*log);
+  return files;
+}
+
+// Steps 2 to 4 once the command line is read; the exit status when the run
+// ends here (the message is written).
+std::optional<int> openLog(State& st, const std::optional<std::string>& found) {
   // "newuse" is made before the log's absence is told, but only once it is known not to be the log.
   if (st.optionO && !openTrimmedLog(st, found)) return 1;
   if (!found) {
@@ -66,11 +73,13 @@ int runProgram(State& st, const std::vector<std::string>& args) {
   if (auto status = answerHelpOrVersion(st.platform, args, batchUsageText())) return afterOutput(st.platform, *status);
   if (isBatchRun(args)) return afterOutput(st.platform, runBatch(st.platform, args));
   if (auto status = refuseUnknownOption(st.platform, args)) return *status;
+  const auto found = takeCommandLine(st, args);
+  st.optionO = hasOption(st.commandLine, "/O");
   // One run at a time in a directory: two would write over each other's files.
-  const DirectoryLock held(st.platform, DirectoryLock::Kind::Exclusive);
-  if (!held.taken()) return 1;
+  const DirectoryLock held(st.platform, DirectoryLock::Kind::Exclusive, filesReplaced(st, found), lockingWanted(args));
+  if (!held.goOn()) return 1;
   st.platform.removeStaleTemporaries();
-  if (const auto ended = readCommandLine(st, args)) return *ended;
+  if (const auto ended = openLog(st, found)) return *ended;
   takeToday(st);
   if (!st.platform.startScreen()) {
     const std::string why = st.platform.screenFailure();
