@@ -7,5 +7,5 @@
 int main(int argc, char** argv) {
   kuplo::TerminalPlatform platform;
   kuplo::State state(platform);
-  return kuplo::runProgram(state, kuplo::argumentsInCp437(argc, argv));
+  return kuplo::runProgram(state, kuplo::argumentsInCp437(argc, argv), kuplo::argumentsAsGiven(argc, argv));
 }

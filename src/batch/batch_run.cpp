@@ -22,7 +22,7 @@ namespace {
 
 bool findLog(State& st, const std::optional<std::string>& found) {
   if (!found) {
-    st.platform.writeStderr(fileNotFound(st.logFileName) + "\n");
+    st.platform.writeStderr(logNotFound(st) + "\n");
     return false;
   }
   st.logFileOnDisk = *found;
@@ -58,7 +58,7 @@ std::string output(State& st, const BatchOptions& o, const BatchCalls& calls) {
 
 }  // namespace
 
-int runBatch(Platform& platform, const std::vector<std::string>& args) {
+int runBatch(Platform& platform, const std::vector<std::string>& args, const std::vector<std::string>& asGiven) {
   const BatchOptions options = parseBatchOptions(args);
   if (!options.error.empty()) {
     platform.writeStderr("kuplo: " + options.error + "\n");
@@ -70,7 +70,7 @@ int runBatch(Platform& platform, const std::vector<std::string>& args) {
   }
   BatchPlatform pf(platform);
   auto st = std::make_unique<State>(pf);
-  const auto found = takeCommandLine(*st, args);
+  const auto found = takeCommandLine(*st, args, asGiven);
   // Readers share the directory with each other, never with a run that writes.
   const DirectoryLock held(platform, DirectoryLock::Kind::Shared,
                            {nameForWriting(platform, "KUPLO.BOX"), nameForWriting(platform, "KUPLO.HIS")},

@@ -7,6 +7,10 @@ namespace kuplo {
 
 std::string fileNotFound(const std::string& name) { return "Tiedostoa " + name + " ei löydy"_cp437; }
 
+std::string unshowableNameNotFound(const std::string& name) {
+  return fileNotFound(name) + " (nimessä on merkki, jota KUPLO ei osaa näyttää: ?)"_cp437;
+}
+
 std::string fileUnreadable(const std::string& name) { return "Tiedostoa " + name + " ei voi lukea"; }
 
 std::string fileNotWritten(const std::string& name) { return "Tiedostoa " + name + " ei voitu kirjoittaa"; }

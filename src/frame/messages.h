@@ -9,6 +9,9 @@ namespace kuplo {
 
 // "Tiedostoa NAME ei löydy"
 std::string fileNotFound(const std::string& name);
+// The same for a name of a character that CP437 lacks, shown as "?": the
+// whole message says so.
+std::string unshowableNameNotFound(const std::string& name);
 // "Tiedostoa NAME ei voi lukea"
 std::string fileUnreadable(const std::string& name);
 // "Tiedostoa NAME ei voitu kirjoittaa"

@@ -24,7 +24,9 @@ struct RunOptions {
   bool optionO = false;
   std::string logFileName;    // upper case, as given
   std::string logFileOnDisk;  // the same file's name in the directory
-  std::string today;          // YY-MM-DD
+  // The log's name as given holds a character that CP437 lacks ("?" in logFileName).
+  bool logNameUnshowable = false;
+  std::string today;  // YY-MM-DD
   int currentMonth = 0;
   int periodFirstMonth = 0;
   // Set by a run without the screen; the interactive run has none.

@@ -357,6 +357,23 @@ std::optional<std::string> DirectoryPlatform::findFile(std::string_view upperNam
   return found;
 }
 
+std::optional<std::string> DirectoryPlatform::findFileAsGiven(std::string_view name) {
+  if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
+  DIR* dir = ::opendir(directory_.c_str());
+  if (!dir) return std::nullopt;
+  std::optional<std::string> found;
+  while (dirent* entry = ::readdir(dir)) {
+    const std::string onDisk = entry->d_name;
+    if (upperAscii(onDisk) != upperAscii(name)) continue;
+    const std::string held = nameInCp437(onDisk).value_or(heldAsOnDisk(onDisk));
+    struct stat st {};
+    if (::stat(resolve(held).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (!found || onDisk == name) found = held;  // the spelling as given, when several stand side by side
+  }
+  ::closedir(dir);
+  return found;
+}
+
 bool DirectoryPlatform::exists(const std::string& path) {
   struct stat st {};
   return ::stat(resolve(path).c_str(), &st) == 0;

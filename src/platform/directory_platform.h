@@ -22,6 +22,7 @@ class DirectoryPlatform : public Platform {
   void unlockDirectory() override;
   void removeStaleTemporaries() override;
   std::optional<std::string> findFile(std::string_view upperName) override;
+  std::optional<std::string> findFileAsGiven(std::string_view name) override;
   bool exists(const std::string& path) override;
   std::optional<FileIdentity> identify(const std::string& path) override;
   bool writeProtected(const std::string& path) override;

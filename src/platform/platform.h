@@ -137,6 +137,9 @@ class Platform {
   // The name (CP437, as the program spells it) of the directory entry whose upper-cased name equals
   // `upperName`; nullopt when there is none (a name holding "/" is never found).
   virtual std::optional<std::string> findFile(std::string_view upperName) = 0;
+  // The same for a name as the user's system spells it (UTF-8), for a name
+  // that CP437 cannot spell; the name found may then be held as on disk.
+  virtual std::optional<std::string> findFileAsGiven(std::string_view name) = 0;
   // Exact name, as typed by the user (may hold a directory part).
   virtual bool exists(const std::string& path) = 0;
   // The file `path` leads to, links followed; nullopt when there is none.

@@ -36,7 +36,7 @@ std::optional<int> openLog(State& st, const std::optional<std::string>& found) {
   // "newuse" is made before the log's absence is told, but only once it is known not to be the log.
   if (st.optionO && !openTrimmedLog(st, found)) return 1;
   if (!found) {
-    st.platform.writeStdout(fileNotFound(st.logFileName) + "\n");
+    st.platform.writeStdout(logNotFound(st) + "\n");
     return 0;
   }
   st.logFileOnDisk = *found;
@@ -69,11 +69,11 @@ int afterOutput(Platform& platform, int status) {
 
 }  // namespace
 
-int runProgram(State& st, const std::vector<std::string>& args) {
+int runProgram(State& st, const std::vector<std::string>& args, const std::vector<std::string>& asGiven) {
   if (auto status = answerHelpOrVersion(st.platform, args, batchUsageText())) return afterOutput(st.platform, *status);
-  if (isBatchRun(args)) return afterOutput(st.platform, runBatch(st.platform, args));
+  if (isBatchRun(args)) return afterOutput(st.platform, runBatch(st.platform, args, asGiven));
   if (auto status = refuseUnknownOption(st.platform, args)) return *status;
-  const auto found = takeCommandLine(st, args);
+  const auto found = takeCommandLine(st, args, asGiven);
   st.optionO = hasOption(st.commandLine, "/O");
   // One run at a time in a directory: two would write over each other's files.
   const DirectoryLock held(st.platform, DirectoryLock::Kind::Exclusive, filesReplaced(st, found), lockingWanted(args));
