@@ -184,6 +184,10 @@ class Platform {
   virtual bool localeIsUtf8() = 0;
 };
 
+// The one line of a run ended for want of memory: plain ASCII, so that it
+// can be written as it stands when nothing more can be allocated.
+inline constexpr std::string_view kOutOfMemoryLine = "kuplo: muisti loppui, ajo keskeytettiin\n";
+
 // The name a data file is written under: the existing file's own name
 // whatever its letter case, else the lower-case name.
 std::string nameForWriting(Platform& platform, std::string_view upperName);

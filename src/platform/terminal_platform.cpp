@@ -208,7 +208,7 @@ struct TerminalPlatform::Impl {
   }
 };
 
-TerminalPlatform::TerminalPlatform() : impl_(std::make_unique<Impl>()) {}
+TerminalPlatform::TerminalPlatform() : impl_(std::make_unique<Impl>()) { installOutOfMemoryEnding(); }
 
 TerminalPlatform::~TerminalPlatform() { stopScreen(); }
 

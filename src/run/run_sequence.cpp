@@ -1,6 +1,7 @@
 // The run sequence.
 #include "run/run_sequence.h"
 
+#include <new>
 #include <optional>
 
 #include "batch/batch_options.h"
@@ -67,9 +68,17 @@ int afterOutput(Platform& platform, int status) {
   return 1;
 }
 
-}  // namespace
+// Every ending before the run's own end: "newuse" closed with what it holds,
+// the terminal restored, the message on standard error. Replaced files were
+// written beside their old ones, so each is whole, old or new.
+void endEarly(State& st, std::string_view message) {
+  st.newuse.reset();
+  moveLateLogLines(st);
+  st.platform.stopScreen();
+  if (!message.empty()) st.platform.writeStderr(message);
+}
 
-int runProgram(State& st, const std::vector<std::string>& args, const std::vector<std::string>& asGiven) {
+int runChosen(State& st, const std::vector<std::string>& args, const std::vector<std::string>& asGiven) {
   if (auto status = answerHelpOrVersion(st.platform, args, batchUsageText())) return afterOutput(st.platform, *status);
   if (isBatchRun(args)) return afterOutput(st.platform, runBatch(st.platform, args, asGiven));
   if (auto status = refuseUnknownOption(st.platform, args)) return *status;
@@ -91,13 +100,21 @@ int runProgram(State& st, const std::vector<std::string>& args, const std::vecto
   try {
     runSteps(st);
   } catch (const ProgramExit& exit) {
-    st.newuse.reset();
-    moveLateLogLines(st);
-    st.platform.stopScreen();
-    if (!exit.message.empty()) st.platform.writeStderr(exit.message + "\n");
+    endEarly(st, exit.message.empty() ? "" : exit.message + "\n");
     status = exit.status;
   }
   return status;
+}
+
+}  // namespace
+
+int runProgram(State& st, const std::vector<std::string>& args, const std::vector<std::string>& asGiven) {
+  try {
+    return runChosen(st, args, asGiven);
+  } catch (const std::bad_alloc&) {
+    endEarly(st, kOutOfMemoryLine);
+    return 1;
+  }
 }
 
 }  // namespace kuplo

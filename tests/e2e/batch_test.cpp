@@ -4,6 +4,7 @@
 // rsvg-convert, the exit statuses, and a directory that stays as it was.
 #include <fcntl.h>
 #include <iconv.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,9 +39,10 @@ struct Result {
 };
 
 // Started without a controlling terminal, standard input from /dev/null;
-// standard output to `stdoutTo` when given (then `out` stays empty).
+// standard output to `stdoutTo` when given (then `out` stays empty), its
+// address space limited to `memoryLimit` bytes when given.
 Result runIn(const std::string& directory, const std::vector<std::string>& args, const std::string& lang = "C.UTF-8",
-             const std::string& stdoutTo = "") {
+             const std::string& stdoutTo = "", rlim_t memoryLimit = 0) {
   test::TempDir io;
   EXPECT_FALSE(fakeTimeLibrary().empty()) << "libfaketime.so.1 not found: the date is not fixed";
   Command command(args,
@@ -57,6 +59,8 @@ Result runIn(const std::string& directory, const std::vector<std::string>& args,
     ::dup2(out, 1);
     ::dup2(err, 2);
     if (::chdir(directory.c_str()) != 0) ::_exit(126);
+    const rlimit limit{memoryLimit, memoryLimit};
+    if (memoryLimit > 0 && ::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(125);
     command.exec();
   }
   int st = 0;
@@ -297,6 +301,20 @@ TEST(BatchRules, AnOutputThatDidNotGetOutIsAFailure) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "kuplo: vakiotulosteeseen kirjoittaminen epäonnistui: No space left on device\n");
   }
+}
+
+// A table of 90 000 calls in 64 MiB of address space, where a report of the
+// same log fits: the run ends as a fatal error does, not with an abort.
+TEST(BatchRules, RunningOutOfMemoryEndsWithOneLineAndStatusOne) {
+  test::TempDir dir;
+  writeFiles(dir.path(), realisticFiles(60));
+  const rlim_t limit = rlim_t{64} << 20;
+  const Result report = runIn(dir.path(), {"--report", "month"}, "C.UTF-8", "", limit);
+  EXPECT_EQ(report.status, 0) << report.err;
+  const Result table = runIn(dir.path(), {"--export", "calls"}, "C.UTF-8", "", limit);
+  EXPECT_EQ(table.status, 1);
+  EXPECT_EQ(table.err, "kuplo: muisti loppui, ajo keskeytettiin\n");
+  EXPECT_EQ(table.out, "");
 }
 
 std::map<std::string, std::pair<std::string, fs::file_time_type>> snapshot(const std::string& directory) {
