@@ -114,7 +114,9 @@ std::string batchUsageText() {
          "                         puhelut, boxit tai kuukaudet CSV- tai JSON-taulukkona\n"
          "  --holidays VUOSI       vuoden arkipyhät kuplo.ap:n muodossa (1992-2091)\n"
          "  Nämä eivät kirjoita mitään tiedostoa. Tunnistamaton numero: paluuarvo 3,\n"
-         "  virhe datatiedostossa: 1, virheellinen valitsin: 2.\n"_cp437;
+         "  virhe datatiedostossa: 1, virheellinen valitsin: 2.\n"
+         "  Paluuarvo 1 myös, kun lokia ei voitu lukea loppuun, tuloste ei mennyt\n"
+         "  perille (täysi levy) tai muisti loppui.\n"_cp437;
 }
 
 }  // namespace kuplo
