@@ -17,6 +17,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -338,40 +339,46 @@ void DirectoryPlatform::removeStaleTemporaries() {
   ::closedir(dir);
 }
 
-std::optional<std::string> DirectoryPlatform::findFile(std::string_view upperName) {
-  if (upperName.empty() || upperName.find('/') != std::string_view::npos) return std::nullopt;
-  DIR* dir = ::opendir(directory_.c_str());
-  if (!dir) return std::nullopt;
-  std::optional<std::string> found;
-  while (dirent* entry = ::readdir(dir)) {
-    const auto program = nameInCp437(entry->d_name);
-    if (!program) continue;
-    const std::string& name = *program;
-    if (upperAscii(name) != upperName) continue;
-    struct stat st {};
-    if (::stat(resolve(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    // Prefer the lower-case spelling when several letter cases stand side by side.
-    if (!found || name == lowerAscii(upperName)) found = name;
-  }
-  ::closedir(dir);
-  return found;
-}
-
-std::optional<std::string> DirectoryPlatform::findFileAsGiven(std::string_view name) {
-  if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
+std::optional<std::string> DirectoryPlatform::findEntry(
+    const std::function<std::optional<std::string>(const std::string&)>& nameIfMatching,
+    const std::function<bool(const std::string&)>& preferred) {
   DIR* dir = ::opendir(directory_.c_str());
   if (!dir) return std::nullopt;
   std::optional<std::string> found;
   while (dirent* entry = ::readdir(dir)) {
     const std::string onDisk = entry->d_name;
-    if (upperAscii(onDisk) != upperAscii(name)) continue;
-    const std::string held = nameInCp437(onDisk).value_or(heldAsOnDisk(onDisk));
+    const std::optional<std::string> name = nameIfMatching(onDisk);
+    if (!name) continue;
     struct stat st {};
-    if (::stat(resolve(held).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    if (!found || onDisk == name) found = held;  // the spelling as given, when several stand side by side
+    if (::stat(resolve(*name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (!found || preferred(onDisk)) found = name;
   }
   ::closedir(dir);
   return found;
+}
+
+std::optional<std::string> DirectoryPlatform::findFile(std::string_view upperName) {
+  if (upperName.empty() || upperName.find('/') != std::string_view::npos) return std::nullopt;
+  const std::string lower = nameOnDisk(lowerAscii(upperName));
+  return findEntry(
+      [&](const std::string& onDisk) -> std::optional<std::string> {
+        const auto name = nameInCp437(onDisk);
+        if (!name || upperAscii(*name) != upperName) return std::nullopt;
+        return name;
+      },
+      // The lower-case spelling when several letter cases stand side by side.
+      [&](const std::string& onDisk) { return onDisk == lower; });
+}
+
+std::optional<std::string> DirectoryPlatform::findFileAsGiven(std::string_view name) {
+  if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
+  return findEntry(
+      [&](const std::string& onDisk) -> std::optional<std::string> {
+        if (upperAscii(onDisk) != upperAscii(name)) return std::nullopt;
+        return nameInCp437(onDisk).value_or(heldAsOnDisk(onDisk));
+      },
+      // The spelling as given when several letter cases stand side by side.
+      [&](const std::string& onDisk) { return onDisk == name; });
 }
 
 bool DirectoryPlatform::exists(const std::string& path) {

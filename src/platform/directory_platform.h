@@ -2,6 +2,8 @@
 // live in one directory (the current directory, or a test's own directory).
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,12 @@ class DirectoryPlatform : public Platform {
   std::string pathOnDisk(const std::string& path) const;
   // A directory's full name in CP437, for messages.
   std::string nameOfDirectory(const std::string& path);
+  // The program's name of the regular file among the directory's entries
+  // that `nameIfMatching` gives a name for; of several, one that `preferred`
+  // picks (both are given the entry's name as it stands on disk).
+  std::optional<std::string> findEntry(
+      const std::function<std::optional<std::string>(const std::string&)>& nameIfMatching,
+      const std::function<bool(const std::string&)>& preferred);
 
  private:
   std::string directory_;

@@ -103,14 +103,14 @@ TEST(SharedDirectory, SecondRunWhileTheFirstWaitsInItsDialogTouchesNothing) {
   EXPECT_FALSE(first.fileExists("newuse"));
 }
 
+// The data files of one box, Alfa BBS, and a log.
+std::vector<std::pair<std::string, std::string>> oneBoxWith(const std::string& log) {
+  return {{"kuplo.tar", kTariffs}, {"kuplo.box", kBoxes}, {"kuplo.ap", "94-01-06\r\n"}, {"TELIX.USE", log}};
+}
+
 TEST(SharedDirectory, ReportsShareTheDirectoryWithEachOtherButNotWithARunThatWrites) {
   test::TempDir dir;
-  for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
-           {"kuplo.tar", kTariffs},
-           {"kuplo.box", kBoxes},
-           {"kuplo.ap", "94-01-06\r\n"},
-           {"TELIX.USE", kHead + call("10:00:00", "Alfa BBS", "111-1111")}})
-    dir.write(name, text);
+  for (const auto& [name, text] : oneBoxWith(kHead + call("10:00:00", "Alfa BBS", "111-1111"))) dir.write(name, text);
   const int held = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   ASSERT_EQ(::flock(held, LOCK_SH), 0);  // as a report running beside them holds it
   const PlainRun report = runWithoutTerminal(dir.path(), {"--report", "box"});
@@ -122,15 +122,12 @@ TEST(SharedDirectory, ReportsShareTheDirectoryWithEachOtherButNotWithARunThatWri
   ::close(held);
 }
 
-// The case: two directories share one box file through a link. The
-// run in the other directory is refused while the first may still write it,
-// so the box the first one's dialog adds is never lost.
+// Two directories share one box file through a link. The run in the other
+// directory is refused while the first may still write it, so the number
+// the first one's dialog adds is never lost.
 TEST(SharedDirectory, ARunWhoseBoxFileLinksToABusyDirectoryIsRefused) {
   SessionOptions o;
-  o.files = {{"kuplo.tar", kTariffs},
-             {"kuplo.box", kBoxes},
-             {"kuplo.ap", "94-01-06\r\n"},
-             {"TELIX.USE", kHead + call("11:00:00", "DELTA BBS", "444-4444")}};
+  o.files = oneBoxWith(kHead + call("11:00:00", "DELTA BBS", "444-4444"));
   Session first(o);
   ASSERT_TRUE(first.waitForText(7, "Tunnistamaton puh.nro"));
   test::TempDir other;
@@ -159,10 +156,7 @@ TEST(SharedDirectory, ARunWhoseBoxFileLinksToABusyDirectoryIsRefused) {
 // to run anyway, --no-lock runs it, and a report goes on saying so.
 TEST(SharedDirectory, ALockThatCannotBeTakenIsTold) {
   SessionOptions o;
-  o.files = {{"kuplo.tar", kTariffs},
-             {"kuplo.box", kBoxes},
-             {"kuplo.ap", "94-01-06\r\n"},
-             {"TELIX.USE", kHead + call("10:00:00", "Alfa BBS", "111-1111")}};
+  o.files = oneBoxWith(kHead + call("10:00:00", "Alfa BBS", "111-1111"));
   o.preloads = {KUPLO_NO_LOCKS};
   o.args = {"--no-lock"};
   Session session(o);
