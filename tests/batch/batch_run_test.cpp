@@ -260,14 +260,16 @@ TEST(BatchRun, AHolidayFileOfAnotherEditorIsNamedWithTheReason) {
   crOnly.erase(std::remove(crOnly.begin(), crOnly.end(), '\n'), crOnly.end());
   std::string utf16 = "\xFF\xFE";
   for (char c : test::fixtureFile("realistic-1/kuplo.ap")) utf16 += std::string{c, '\0'};
-  for (const auto& [bytes, reason] :
-       {std::pair{crOnly, "rivinvaihtoina pelkkä CR"_cp437}, std::pair{utf16, "UTF-16-tavujärjestysmerkki"_cp437}}) {
+  const struct {
+    std::string bytes, reason;
+  } cases[] = {{crOnly, "rivinvaihtoina pelkkä CR"_cp437}, {utf16, "UTF-16-tavujärjestysmerkki"_cp437}};
+  for (const auto& [bytes, reason] : cases) {
     SCOPED_TRACE(reason);
     test::World b;
     b.fixture("realistic-1");
     b.dir.write("kuplo.ap", bytes);
     EXPECT_EQ(runBatch(b.pf, {"--report", "box"}), 0);
-    EXPECT_EQ(b.pf.err, std::string("kuplo.ap: ") + reason + ", arkipyhät voivat olla väärin\n"_cp437);
+    EXPECT_EQ(b.pf.err, "kuplo.ap: " + reason + ", arkipyhät voivat olla väärin\n"_cp437);
   }
 }
 
