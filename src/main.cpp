@@ -10,5 +10,5 @@ int main(int argc, char** argv) {
   kuplo::chooseLanguage(kuplo::catalogDirectory(KUPLO_BUILD_DIR, KUPLO_LOCALEDIR));
   kuplo::TerminalPlatform platform;
   kuplo::State state(platform);
-  return kuplo::runProgram(state, kuplo::argumentsInCp437(argc, argv));
+  return kuplo::runProgram(state, kuplo::argumentsInCp437(argc, argv), kuplo::argumentsAsGiven(argc, argv));
 }

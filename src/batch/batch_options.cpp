@@ -77,7 +77,7 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args) {
   Reading r;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    bool known = arg == "--json" || arg == "--svg";
+    bool known = arg == "--json" || arg == "--svg" || arg == "--no-lock";
     if (arg == "--json") r.o.json = true;
     if (arg == "--svg") r.o.svg = true;
     for (auto [flag, kind] : {std::pair{"--report", BatchOptions::Kind::Report},
@@ -114,7 +114,9 @@ std::string batchUsageText() {
          "                         puhelut, boxit tai kuukaudet CSV- tai JSON-taulukkona\n"
          "  --holidays VUOSI       vuoden arkipyhät kuplo.ap:n muodossa (1992-2091)\n"
          "  Nämä eivät kirjoita mitään tiedostoa. Tunnistamaton numero: paluuarvo 3,\n"
-         "  virhe datatiedostossa: 1, virheellinen valitsin: 2.\n"_cp437;
+         "  virhe datatiedostossa: 1, virheellinen valitsin: 2.\n"
+         "  Paluuarvo 1 myös, kun lokia ei voitu lukea loppuun, tuloste ei mennyt\n"
+         "  perille (täysi levy) tai muisti loppui.\n"_cp437;
 }
 
 }  // namespace kuplo

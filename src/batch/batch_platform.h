@@ -31,10 +31,13 @@ class BatchPlatform : public Platform {
   std::int64_t monotonicMs() override { return real_.monotonicMs(); }
 
   std::string currentDirectory() override { return real_.currentDirectory(); }
-  bool lockDirectory(bool exclusive) override { return real_.lockDirectory(exclusive); }
+  LockOutcome lockDirectory(bool exclusive, const std::vector<std::string>& files) override {
+    return real_.lockDirectory(exclusive, files);
+  }
   void unlockDirectory() override { real_.unlockDirectory(); }
   void removeStaleTemporaries() override {}  // a reader leaves the directory as it is
   std::optional<std::string> findFile(std::string_view upperName) override;
+  std::optional<std::string> findFileAsGiven(std::string_view name) override { return real_.findFileAsGiven(name); }
   bool exists(const std::string& path) override { return held_.count(path) || real_.exists(path); }
   std::optional<FileIdentity> identify(const std::string& path) override { return real_.identify(path); }
   bool writeProtected(const std::string&) override { return false; }  // nothing reaches the disk

@@ -20,10 +20,9 @@
 namespace kuplo {
 namespace {
 
-bool findLog(State& st, const std::vector<std::string>& args) {
-  const auto found = takeCommandLine(st, args);
+bool findLog(State& st, const std::optional<std::string>& found) {
   if (!found) {
-    st.platform.writeStderr(fileNotFound(st.logFileName) + "\n");
+    st.platform.writeStderr(logNotFound(st) + "\n");
     return false;
   }
   st.logFileOnDisk = *found;
@@ -40,13 +39,14 @@ bool readData(State& st, BatchPlatform& pf) {
     if (!exit.message.empty() && exit.message != pf.lastMessage()) pf.writeStderr(exit.message + "\n");
     return false;
   }
-  return true;
+  // Totals of part of the log would pass for the whole answer (the message is written).
+  return st.logReadWhole;
 }
 
 std::string exportText(const State& st, const BatchOptions& o, const BatchCalls& calls) {
   const Table table = o.what == "calls"   ? callsTable(st, calls.calls())
                       : o.what == "boxes" ? boxesTable(st)
-                                          : monthsTable(st);
+                                          : monthsTable(st, calls.months());
   return o.json ? jsonText(table) : csvText(table);
 }
 
@@ -66,7 +66,7 @@ std::string output(State& st, const BatchOptions& o, const BatchCalls& calls) {
 
 }  // namespace
 
-int runBatch(Platform& platform, const std::vector<std::string>& args) {
+int runBatch(Platform& platform, const std::vector<std::string>& args, const std::vector<std::string>& asGiven) {
   const BatchOptions options = parseBatchOptions(args);
   if (!options.error.empty()) {
     platform.writeStderr("kuplo: " + options.error + "\n");
@@ -76,16 +76,20 @@ int runBatch(Platform& platform, const std::vector<std::string>& args) {
     platform.writeStdoutBytes(holidaysOutput(platform, options.year));
     return 0;
   }
-  // Readers share the directory with each other, never with a run that writes.
-  const DirectoryLock held(platform, DirectoryLock::Kind::Shared);
-  if (!held.taken()) return kBatchFailed;
   BatchPlatform pf(platform);
   auto st = std::make_unique<State>(pf);
+  const auto found = takeCommandLine(*st, args, asGiven);
+  // Readers share the directory with each other, never with a run that writes.
+  const DirectoryLock held(platform, DirectoryLock::Kind::Shared,
+                           {nameForWriting(platform, "KUPLO.BOX"), nameForWriting(platform, "KUPLO.HIS")},
+                           lockingWanted(args));
+  if (!held.goOn()) return kBatchFailed;
   pf.watch(st->screen);
   BatchCalls calls(*st, options.kind == BatchOptions::Kind::Export && options.what == "calls");
   st->callObserver = &calls;
-  if (!findLog(*st, args) || !readData(*st, pf)) return kBatchFailed;
-  tellUnknownCalls(*st, calls.unknown());
+  if (!findLog(*st, found) || !readData(*st, pf)) return kBatchFailed;
+  // The exports' dates: each one a calendar date or empty, and the call's line told.
+  tellCallTrouble(*st, calls, options.kind == BatchOptions::Kind::Export && options.what != "boxes");
   pf.writeStdoutBytes(output(*st, options, calls));
   return calls.unknown().empty() ? 0 : kBatchUnknownNumbers;
 }

@@ -15,6 +15,7 @@ constexpr int kBatchRefused = 2;         // options that cannot be run
 constexpr int kBatchUnknownNumbers = 3;  // output written, some calls left out
 
 // The exit status.
-int runBatch(Platform& platform, const std::vector<std::string>& args);
+// `asGiven`: as runProgram's.
+int runBatch(Platform& platform, const std::vector<std::string>& args, const std::vector<std::string>& asGiven = {});
 
 }  // namespace kuplo

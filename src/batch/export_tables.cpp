@@ -3,19 +3,14 @@
 
 #include <cstdio>
 
+#include "batch/log_dates.h"
 #include "files/tariff_file.h"
-#include "frame/current_date.h"
+#include "frame/numbers.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
 
 namespace kuplo {
 namespace {
-
-bool digits(std::string_view text) {
-  for (char c : text)
-    if (c < '0' || c > '9') return false;
-  return !text.empty();
-}
 
 std::string boxName(const Tables& tables, int box) { return cp437ToUtf8(tables.boxes[box].boxName.trimmed()); }
 
@@ -40,11 +35,8 @@ std::string marksText(std::int64_t thousandths) {
 }
 
 std::string isoDate(std::string_view date) {
-  if (date.size() != 8 || date[2] != '-' || date[5] != '-' || !digits(date.substr(0, 2)) ||
-      !digits(date.substr(3, 2)) || !digits(date.substr(6, 2)))
-    return cp437ToUtf8(date);
-  const int yy = (date[0] - '0') * 10 + (date[1] - '0');
-  return std::to_string(fullYear(yy)) + std::string(date.substr(2));
+  if (!isCalendarDate(date)) return {};
+  return std::to_string(calendarMonthOf(date)->year) + std::string(date.substr(2));
 }
 
 std::string clockText(std::int64_t seconds) {
@@ -58,10 +50,13 @@ std::string clockText(std::int64_t seconds) {
 Table callsTable(const Tables& tables, const std::vector<CallRow>& calls) {
   Table t{{"date", "start", "end", "seconds", "box", "number", "tariff_group", "day_type", "cost"}, {}};
   t.rows.reserve(calls.size());
-  for (const CallRow& c : calls)
-    t.rows.push_back({textCell(isoDate(c.date)), textCell(clockText(c.start)), textCell(clockText(c.end)),
-                      numberCell(c.seconds), textCell(boxName(tables, c.box)), textCell(cp437ToUtf8(c.number)),
-                      textCell(groupName(tables, c.box)), numberCell(c.dayType), numberCell(marksText(c.cost))});
+  for (const CallRow& c : calls) {
+    const std::string date = isoDate(c.date);
+    t.rows.push_back({date.empty() ? TableCell{} : textCell(date), textCell(clockText(c.start)),
+                      textCell(clockText(c.end)), numberCell(c.seconds), textCell(boxName(tables, c.box)),
+                      textCell(cp437ToUtf8(c.number)), textCell(groupName(tables, c.box)), numberCell(c.dayType),
+                      numberCell(marksText(c.cost))});
+  }
   return t;
 }
 
@@ -76,17 +71,24 @@ Table boxesTable(const Tables& tables) {
   return t;
 }
 
-Table monthsTable(const State& st) {
-  Table t{{"month", "calls", "seconds", "cost"}, {}};
-  for (int m = st.months[0].callCount > 0 ? 0 : 1; m <= 12; ++m) {
-    std::vector<TableCell> row{numberCell(m)};
-    addTotals(row, st.months[m].callCount, st.months[m].totalSeconds, st.months[m].totalCost);
+Table monthsTable(const State& st, const std::vector<MonthRow>& months) {
+  Table t{{"year", "month", "calls", "seconds", "cost", "kind"}, {}};
+  for (const MonthRow& m : months) {
+    std::vector<TableCell> row;
+    if (m.month) {
+      row = {numberCell(m.month->year), numberCell(m.month->month)};
+    } else {
+      row = {TableCell{}, TableCell{}};
+    }
+    addTotals(row, m.calls, m.seconds, m.cost);
+    row.push_back(textCell(m.month ? "month" : "no_valid_month"));
     t.rows.push_back(std::move(row));
   }
   std::int64_t calls = 0;
-  for (int b = 1; b <= st.boxCount && b <= kMaxBoxes; ++b) calls += st.boxes[b].callCount;
-  std::vector<TableCell> whole{TableCell{}};
+  for (int b = 1; b <= st.boxCount && b <= kMaxBoxes; ++b) calls = saturatingAdd(calls, st.boxes[b].callCount);
+  std::vector<TableCell> whole{TableCell{}, TableCell{}};
   addTotals(whole, calls, st.logSeconds, st.logCost);
+  whole.push_back(textCell("whole_log"));
   t.rows.push_back(std::move(whole));
   return t;
 }

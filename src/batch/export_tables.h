@@ -16,13 +16,14 @@ struct Tables;
 
 Table callsTable(const Tables& tables, const std::vector<CallRow>& calls);
 Table boxesTable(const Tables& tables);
-// Months 1-12 (0 first when the log has calls in month 00), then the whole log
-// with an empty month.
-Table monthsTable(const State& st);
+// A row for each month of `months` (a year and a month, or neither for the
+// calls without a valid month), then the whole log with neither; the column
+// `kind` names each row: "month", "no_valid_month" or "whole_log".
+Table monthsTable(const State& st, const std::vector<MonthRow>& months);
 
 // Marks of thousandths, always three decimals: "7.852", "-0.500".
 std::string marksText(std::int64_t thousandths);
-// YYYY-MM-DD of YY-MM-DD; any other text as it is.
+// YYYY-MM-DD of YY-MM-DD; empty for a text that is no calendar date.
 std::string isoDate(std::string_view date);
 // HH:MM:SS of seconds after midnight; outside the day, the seconds as they are.
 std::string clockText(std::int64_t seconds);

@@ -3,13 +3,27 @@
 
 #include <cstdio>
 
+#include "platform/cp437.h"
+
 namespace kuplo {
 namespace {
 
+// A control byte out of a data file shows as its glyph, as in the reports:
+// the table may well be read at a terminal, which would obey it.
+std::string withoutControlBytes(const std::string& utf8) {
+  std::string out;
+  for (char c : utf8) {
+    const auto b = static_cast<unsigned char>(c);
+    out += b < 0x20 ? encodeUtf8(cp437ToUnicode(b)) : std::string(1, c);
+  }
+  return out;
+}
+
 std::string csvField(const TableCell& cell) {
-  if (cell.value.find_first_of(",\"\r\n") == std::string::npos) return cell.value;
+  const std::string value = withoutControlBytes(cell.value);
+  if (value.find_first_of(",\"") == std::string::npos) return value;
   std::string quoted = "\"";
-  for (char c : cell.value) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  for (char c : value) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
   return quoted + "\"";
 }
 

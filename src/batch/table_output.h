@@ -1,5 +1,6 @@
 // A table of named columns written as CSV (RFC 4180: comma, CR LF, fields
-// quoted where needed) or as a JSON array of objects. Texts are UTF-8.
+// quoted where needed) or as a JSON array of objects. Texts are UTF-8; in
+// CSV a control byte within a text is its CP437 glyph, in JSON escaped.
 #pragma once
 
 #include <string>

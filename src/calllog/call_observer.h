@@ -13,7 +13,8 @@ struct ObservedCall {
   std::string_view number;          // as dialled
   std::int64_t start = 0, end = 0;  // seconds after midnight
   std::int64_t seconds = 0;
-  std::int64_t cost = 0;  // thousandths of a mark
+  std::int64_t cost = 0;           // thousandths of a mark
+  std::int64_t connectOffset = 0;  // where the connect line begins in the log
 };
 
 class CallObserver {

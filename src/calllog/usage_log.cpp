@@ -24,6 +24,7 @@
 #include "files/holiday_file.h"
 #include "files/tariff_file.h"
 #include "frame/numbers.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -45,6 +46,7 @@ class LogReading {
       log_.advanceToLineWith("Connected");
       if (log_.atEnd()) break;
       const CallStart call = callStart(log_.current());
+      const std::int64_t connectAt = log_.currentOffset();
       copy(log_.current());
       log_.nextLine();
       copy(log_.current());
@@ -56,7 +58,7 @@ class LogReading {
       st_.lastEndLine.assign(end);
       shownCost_ = st_.logCost;  // the progress shows the calls before this one
       progressPending_ = true;
-      if (box != 0) count(box, call, lineSeconds(end), dialled_);
+      if (box != 0) count(box, call, lineSeconds(end), dialled_, connectAt);
     }
     showProgress();
   }
@@ -97,11 +99,12 @@ class LogReading {
     return box;
   }
 
-  void count(int box, const CallStart& call, std::int64_t end, std::string_view number) {
+  void count(int box, const CallStart& call, std::int64_t end, std::string_view number, std::int64_t connectAt) {
     const CountedCall counted = priceOf(st_, st_.dayTypeMemory, tariffs_, box, call, end);
     countCall(st_, counted);
     if (st_.callObserver)
-      st_.callObserver->callCounted({box, call.dateText(), number, call.seconds, end, counted.duration, counted.cost});
+      st_.callObserver->callCounted(
+          {box, call.dateText(), number, call.seconds, end, counted.duration, counted.cost, connectAt});
   }
 
   State& st_;
@@ -156,14 +159,17 @@ void readUsageLog(State& st) {
       readWhole = log->ok();
     }
   }
-  if (!readWhole) showLogTrouble(st, "Tiedostoa " + st.logFileName + " ei voitu lukea loppuun");
+  st.logReadWhole = readWhole;
+  // A forecast of part of the log would stand in the history as the day's own.
+  if (!readWhole)
+    showLogTrouble(st, "Tiedostoa " + st.logFileName + " ei voitu lukea loppuun, historiaa ei päivitetty"_cp437);
   std::unique_ptr<TrimmedLog> trimmed = reading ? reading->takeTrimmed() : nullptr;
   reading.reset();
   if (st.optionO) replaceLog(st, std::move(trimmed), std::move(log), readWhole);
   log.reset();
 
   const std::int64_t forecast = billingPeriodForecast(st);
-  updateHistory(st, forecast);
+  if (readWhole) updateHistory(st, forecast);
   st.periodForecast = forecast;
 }
 

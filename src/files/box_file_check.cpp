@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "files/file_access.h"
+#include "files/foreign_text.h"
+#include "frame/messages.h"
 #include "platform/cp437_literal.h"
 
 namespace kuplo {
@@ -59,10 +61,6 @@ std::optional<std::size_t> hiddenByCR(const std::vector<std::string>& lines) {
   return std::nullopt;
 }
 
-bool anyLineHas(const std::vector<std::string>& lines, char c) {
-  return std::any_of(lines.begin(), lines.end(), [c](const std::string& l) { return l.find(c) != std::string::npos; });
-}
-
 // Something besides blanks and dashes: a file with boxes to lose.
 bool holdsText(const std::vector<std::string>& lines) {
   return std::any_of(lines.begin(), lines.end(),
@@ -71,13 +69,9 @@ bool holdsText(const std::vector<std::string>& lines) {
 
 // What most likely kept every box from being read; empty when nothing shows.
 std::string whyNoBox(const TariffTable& tariffs, const BoxFileReading& r) {
-  const std::string first = r.lines.empty() ? std::string() : r.lines.front();
-  if (beginsWith(first, "\xFF\xFE") || beginsWith(first, "\xFE\xFF")) return "UTF-16-tavujärjestysmerkki"_cp437;
-  if (anyLineHas(r.lines, '\0')) return "UTF-16?";
-  // Lines end at CR LF or LF, so a CR left inside a line stood alone.
-  if (anyLineHas(r.lines, '\r')) return "rivinvaihtoina pelkkä CR"_cp437;
+  if (std::string why = foreignEncoding(r.lines); !why.empty()) return why;
   if (skippedBlock(tariffs, r)) return "erotin ei ala 10 viivalla";
-  if (r.utf8Mark) return "UTF-8-tavujärjestysmerkki"_cp437;
+  if (r.utf8Mark) return utf8MarkReason();
   return {};
 }
 
@@ -93,7 +87,7 @@ std::string boxFileTrouble(const TariffTable& tariffs, const std::string& fileNa
     return lineLabel(fileName, *line) + "boxi ohitettu (erotin ei ala 10 viivalla)" + kKept;
   if (auto line = hiddenByCR(reading.lines))
     return lineLabel(fileName, *line) + "rivinvaihtona pelkkä CR"_cp437 + kKept;
-  if (reading.utf8Mark) return fileName + ": UTF-8-tavujärjestysmerkki"_cp437 + kKept;
+  if (reading.utf8Mark) return misreadFile(fileName, utf8MarkReason(), "ei muuteta");
   return {};
 }
 

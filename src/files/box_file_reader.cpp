@@ -7,6 +7,7 @@
 #include "files/box_file.h"
 #include "files/box_file_check.h"
 #include "files/file_access.h"
+#include "files/foreign_text.h"
 #include "frame/messages.h"
 #include "platform/cp437_literal.h"
 
@@ -102,9 +103,7 @@ void readBoxFile(State& st) {
     showLoadingError(st, fileUnreadable(*found) + "!");
     return;
   }
-  const std::string_view utf8Mark = "\xEF\xBB\xBF";
-  const bool marked = !lines.empty() && beginsWith(lines.front(), utf8Mark);
-  if (marked) lines.front().erase(0, utf8Mark.size());
+  const bool marked = takeUtf8Mark(lines);
   BoxReader reader(st, *found, lines);
   st.boxCount = reader.readAll();
   if (st.boxFileIncomplete) return;

@@ -95,7 +95,8 @@ std::string reordered(State& st, Layout& layout) {
     // or ended with a short dash line.
     appendLine(text, it->closing ? *it->closing : kWrittenSeparator);
   }
-  if (hasOption(st.commandLine, "/DELBOX")) return text;
+  // A box whose calls lay in the part of the log not read had calls all the same.
+  if (hasOption(st.commandLine, "/DELBOX") && st.logReadWhole) return text;
   for (const auto& block : layout.blocks) {
     if (block.placed || block.lines.empty()) continue;
     appendBlock(text, block);

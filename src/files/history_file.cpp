@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/file_access.h"
+#include "files/foreign_text.h"
 #include "frame/current_date.h"
 #include "frame/messages.h"
 #include "frame/numbers.h"
@@ -33,6 +34,12 @@ void updateHistory(State& st, std::int64_t forecast) {
     if (!readAllLines(st.platform, name, old)) {
       // Replacing it now would lose the earlier days of the period.
       showFileTrouble(st, fileUnreadable(name) + ", historiaa ei päivitetty"_cp437);
+      return;
+    }
+    // Its days would not be read as written, and the rewrite would lose them.
+    const bool marked = takeUtf8Mark(old);
+    if (const std::string why = foreignText(old, marked); !why.empty()) {
+      showFileTrouble(st, misreadFile(name, why, "historiaa ei päivitetty"_cp437));
       return;
     }
     for (const auto& line : old)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/file_access.h"
+#include "files/foreign_text.h"
 #include "frame/messages.h"
 #include "platform/cp437_literal.h"
 
@@ -32,6 +33,11 @@ void readHolidayFile(State& st) {
     st.screen.printCentred(23, fileUnreadable(*found) + "!");
     pauseOrKey(st.console, 1000);
     return;
+  }
+  const bool marked = takeUtf8Mark(lines);
+  if (const std::string why = foreignText(lines, marked); !why.empty()) {
+    st.screen.printCentred(23, misreadFile(*found, why, "arkipyhät voivat olla väärin"_cp437));
+    pauseOrKey(st.console, 1000);
   }
   int count = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {

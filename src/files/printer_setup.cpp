@@ -4,7 +4,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
+#include "files/foreign_text.h"
+#include "frame/messages.h"
 #include "frame/numbers.h"
 #include "frame/state.h"
 #include "platform/ascii_text.h"
@@ -88,6 +92,17 @@ PrinterSetup readPrinterSetup(Platform& platform, std::string& problem) {
     problem = "kuplo.prn: tiedostoa ei voi lukea; oletukset käytössä"_cp437;
     return defaults;
   }
+  std::vector<std::string> lines;
+  for (std::string line; reader->readLine(line);) lines.push_back(line);
+  if (!reader->ok()) {
+    problem = "kuplo.prn: lukuvirhe; oletukset käytössä"_cp437;
+    return defaults;
+  }
+  const bool marked = takeUtf8Mark(lines);
+  if (const std::string why = foreignText(lines, marked); !why.empty()) {
+    problem = misreadFile("kuplo.prn", why, "oletukset käytössä"_cp437);
+    return defaults;
+  }
 
   PrinterSetup setup;
   const std::array<std::string*, 4> sequences = {&setup.headingStart, &setup.headingEnd, &setup.titleStart,
@@ -95,8 +110,8 @@ PrinterSetup readPrinterSetup(Platform& platform, std::string& problem) {
   std::string text;
   int sourceLine = 1;  // the file line the text came from, for messages
   for (int line = 1; line <= 5; ++line) {
-    if (!reader->atEnd()) {
-      reader->readLine(text);
+    if (static_cast<std::size_t>(line) <= lines.size()) {
+      text = lines[static_cast<std::size_t>(line - 1)];
       sourceLine = line;
     }
     const Values values = splitValues(text);
@@ -114,10 +129,6 @@ PrinterSetup readPrinterSetup(Platform& platform, std::string& problem) {
       *sequences[line - 2] = sequenceOf(values, sourceLine, problem);
     }
     if (!problem.empty()) return defaults;
-  }
-  if (!reader->ok()) {
-    problem = "kuplo.prn: lukuvirhe; oletukset käytössä"_cp437;
-    return defaults;
   }
   return setup;
 }

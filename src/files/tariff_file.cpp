@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/file_access.h"
+#include "files/foreign_text.h"
 #include "files/tariff_row.h"
 #include "frame/messages.h"
 #include "platform/cp437_literal.h"
@@ -92,6 +93,9 @@ void readTariffFile(State& st) {
     showLoadingError(st, fileUnreadable(*found) + "!");
     return;
   }
+  const bool marked = takeUtf8Mark(lines);
+  if (const std::string why = foreignText(lines, marked); !why.empty())
+    showLoadingError(st, misreadFile(*found, why, "tariffit voivat olla väärin"_cp437));
   TariffReader(st, *found, lines).readAll();
 }
 

@@ -1,8 +1,13 @@
 // Reading the command line.
 #include "frame/command_line.h"
 
+#include "frame/messages.h"
 #include "frame/state.h"
 #include "platform/ascii_text.h"
+#include "platform/cp437.h"
+#include "platform/file_names.h"
+
+#include <algorithm>
 
 namespace kuplo {
 
@@ -29,10 +34,46 @@ std::optional<std::string> findLogFile(Platform& platform, const std::string& lo
   return platform.findFile(logFileName);
 }
 
-std::optional<std::string> takeCommandLine(State& st, const std::vector<std::string>& args) {
+namespace {
+
+std::string joined(const std::vector<std::string>& args) {
+  std::string line;
+  for (std::size_t i = 0; i < args.size(); ++i) line += (i ? " " : "") + args[i];
+  return line;
+}
+
+// The bytes of the arguments as given that the CP437 name of the log came
+// from: each CP437 character is one character (or one stray byte) of them.
+std::string logNameAsGiven(const std::vector<std::string>& args, const std::vector<std::string>& asGiven) {
+  const std::string line = joined(args);
+  const std::size_t lead = line.size() - withoutLeadingBlanks(line).size();
+  const std::string upper = upperAscii(line.substr(lead));
+  const auto at = upper.find("/FILE");
+  if (at == std::string::npos || at + 6 > upper.size()) return {};
+  const std::size_t from = lead + at + 6;
+  const std::size_t to = std::min(line.find(' ', from), line.size());
+  const std::string given = joined(asGiven);
+  const std::vector<std::size_t> starts = utf8CharacterStarts(given);
+  if (starts.size() != line.size() + 1) return nameOnDisk(line.substr(from, to - from));
+  return given.substr(starts[from], starts[to] - starts[from]);
+}
+
+}  // namespace
+
+std::optional<std::string> takeCommandLine(State& st, const std::vector<std::string>& args,
+                                           const std::vector<std::string>& asGiven) {
   st.commandLine = commandLineOf(args);
   st.logFileName = logFileNameOf(st.commandLine);
-  return findLogFile(st.platform, st.logFileName);
+  const std::string given = asGiven.size() == args.size() ? logNameAsGiven(args, asGiven) : std::string();
+  // A name that CP437 cannot spell is looked up as it was given.
+  st.logNameUnshowable = !given.empty() && upperAscii(given) != upperAscii(nameOnDisk(st.logFileName));
+  if (!st.logNameUnshowable) return findLogFile(st.platform, st.logFileName);
+  if (given.find_first_of("*?") != std::string::npos) return std::nullopt;
+  return st.platform.findFileAsGiven(given);
+}
+
+std::string logNotFound(const State& st) {
+  return st.logNameUnshowable ? unshowableNameNotFound(st.logFileName) : fileNotFound(st.logFileName);
 }
 
 }  // namespace kuplo

@@ -21,6 +21,11 @@ std::optional<std::string> findLogFile(Platform& platform, const std::string& lo
 
 struct State;
 // The command line and the log's name into the state; the log as found.
-std::optional<std::string> takeCommandLine(State& st, const std::vector<std::string>& args);
+// `asGiven`: the same arguments as the user's system gave them, for a log
+// name that CP437 cannot spell; empty when the arguments are all CP437 has.
+std::optional<std::string> takeCommandLine(State& st, const std::vector<std::string>& args,
+                                           const std::vector<std::string>& asGiven = {});
+// The message of a log that is not there.
+std::string logNotFound(const State& st);
 
 }  // namespace kuplo

@@ -24,7 +24,9 @@ struct RunOptions {
   bool optionO = false;
   std::string logFileName;    // upper case, as given
   std::string logFileOnDisk;  // the same file's name in the directory
-  std::string today;          // YY-MM-DD
+  // The log's name as given holds a character that CP437 lacks ("?" in logFileName).
+  bool logNameUnshowable = false;
+  std::string today;  // YY-MM-DD
   int currentMonth = 0;
   int periodFirstMonth = 0;
   // Set by a run without the screen; the interactive run has none.
@@ -58,6 +60,9 @@ struct LogResults {
   std::int64_t lastSeconds = 0;
   std::int64_t lastCost = 0;
   std::int64_t periodForecast = 0;
+  // False when the log could not be read to its end: every total then lacks
+  // the calls of the part not read.
+  bool logReadWhole = true;
 };
 
 // Written by the data files' code (files/) and by the unknown-number dialog.

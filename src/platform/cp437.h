@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/cp437_table.h"
 
@@ -17,6 +18,9 @@ std::string cp437ToUtf8(std::string_view cp437);
 std::string cp437ToVisibleUtf8(std::string_view cp437);
 // Each decoded character that CP437 lacks (and every invalid byte) becomes "?".
 std::string utf8ToCp437(std::string_view utf8);
+// Where each character of utf8ToCp437's result came from in `utf8`: the
+// offset of each, and the end last.
+std::vector<std::size_t> utf8CharacterStarts(std::string_view utf8);
 std::string encodeUtf8(char32_t ch);
 
 }  // namespace kuplo

@@ -10,12 +10,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/ascii_text.h"
@@ -85,6 +88,16 @@ bool isTemporaryName(std::string_view name) {
   for (char c : name.substr(name.size() - kTempRandom))
     if (!std::isalnum(static_cast<unsigned char>(c))) return false;
   return true;
+}
+
+struct LockedDirectory {
+  std::string path;
+  int fd = -1;
+  FileIdentity identity;
+};
+
+void closeAll(const std::vector<LockedDirectory>& locks) {
+  for (const LockedDirectory& lock : locks) ::close(lock.fd);
 }
 
 class BlockLineReader final : public LineReader {
@@ -256,23 +269,60 @@ std::string DirectoryPlatform::currentDirectory() {
 
 // The lock is flock(2) of the directory itself: no lock file to appear among
 // the user's files or to be left behind, and it goes with the process.
-bool DirectoryPlatform::lockDirectory(bool exclusive) {
-  if (lockFd_ < 0) lockFd_ = ::open(directory_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (lockFd_ < 0) return true;
-  for (;;) {
-    if (::flock(lockFd_, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0) {
-      exclusive_ = exclusive;
-      return true;
-    }
-    if (errno == EINTR) continue;
-    return errno != EWOULDBLOCK;
+LockOutcome DirectoryPlatform::lockDirectory(bool exclusive, const std::vector<std::string>& files) {
+  unlockDirectory();
+  std::vector<std::string> directories = {directory_};
+  for (const std::string& name : files) {
+    const std::string path = resolve(name);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) directories.push_back(parentOf(followLinks(path)));
   }
+  std::vector<LockedDirectory> locks;
+  for (const std::string& directory : directories) {
+    LockedDirectory lock{directory, ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), {}};
+    struct stat st {};
+    if (lock.fd < 0 || ::fstat(lock.fd, &st) != 0) {
+      const int error = errno;
+      if (lock.fd >= 0) ::close(lock.fd);
+      closeAll(locks);
+      return {LockOutcome::Kind::Failed, nameOfDirectory(directory), std::strerror(error)};
+    }
+    lock.identity = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+    locks.push_back(std::move(lock));
+  }
+  // One order for every run, so that two runs sharing directories never each hold one the other needs.
+  std::sort(locks.begin(), locks.end(), [](const LockedDirectory& a, const LockedDirectory& b) {
+    return std::pair(a.identity.device, a.identity.inode) < std::pair(b.identity.device, b.identity.inode);
+  });
+  for (std::size_t i = 0; i < locks.size(); ++i) {
+    if (i > 0 && locks[i].identity == locks[i - 1].identity) continue;
+    int rc;
+    do rc = ::flock(locks[i].fd, (exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB);
+    while (rc != 0 && errno == EINTR);
+    if (rc == 0) continue;
+    const int error = errno;
+    const std::string name = nameOfDirectory(locks[i].path);
+    closeAll(locks);
+    if (error == EWOULDBLOCK) return {LockOutcome::Kind::HeldByAnother, name, {}};
+    return {LockOutcome::Kind::Failed, name, std::strerror(error)};
+  }
+  for (const LockedDirectory& lock : locks) lockFds_.push_back(lock.fd);
+  exclusive_ = exclusive;
+  return {};
 }
 
 void DirectoryPlatform::unlockDirectory() {
-  if (lockFd_ >= 0) ::close(lockFd_);  // closing the last descriptor lets the lock go
-  lockFd_ = -1;
+  for (int fd : lockFds_) ::close(fd);  // closing the last descriptor lets the lock go
+  lockFds_.clear();
   exclusive_ = false;
+}
+
+std::string DirectoryPlatform::nameOfDirectory(const std::string& path) {
+  if (path == directory_) return currentDirectory();
+  char* full = ::realpath(path.c_str(), nullptr);
+  const std::string name = full ? full : path;
+  std::free(full);
+  return utf8ToCp437(name);
 }
 
 void DirectoryPlatform::removeStaleTemporaries() {
@@ -289,23 +339,46 @@ void DirectoryPlatform::removeStaleTemporaries() {
   ::closedir(dir);
 }
 
-std::optional<std::string> DirectoryPlatform::findFile(std::string_view upperName) {
-  if (upperName.empty() || upperName.find('/') != std::string_view::npos) return std::nullopt;
+std::optional<std::string> DirectoryPlatform::findEntry(
+    const std::function<std::optional<std::string>(const std::string&)>& nameIfMatching,
+    const std::function<bool(const std::string&)>& preferred) {
   DIR* dir = ::opendir(directory_.c_str());
   if (!dir) return std::nullopt;
   std::optional<std::string> found;
   while (dirent* entry = ::readdir(dir)) {
-    const auto program = nameInCp437(entry->d_name);
-    if (!program) continue;
-    const std::string& name = *program;
-    if (upperAscii(name) != upperName) continue;
+    const std::string onDisk = entry->d_name;
+    const std::optional<std::string> name = nameIfMatching(onDisk);
+    if (!name) continue;
     struct stat st {};
-    if (::stat(resolve(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    // Prefer the lower-case spelling when several letter cases stand side by side.
-    if (!found || name == lowerAscii(upperName)) found = name;
+    if (::stat(resolve(*name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (!found || preferred(onDisk)) found = name;
   }
   ::closedir(dir);
   return found;
+}
+
+std::optional<std::string> DirectoryPlatform::findFile(std::string_view upperName) {
+  if (upperName.empty() || upperName.find('/') != std::string_view::npos) return std::nullopt;
+  const std::string lower = nameOnDisk(lowerAscii(upperName));
+  return findEntry(
+      [&](const std::string& onDisk) -> std::optional<std::string> {
+        const auto name = nameInCp437(onDisk);
+        if (!name || upperAscii(*name) != upperName) return std::nullopt;
+        return name;
+      },
+      // The lower-case spelling when several letter cases stand side by side.
+      [&](const std::string& onDisk) { return onDisk == lower; });
+}
+
+std::optional<std::string> DirectoryPlatform::findFileAsGiven(std::string_view name) {
+  if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
+  return findEntry(
+      [&](const std::string& onDisk) -> std::optional<std::string> {
+        if (upperAscii(onDisk) != upperAscii(name)) return std::nullopt;
+        return nameInCp437(onDisk).value_or(heldAsOnDisk(onDisk));
+      },
+      // The spelling as given when several letter cases stand side by side.
+      [&](const std::string& onDisk) { return onDisk == name; });
 }
 
 bool DirectoryPlatform::exists(const std::string& path) {

@@ -2,7 +2,10 @@
 // live in one directory (the current directory, or a test's own directory).
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -17,10 +20,11 @@ class DirectoryPlatform : public Platform {
   DirectoryPlatform& operator=(const DirectoryPlatform&) = delete;
 
   std::string currentDirectory() override;
-  bool lockDirectory(bool exclusive) override;
+  LockOutcome lockDirectory(bool exclusive, const std::vector<std::string>& files) override;
   void unlockDirectory() override;
   void removeStaleTemporaries() override;
   std::optional<std::string> findFile(std::string_view upperName) override;
+  std::optional<std::string> findFileAsGiven(std::string_view name) override;
   bool exists(const std::string& path) override;
   std::optional<FileIdentity> identify(const std::string& path) override;
   bool writeProtected(const std::string& path) override;
@@ -43,10 +47,18 @@ class DirectoryPlatform : public Platform {
   std::string resolve(const std::string& path) const;
   // A name as it stands on disk, joined to the directory.
   std::string pathOnDisk(const std::string& path) const;
+  // A directory's full name in CP437, for messages.
+  std::string nameOfDirectory(const std::string& path);
+  // The program's name of the regular file among the directory's entries
+  // that `nameIfMatching` gives a name for; of several, one that `preferred`
+  // picks (both are given the entry's name as it stands on disk).
+  std::optional<std::string> findEntry(
+      const std::function<std::optional<std::string>(const std::string&)>& nameIfMatching,
+      const std::function<bool(const std::string&)>& preferred);
 
  private:
   std::string directory_;
-  int lockFd_ = -1;  // the directory itself, open while its lock is held
+  std::vector<int> lockFds_;  // the directories locked, open while their locks are held
   bool exclusive_ = false;
 };
 

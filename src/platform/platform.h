@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/cells.h"
 
@@ -33,6 +34,15 @@ struct FileIdentity {
   std::uint64_t device = 0;
   std::uint64_t inode = 0;
   bool operator==(const FileIdentity&) const = default;
+};
+
+// How taking a directory's lock went.
+struct LockOutcome {
+  enum class Kind { Taken, HeldByAnother, Failed };
+  Kind kind = Kind::Taken;
+  std::string directory;  // CP437: the directory another run holds, or that could not be locked
+  std::string reason;     // Failed: why, in the system's words
+  bool taken() const { return kind == Kind::Taken; }
 };
 
 struct LocalDate {
@@ -114,10 +124,12 @@ class Platform {
 
   // Current directory.
   virtual std::string currentDirectory() = 0;
-  // The directory's advisory lock, held until the platform is gone: exclusive
-  // for a run that may write, shared for runs that only read. False when
-  // another run holds it; a file system that cannot lock counts as free.
-  virtual bool lockDirectory(bool exclusive) = 0;
+  // The advisory lock of the directory and of every directory that a link
+  // among `files` (names in it) leads into, held until unlockDirectory or
+  // the platform is gone: exclusive for a run that may write, shared for
+  // runs that only read. Taken in the order of the directories' device and
+  // inode, never waiting, and all or none.
+  virtual LockOutcome lockDirectory(bool exclusive, const std::vector<std::string>& files) = 0;
   virtual void unlockDirectory() = 0;
   // Removes the temporary files that runs killed while replacing a file left
   // in the directory; does nothing without the exclusive lock.
@@ -125,6 +137,9 @@ class Platform {
   // The name (CP437, as the program spells it) of the directory entry whose upper-cased name equals
   // `upperName`; nullopt when there is none (a name holding "/" is never found).
   virtual std::optional<std::string> findFile(std::string_view upperName) = 0;
+  // The same for a name as the user's system spells it (UTF-8), for a name
+  // that CP437 cannot spell; the name found may then be held as on disk.
+  virtual std::optional<std::string> findFileAsGiven(std::string_view name) = 0;
   // Exact name, as typed by the user (may hold a directory part).
   virtual bool exists(const std::string& path) = 0;
   // The file `path` leads to, links followed; nullopt when there is none.
@@ -162,11 +177,18 @@ class Platform {
   virtual void writeStderr(std::string_view cp437) = 0;
   // Bytes exactly as given.
   virtual void writeStdoutBytes(std::string_view bytes) = 0;
+  // Closes standard output, the last thing a run that wrote there does: why
+  // a write or the close failed (the system's words), empty when all went out.
+  virtual std::string closeStdout() { return {}; }
   // True when the user's locale writes text in UTF-8.
   virtual bool localeIsUtf8() = 0;
   // True when standard output is a terminal, not a file or a pipe.
   virtual bool stdoutIsTerminal() { return false; }
 };
+
+// The one line of a run ended for want of memory: plain ASCII, so that it
+// can be written as it stands when nothing more can be allocated.
+inline constexpr std::string_view kOutOfMemoryLine = "kuplo: muisti loppui, ajo keskeytettiin\n";
 
 // The name a data file is written under: the existing file's own name
 // whatever its letter case, else the lower-case name.

@@ -56,6 +56,7 @@ std::size_t ReadAhead::wait() {
   if (!thread_.joinable()) return std::exchange(result_, 0);
   std::unique_lock lock(mutex_);
   changed_.wait(lock, [&] { return !requested_ && !running_; });
+  if (failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
   const std::size_t n = result_;
   result_ = 0;
   return n;
@@ -71,8 +72,15 @@ void ReadAhead::work() {
     char* into = into_;
     const std::size_t max = max_;
     lock.unlock();
-    const std::size_t n = file_.read(into, max);
+    std::size_t n = 0;
+    std::exception_ptr failure;
+    try {
+      n = file_.read(into, max);
+    } catch (...) {  // thrown on in wait(), on the reader's own thread
+      failure = std::current_exception();
+    }
     lock.lock();
+    failure_ = failure;
     result_ = n;
     running_ = false;
     changed_.notify_all();

@@ -6,6 +6,7 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <exception>
 #include <mutex>
 #include <thread>
 
@@ -23,7 +24,8 @@ class ReadAhead {
 
   // Starts reading up to `max` bytes into `into`, which stays the reader's until wait().
   void start(char* into, std::size_t max);
-  // The bytes the started read gave, as ByteReader::read; 0 when none was started.
+  // The bytes the started read gave, as ByteReader::read; 0 when none was
+  // started. Throws what the read threw.
   std::size_t wait();
 
  private:
@@ -36,6 +38,7 @@ class ReadAhead {
   std::size_t max_ = 0;
   std::size_t result_ = 0;
   bool requested_ = false, running_ = false, stopping_ = false;
+  std::exception_ptr failure_;
   std::thread thread_;
 };
 

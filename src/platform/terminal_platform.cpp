@@ -11,6 +11,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
@@ -86,6 +87,13 @@ struct TerminalPlatform::Impl {
   bool gone = false;  // the terminal hung up: every read from now on is an ending
   std::deque<Key> queue;
   std::string failure;
+  int stdoutError = 0;  // errno of the first write to standard output that failed
+  bool wroteStdout = false;
+
+  void toStdout(std::string_view bytes) {
+    wroteStdout = wroteStdout || !bytes.empty();
+    if (writeAll(STDOUT_FILENO, bytes) < bytes.size() && stdoutError == 0) stdoutError = errno != 0 ? errno : EIO;
+  }
 
   bool tooSmall() const { return LINES < kRows || COLS < kColumns; }
 
@@ -202,7 +210,7 @@ struct TerminalPlatform::Impl {
   }
 };
 
-TerminalPlatform::TerminalPlatform() : impl_(std::make_unique<Impl>()) {}
+TerminalPlatform::TerminalPlatform() : impl_(std::make_unique<Impl>()) { installOutOfMemoryEnding(); }
 
 TerminalPlatform::~TerminalPlatform() { stopScreen(); }
 
@@ -317,11 +325,19 @@ bool TerminalPlatform::print(std::string_view job) {
 
 // A message may quote a file's bytes (a box name, the log's name): its
 // control characters are shown, never obeyed.
-void TerminalPlatform::writeStdout(std::string_view cp437) { writeAll(STDOUT_FILENO, cp437ToVisibleUtf8(cp437)); }
+void TerminalPlatform::writeStdout(std::string_view cp437) { impl_->toStdout(cp437ToVisibleUtf8(cp437)); }
 
 void TerminalPlatform::writeStderr(std::string_view cp437) { writeAll(STDERR_FILENO, cp437ToVisibleUtf8(cp437)); }
 
-void TerminalPlatform::writeStdoutBytes(std::string_view bytes) { writeAll(STDOUT_FILENO, bytes); }
+void TerminalPlatform::writeStdoutBytes(std::string_view bytes) { impl_->toStdout(bytes); }
+
+// As coreutils' close_stdout: a full disk may show only at the close. A
+// standard output closed from the start is no error while nothing went to it.
+std::string TerminalPlatform::closeStdout() {
+  int error = impl_->stdoutError;
+  if (error == 0 && ::close(STDOUT_FILENO) != 0 && (errno != EBADF || impl_->wroteStdout)) error = errno;
+  return error != 0 ? std::strerror(error) : "";
+}
 
 bool TerminalPlatform::stdoutIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }
 

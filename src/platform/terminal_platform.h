@@ -26,6 +26,7 @@ class TerminalPlatform : public DirectoryPlatform {
   void writeStdout(std::string_view cp437) override;
   void writeStderr(std::string_view cp437) override;
   void writeStdoutBytes(std::string_view bytes) override;
+  std::string closeStdout() override;
   bool localeIsUtf8() override;
   bool stdoutIsTerminal() override;
 

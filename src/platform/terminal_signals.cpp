@@ -2,11 +2,16 @@
 // may not touch ncurses or any container).
 #include "platform/terminal_signals.h"
 
+#include "platform/platform.h"
+
 #include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <new>
 
 namespace kuplo {
 namespace {
@@ -20,14 +25,32 @@ std::size_t crashResetLength = 0;
 
 void onEndSignal(int) { endSignal = 1; }
 
+void restoreTerminal() {
+  if (!screenUp) return;
+  ssize_t ignored = ::write(STDOUT_FILENO, crashReset, crashResetLength);
+  (void)ignored;
+  ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &crashModes);
+}
+
 void onCrash(int sig) {
-  if (screenUp) {
-    ssize_t ignored = ::write(STDOUT_FILENO, crashReset, crashResetLength);
-    (void)ignored;
-    ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &crashModes);
-  }
+  restoreTerminal();
   ::signal(sig, SIG_DFL);
   ::raise(sig);
+}
+
+[[noreturn]] void onTerminate() {
+  if (const std::exception_ptr thrown = std::current_exception()) {
+    try {
+      std::rethrow_exception(thrown);
+    } catch (const std::bad_alloc&) {
+      restoreTerminal();
+      ssize_t ignored = ::write(STDERR_FILENO, kOutOfMemoryLine.data(), kOutOfMemoryLine.size());
+      (void)ignored;
+      ::_exit(1);
+    } catch (...) {
+    }
+  }
+  std::abort();
 }
 
 void handle(int sig, void (*handler)(int), int flags) {
@@ -51,6 +74,8 @@ void installSignalHandlers(const termios& savedModes, const std::string& resetSe
 }
 
 void screenStopped() { screenUp = 0; }
+
+void installOutOfMemoryEnding() { std::set_terminate(onTerminate); }
 
 bool takeEndSignal() {
   if (!endSignal) return false;

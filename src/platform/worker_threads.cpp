@@ -2,6 +2,8 @@
 #include "platform/worker_threads.h"
 
 #include <chrono>
+#include <exception>
+#include <utility>
 
 #include "platform/thread_signals.h"
 
@@ -14,8 +16,14 @@ WorkerThreads::WorkerThreads(int count, const std::function<void(int)>& job) {
   running_ = count;
   for (int i = 0; i < count; ++i) {
     threads_.push_back(startQuietThread([this, job, i] {
-      job(i);
+      std::exception_ptr failure;
+      try {
+        job(i);
+      } catch (...) {  // memory ran out, say: it is the starting thread's to end the run
+        failure = std::current_exception();
+      }
       std::lock_guard lock(mutex_);
+      if (failure && !failure_) failure_ = failure;
       --running_;
       ended_.notify_all();
     }));
@@ -29,7 +37,9 @@ WorkerThreads::~WorkerThreads() {
 
 bool WorkerThreads::waitAll(int timeoutMs) {
   std::unique_lock lock(mutex_);
-  return ended_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return running_ == 0; });
+  const bool ended = ended_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return running_ == 0; });
+  if (ended && failure_) std::rethrow_exception(std::exchange(failure_, nullptr));
+  return ended;
 }
 
 }  // namespace kuplo

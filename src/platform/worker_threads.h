@@ -4,6 +4,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -19,13 +20,15 @@ class WorkerThreads {
   WorkerThreads(const WorkerThreads&) = delete;
   WorkerThreads& operator=(const WorkerThreads&) = delete;
 
-  // True when every job has ended; waits at most `timeoutMs` for that.
+  // True when every job has ended; waits at most `timeoutMs` for that. Once
+  // all have ended, throws what a job threw (the first one).
   bool waitAll(int timeoutMs);
 
  private:
   std::mutex mutex_;
   std::condition_variable ended_;
   int running_ = 0;
+  std::exception_ptr failure_;
   std::vector<std::thread> threads_;
 };
 

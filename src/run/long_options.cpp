@@ -24,6 +24,7 @@ std::string usageText(const std::string& moreOptions) {
          "  /DELBOX      poistaa lopuksi kuplo.boxista boksit, joille ei soitettu\n"
          "  -h, --help   tulostaa tämän tekstin\n"
          "  --version    tulostaa version\n"
+         "  --no-lock    ei lukitse hakemistoa: vain kun muuta KUPLOa ei ole käynnissä\n"
          "\n"
          "Ilman näyttöä, skripteille:\n"_cp437 +
          moreOptions +
@@ -67,7 +68,7 @@ std::optional<int> answerHelpOrVersion(Platform& platform, const std::vector<std
 
 std::optional<int> refuseUnknownOption(Platform& platform, const std::vector<std::string>& args) {
   for (const auto& arg : args) {
-    if (arg.starts_with("--")) {
+    if (arg.starts_with("--") && arg != "--no-lock") {
       platform.writeStderr("kuplo: tuntematon valitsin " + arg + " (kuplo --help kertoo valitsimet)\n");
       return 2;
     }

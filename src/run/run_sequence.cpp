@@ -1,6 +1,7 @@
 // The run sequence.
 #include "run/run_sequence.h"
 
+#include <new>
 #include <optional>
 
 #include "batch/batch_options.h"
@@ -22,14 +23,21 @@
 namespace kuplo {
 namespace {
 
-// Steps 1 to 4; the exit status when the run ends here (the message is written).
-std::optional<int> readCommandLine(State& st, const std::vector<std::string>& args) {
-  const auto found = takeCommandLine(st, args);
-  st.optionO = hasOption(st.commandLine, "/O");
+// The files of the directory that the run may replace; a link among them
+// leads to a directory that another run may be writing in.
+std::vector<std::string> filesReplaced(State& st, const std::optional<std::string>& log) {
+  std::vector<std::string> files = {nameForWriting(st.platform, "KUPLO.BOX"), nameForWriting(st.platform, "KUPLO.HIS")};
+  if (st.optionO && log) files.push_back(*log);
+  return files;
+}
+
+// Steps 2 to 4 once the command line is read; the exit status when the run
+// ends here (the message is written).
+std::optional<int> openLog(State& st, const std::optional<std::string>& found) {
   // "newuse" is made before the log's absence is told, but only once it is known not to be the log.
   if (st.optionO && !openTrimmedLog(st, found)) return 1;
   if (!found) {
-    st.platform.writeStdout(fileNotFound(st.logFileName) + "\n");
+    st.platform.writeStdout(logNotFound(st) + "\n");
     return 0;
   }
   st.logFileOnDisk = *found;
@@ -51,17 +59,36 @@ void runSteps(State& st) {
   endProgram(con);
 }
 
-}  // namespace
+// The ending of a run whose answer is what it wrote to standard output: an
+// answer that did not get out is a failure, whatever the run made of it.
+int afterOutput(Platform& platform, int status) {
+  const std::string why = platform.closeStdout();
+  if (why.empty()) return status;
+  platform.writeStderr("kuplo: vakiotulosteeseen kirjoittaminen epäonnistui: "_cp437 + why + "\n");
+  return 1;
+}
 
-int runProgram(State& st, const std::vector<std::string>& args) {
-  if (auto status = answerHelpOrVersion(st.platform, args, batchUsageText())) return *status;
-  if (isBatchRun(args)) return runBatch(st.platform, args);
+// Every ending before the run's own end: "newuse" closed with what it holds,
+// the terminal restored, the message on standard error. Replaced files were
+// written beside their old ones, so each is whole, old or new.
+void endEarly(State& st, std::string_view message) {
+  st.newuse.reset();
+  moveLateLogLines(st);
+  st.platform.stopScreen();
+  if (!message.empty()) st.platform.writeStderr(message);
+}
+
+int runChosen(State& st, const std::vector<std::string>& args, const std::vector<std::string>& asGiven) {
+  if (auto status = answerHelpOrVersion(st.platform, args, batchUsageText())) return afterOutput(st.platform, *status);
+  if (isBatchRun(args)) return afterOutput(st.platform, runBatch(st.platform, args, asGiven));
   if (auto status = refuseUnknownOption(st.platform, args)) return *status;
+  const auto found = takeCommandLine(st, args, asGiven);
+  st.optionO = hasOption(st.commandLine, "/O");
   // One run at a time in a directory: two would write over each other's files.
-  const DirectoryLock held(st.platform, DirectoryLock::Kind::Exclusive);
-  if (!held.taken()) return 1;
+  const DirectoryLock held(st.platform, DirectoryLock::Kind::Exclusive, filesReplaced(st, found), lockingWanted(args));
+  if (!held.goOn()) return 1;
   st.platform.removeStaleTemporaries();
-  if (const auto ended = readCommandLine(st, args)) return *ended;
+  if (const auto ended = openLog(st, found)) return *ended;
   takeToday(st);
   if (!st.platform.startScreen()) {
     const std::string why = st.platform.screenFailure();
@@ -73,13 +100,21 @@ int runProgram(State& st, const std::vector<std::string>& args) {
   try {
     runSteps(st);
   } catch (const ProgramExit& exit) {
-    st.newuse.reset();
-    moveLateLogLines(st);
-    st.platform.stopScreen();
-    if (!exit.message.empty()) st.platform.writeStderr(exit.message + "\n");
+    endEarly(st, exit.message.empty() ? "" : exit.message + "\n");
     status = exit.status;
   }
   return status;
+}
+
+}  // namespace
+
+int runProgram(State& st, const std::vector<std::string>& args, const std::vector<std::string>& asGiven) {
+  try {
+    return runChosen(st, args, asGiven);
+  } catch (const std::bad_alloc&) {
+    endEarly(st, kOutOfMemoryLine);
+    return 1;
+  }
 }
 
 }  // namespace kuplo

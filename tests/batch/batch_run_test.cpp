@@ -81,14 +81,14 @@ TEST(BatchExport, CallsSumToTheBoxAndMonthTotals) {
   ASSERT_EQ(calls[0], (std::vector<std::string>{"date", "start", "end", "seconds", "box", "number", "tariff_group",
                                                 "day_type", "cost"}));
   ASSERT_EQ(boxes[0], (std::vector<std::string>{"box", "tariff_group", "calls", "seconds", "cost"}));
-  ASSERT_EQ(months[0], (std::vector<std::string>{"month", "calls", "seconds", "cost"}));
+  ASSERT_EQ(months[0], (std::vector<std::string>{"year", "month", "calls", "seconds", "cost", "kind"}));
   EXPECT_EQ(calls.size() - 1, 1503u);
   // One call as the log has it: 93-02-03 00:11:09 to 00:47:05 to 90-4524132, a Wednesday.
   EXPECT_EQ(calls[1], (std::vector<std::string>{"1993-02-03", "00:11:09", "00:47:05", "2156", "Yö Helle", "90-4524132",
                                                 "Paikallispuhelu", "3", "3.420"}));
 
   std::map<std::string, long long> cost, seconds, count;
-  std::map<int, long long> monthCost;
+  std::map<std::string, long long> monthCost;  // by year and month, as 1993-2
   long long totalCost = 0;
   for (std::size_t r = 1; r < calls.size(); ++r) {
     const auto& c = calls[r];
@@ -96,7 +96,7 @@ TEST(BatchExport, CallsSumToTheBoxAndMonthTotals) {
     cost[c[4]] += thousandths(c[8]);
     seconds[c[4]] += std::stoll(c[3]);
     ++count[c[4]];
-    monthCost[std::stoi(c[0].substr(5, 2))] += thousandths(c[8]);
+    monthCost[c[0].substr(0, 4) + "-" + std::to_string(std::stoi(c[0].substr(5, 2)))] += thousandths(c[8]);
     totalCost += thousandths(c[8]);
     EXPECT_GE(std::stoi(c[7]), 1);
     EXPECT_LE(std::stoi(c[7]), 8);
@@ -107,10 +107,16 @@ TEST(BatchExport, CallsSumToTheBoxAndMonthTotals) {
     EXPECT_EQ(seconds[box[0]], std::stoll(box[3])) << box[0];
     EXPECT_EQ(cost[box[0]], thousandths(box[4])) << box[0];
   }
+  // February 1993 to January 1994, in the log's order.
   ASSERT_EQ(months.size(), 1u + 12 + 1);
-  for (int m = 1; m <= 12; ++m) EXPECT_EQ(monthCost[m], thousandths(months[m][3])) << m;
+  EXPECT_EQ(months[1][0] + "-" + months[1][1], "1993-2");
+  EXPECT_EQ(months[12][0] + "-" + months[12][1], "1994-1");
+  for (std::size_t m = 1; m <= 12; ++m) {
+    EXPECT_EQ(monthCost[months[m][0] + "-" + months[m][1]], thousandths(months[m][4])) << m;
+    EXPECT_EQ(months[m][5], "month");
+  }
   // The whole log, as the reports' totals line: 1503 calls, (1)62 h 0 min 21 sek, 2885.66 mk.
-  EXPECT_EQ(months.back(), (std::vector<std::string>{"", "1503", "583221", "2885.660"}));
+  EXPECT_EQ(months.back(), (std::vector<std::string>{"", "", "1503", "583221", "2885.660", "whole_log"}));
   EXPECT_EQ(totalCost, 2885660);
 }
 
@@ -136,8 +142,8 @@ TEST(BatchExport, UnknownNumbersAreNamedWithTheirLineAndLeftOutOfEveryTotal) {
             "TELIX.USE rivi " +
                 std::to_string(lines - 1) + ": tuntematon numero 734 5555\n");
   const auto months = parseCsv(b.pf.outBytes);
-  EXPECT_EQ(months.back()[1], "1503");
-  EXPECT_EQ(months[2][1], "116");  // February, where the first one stands
+  EXPECT_EQ(months.back()[2], "1503");
+  EXPECT_EQ(months[1][2], "116");  // February 1993, where the first one stands
   EXPECT_EQ(snapshot(b.dir), before) << "the dialog's box file was written";
 }
 
@@ -155,7 +161,7 @@ TEST(BatchExport, LongLinesCostNoCallAndNoLineNumber) {
   EXPECT_EQ(runBatch(b.pf, {"--export", "months"}), kBatchUnknownNumbers);
   const std::size_t lines = std::count(log.begin(), log.end(), '\n');
   EXPECT_EQ(b.pf.err, "TELIX.USE rivi " + std::to_string(lines - 1) + ": tuntematon numero 734 5555\n");
-  EXPECT_EQ(parseCsv(b.pf.outBytes).back()[1], "1503");
+  EXPECT_EQ(parseCsv(b.pf.outBytes).back()[2], "1503");
 }
 
 TEST(BatchRun, DataFileErrorsGoToStandardErrorAndFatalOnesEndTheRun) {
@@ -180,6 +186,91 @@ TEST(BatchRun, DataFileErrorsGoToStandardErrorAndFatalOnesEndTheRun) {
   test::World none;
   EXPECT_EQ(runBatch(none.pf, {"--export", "calls", "/FILE", "old.use"}), kBatchFailed);
   EXPECT_EQ(none.pf.err, "Tiedostoa OLD.USE ei löydy\n"_cp437);
+}
+
+// A log over two years, with dates a damaged log may hold: each call in
+// exactly one row, the months by year in log order, every exported date a
+// calendar date or empty, and the line of each damaged one told.
+TEST(BatchExport, MonthsByYearAndMonthAndDamagedDatesInARowOfTheirOwn) {
+  test::World b;
+  b.fixture("realistic-1");
+  auto call = [](const std::string& date, const std::string& end) {
+    return test::crlf({date + "  20:00:00  Connected with : Yö Helle, 2400",
+                       date + "  20:00:00  Number #  : 90-4524132", date + "  " + end + "  Elapsed time"});
+  };
+  const std::string log = test::crlf({"93-12-30  00:00:01  Telix usage log"}) + call("93-12-31", "20:01:00") +
+                          call("94-13-02", "20:02:00") + call("94-01-02", "20:03:00") + call("94-1a-12", "20:04:00") +
+                          call("93-12-31", "20:05:00") + call("94-02-30", "20:06:00") + call("94-00-05", "20:07:00");
+  b.dir.write("TELIX.USE", log);
+  b.pf.outBytes.clear();
+  ASSERT_EQ(runBatch(b.pf, {"--export", "months"}), 0) << b.pf.err;
+  EXPECT_EQ(b.pf.outBytes,
+            "year,month,calls,seconds,cost,kind\r\n"
+            "1993,12,2,360,1.320,month\r\n"
+            "1994,1,1,180,0.540,month\r\n"
+            "1994,2,1,360,1.050,month\r\n"
+            ",,3,780,2.420,no_valid_month\r\n"
+            ",,7,1680,5.330,whole_log\r\n");
+  const std::string told =
+      "TELIX.USE rivi 5: päivämäärä 94-13-02 ei kelpaa\n"
+      "TELIX.USE rivi 11: päivämäärä 94-1a-12 ei kelpaa\n"
+      "TELIX.USE rivi 17: päivämäärä 94-02-30 ei kelpaa\n"
+      "TELIX.USE rivi 20: päivämäärä 94-00-05 ei kelpaa\n"_cp437;
+  EXPECT_EQ(b.pf.err, told);
+
+  b.pf.err.clear();
+  const auto calls = exported(b, "calls");
+  ASSERT_EQ(calls.size(), 8u);
+  std::vector<std::string> dates;
+  for (std::size_t r = 1; r < calls.size(); ++r) dates.push_back(calls[r][0]);
+  EXPECT_EQ(dates, (std::vector<std::string>{"1993-12-31", "", "1994-01-02", "", "1993-12-31", "", ""}));
+  EXPECT_EQ(b.pf.err, told);
+
+  b.pf.err.clear();
+  b.pf.outBytes.clear();
+  ASSERT_EQ(runBatch(b.pf, {"--export", "months", "--json"}), 0);
+  EXPECT_NE(
+      b.pf.outBytes.find(R"({"year":null,"month":null,"calls":3,"seconds":780,"cost":2.420,"kind":"no_valid_month"})"),
+      std::string::npos)
+      << b.pf.outBytes;
+  b.pf.err.clear();
+  exported(b, "boxes");
+  EXPECT_EQ(b.pf.err, "") << "the box table has no dates to tell of";
+}
+
+// Part of the log's calls would pass for all of them: no table, status 1.
+TEST(BatchRun, ALogNotReadToItsEndGivesNoAnswer) {
+  for (const test::Fault& fault :
+       {test::Fault{test::Op::ReadBytes, "TELIX.USE", 0, 40000}, test::Fault{test::Op::OpenBytes, "TELIX.USE"}}) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"--export", "calls"}, {"--report", "month"}}) {
+      SCOPED_TRACE(args[1] + (fault.op == test::Op::OpenBytes ? " unreadable" : " broken"));
+      test::World b;
+      b.fixture("realistic-1");
+      b.pf.fail(fault);
+      EXPECT_EQ(runBatch(b.pf, args), kBatchFailed);
+      EXPECT_EQ(b.pf.outBytes, "");
+      EXPECT_EQ(b.pf.err, "Tiedostoa TELIX.USE ei voitu lukea loppuun, historiaa ei päivitetty\n"_cp437);
+    }
+  }
+}
+
+// Holidays read as one (or none) would price every holiday as a weekday without a word.
+TEST(BatchRun, AHolidayFileOfAnotherEditorIsNamedWithTheReason) {
+  std::string crOnly = test::fixtureFile("realistic-1/kuplo.ap");
+  crOnly.erase(std::remove(crOnly.begin(), crOnly.end(), '\n'), crOnly.end());
+  std::string utf16 = "\xFF\xFE";
+  for (char c : test::fixtureFile("realistic-1/kuplo.ap")) utf16 += std::string{c, '\0'};
+  const struct {
+    std::string bytes, reason;
+  } cases[] = {{crOnly, "rivinvaihtoina pelkkä CR"_cp437}, {utf16, "UTF-16-tavujärjestysmerkki"_cp437}};
+  for (const auto& [bytes, reason] : cases) {
+    SCOPED_TRACE(reason);
+    test::World b;
+    b.fixture("realistic-1");
+    b.dir.write("kuplo.ap", bytes);
+    EXPECT_EQ(runBatch(b.pf, {"--report", "box"}), 0);
+    EXPECT_EQ(b.pf.err, "kuplo.ap: " + reason + ", arkipyhät voivat olla väärin\n"_cp437);
+  }
 }
 
 TEST(BatchRun, EveryBatchOptionLeavesTheDirectoryAsItWas) {
@@ -224,6 +315,26 @@ TEST(BatchReport, ControlBytesOfADataFileNeverReachTheTerminal) {
     EXPECT_EQ(text.find('\x1b'), std::string::npos) << utf8;
     EXPECT_EQ(text.find('\x07'), std::string::npos) << utf8;
     EXPECT_NE(text.find(utf8 ? "Ilta\u2190[2J" : "Ilta?[2J"), std::string::npos) << text;
+  }
+}
+
+TEST(BatchExport, ControlBytesOfADataFileAreGlyphsInCsvAndEscapedInJson) {
+  test::World b;
+  b.fixture("realistic-1");
+  std::string boxes = test::fixtureFile("realistic-1/kuplo.box");
+  boxes.replace(boxes.find("Ilta BBS"), 8, std::string("Ilta\x1b[2J\x1b]0;x\x07\0", 15));
+  b.dir.write("kuplo.box", boxes);
+  for (const char* table : {"calls", "boxes"}) {
+    SCOPED_TRACE(table);
+    b.pf.outBytes.clear();
+    ASSERT_EQ(runBatch(b.pf, {"--export", table}), 0);
+    std::string text = b.pf.outBytes;
+    for (auto at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n")) text.erase(at, 2);
+    for (char c : text) ASSERT_GE(static_cast<unsigned char>(c), 0x20) << b.pf.outBytes;
+    EXPECT_NE(text.find("Ilta←[2J←]0;x• "), std::string::npos);
+    b.pf.outBytes.clear();
+    ASSERT_EQ(runBatch(b.pf, {"--export", table, "--json"}), 0);
+    EXPECT_NE(b.pf.outBytes.find("Ilta\\u001b[2J\\u001b]0;x\\u0007\\u0000"), std::string::npos);
   }
 }
 

@@ -4,6 +4,7 @@
 // rsvg-convert, the exit statuses, and a directory that stays as it was.
 #include <fcntl.h>
 #include <iconv.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -37,31 +38,36 @@ struct Result {
   std::string out, err;
 };
 
-// Started without a controlling terminal, standard input from /dev/null.
-Result runIn(const std::string& directory, const std::vector<std::string>& args, const std::string& lang = "C.UTF-8") {
+// Started without a controlling terminal, standard input from /dev/null;
+// standard output to `stdoutTo` when given (then `out` stays empty), its
+// address space limited to `memoryLimit` bytes when given.
+Result runIn(const std::string& directory, const std::vector<std::string>& args, const std::string& lang = "C.UTF-8",
+             const std::string& stdoutTo = "", rlim_t memoryLimit = 0) {
   test::TempDir io;
   EXPECT_FALSE(fakeTimeLibrary().empty()) << "libfaketime.so.1 not found: the date is not fixed";
   Command command(args,
                   {"LANG=" + lang, "TZ=UTC", "PATH=/nonexistent", "HOME=" + io.path(), "FAKETIME=@1994-01-14 19:30:00",
                    "FAKETIME_DONT_FAKE_MONOTONIC=1", "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"});
-  const std::string outName = io.file("out"), errName = io.file("err");
+  const std::string outName = stdoutTo.empty() ? io.file("out") : stdoutTo, errName = io.file("err");
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::setsid();
     const int in = ::open("/dev/null", O_RDONLY);
-    const int out = ::open(outName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int out = ::open(outName.c_str(), O_WRONLY | (stdoutTo.empty() ? O_CREAT | O_TRUNC : 0), 0600);
     const int err = ::open(errName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::dup2(in, 0);
     ::dup2(out, 1);
     ::dup2(err, 2);
     if (::chdir(directory.c_str()) != 0) ::_exit(126);
+    const rlimit limit{memoryLimit, memoryLimit};
+    if (memoryLimit > 0 && ::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(125);
     command.exec();
   }
   int st = 0;
   ::waitpid(pid, &st, 0);
   Result r;
   r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-  r.out = io.read("out");
+  if (stdoutTo.empty()) r.out = io.read("out");
   r.err = io.read("err");
   return r;
 }
@@ -169,8 +175,9 @@ for c in calls:
 for b in boxes:
     assert per_box.get(b['box'], [0, 0, 0]) == [int(b['calls']), int(b['seconds']), mills(b['cost'])], b
 total = months[-1]
-assert total['month'] in ('', None), total
+assert total['month'] in ('', None) and total['year'] in ('', None) and total['kind'] == 'whole_log', total
 assert sum(mills(m['cost']) for m in months[:-1]) == mills(total['cost'])
+assert sum(int(m['calls']) for m in months[:-1]) == int(total['calls'])
 print(len(calls), sum(mills(c['cost']) for c in calls), mills(total['cost']), int(total['calls']))
 )";
 
@@ -313,6 +320,36 @@ TEST(BatchRules, HolidaysAreTheHolidayFileToAFileAndReadableOnATerminal) {
     EXPECT_EQ(shown.find("\r\r"), std::string::npos) << shown;
     for (char c : shown) ASSERT_TRUE(c != '\x84' && c != '\x94') << shown;  // no CP437 byte
   }
+}
+
+// A full disk under standard output: the answer did not get out, and the run says so.
+TEST(BatchRules, AnOutputThatDidNotGetOutIsAFailure) {
+  const DataDir data;
+  for (std::vector<std::string> args : {std::vector<std::string>{"--holidays", "2027"},
+                                        {"--export", "calls"},
+                                        {"--export", "months", "--json"},
+                                        {"--report", "month"},
+                                        {"--report", "graph", "--svg"},
+                                        {"--help"}}) {
+    SCOPED_TRACE(args[0]);
+    const Result r = runIn(data.dir.path(), args, "C.UTF-8", "/dev/full");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "kuplo: vakiotulosteeseen kirjoittaminen epäonnistui: No space left on device\n");
+  }
+}
+
+// A table of 90 000 calls in 64 MiB of address space, where a report of the
+// same log fits: the run ends as a fatal error does, not with an abort.
+TEST(BatchRules, RunningOutOfMemoryEndsWithOneLineAndStatusOne) {
+  test::TempDir dir;
+  writeFiles(dir.path(), realisticFiles(60));
+  const rlim_t limit = rlim_t{64} << 20;
+  const Result report = runIn(dir.path(), {"--report", "month"}, "C.UTF-8", "", limit);
+  EXPECT_EQ(report.status, 0) << report.err;
+  const Result table = runIn(dir.path(), {"--export", "calls"}, "C.UTF-8", "", limit);
+  EXPECT_EQ(table.status, 1);
+  EXPECT_EQ(table.err, "kuplo: muisti loppui, ajo keskeytettiin\n");
+  EXPECT_EQ(table.out, "");
 }
 
 std::map<std::string, std::pair<std::string, fs::file_time_type>> snapshot(const std::string& directory) {

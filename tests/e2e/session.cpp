@@ -181,6 +181,7 @@ void Session::start(const SessionOptions& options) {
     ADD_FAILURE() << "libfaketime.so.1 not found (dpkg -L libfaketime): the date is not fixed";
   std::string preload = fakeTimeLibrary();
   if (options.slowReads) preload += (preload.empty() ? "" : ":") + std::string(KUPLO_SLOW_READS);
+  for (const std::string& library : options.preloads) preload += (preload.empty() ? "" : ":") + library;
   if (!preload.empty()) env.push_back("LD_PRELOAD=" + preload);
   std::vector<std::string> argv = {KUPLO_BINARY};
   argv.insert(argv.end(), options.args.begin(), options.args.end());

@@ -79,6 +79,7 @@ struct SessionOptions {
   // closing sends no SIGHUP.
   bool controllingTerminal = true;
   std::vector<std::string> environment;  // more "NAME=value" entries
+  std::vector<std::string> preloads;     // more libraries preloaded into the program
 };
 
 class Session {

@@ -26,8 +26,10 @@ struct PlainRun {
   std::string stderrText;
 };
 
-// The binary in `directory` without a terminal, its standard error kept.
-PlainRun runWithoutTerminal(const std::string& directory, std::vector<std::string> args) {
+// The binary in `directory` without a terminal, its standard error kept;
+// `preload` is preloaded into it when given.
+PlainRun runWithoutTerminal(const std::string& directory, std::vector<std::string> args,
+                            const std::string& preload = "") {
   int err[2];
   if (::pipe2(err, O_CLOEXEC) != 0) return {};
   std::vector<std::string> argv = {KUPLO_BINARY};
@@ -43,7 +45,8 @@ PlainRun runWithoutTerminal(const std::string& directory, std::vector<std::strin
     ::dup2(err[1], STDERR_FILENO);
     if (::chdir(directory.c_str()) != 0) ::_exit(126);
     char path[] = "PATH=/nonexistent", lang[] = "LANG=C.UTF-8";
-    char* env[] = {path, lang, nullptr};
+    std::string preloading = "LD_PRELOAD=" + preload;
+    char* env[] = {path, lang, preload.empty() ? nullptr : preloading.data(), nullptr};
     ::execve(cargv[0], cargv.data(), env);
     ::_exit(127);
   }
@@ -100,14 +103,14 @@ TEST(SharedDirectory, SecondRunWhileTheFirstWaitsInItsDialogTouchesNothing) {
   EXPECT_FALSE(first.fileExists("newuse"));
 }
 
+// The data files of one box, Alfa BBS, and a log.
+std::vector<std::pair<std::string, std::string>> oneBoxWith(const std::string& log) {
+  return {{"kuplo.tar", kTariffs}, {"kuplo.box", kBoxes}, {"kuplo.ap", "94-01-06\r\n"}, {"TELIX.USE", log}};
+}
+
 TEST(SharedDirectory, ReportsShareTheDirectoryWithEachOtherButNotWithARunThatWrites) {
   test::TempDir dir;
-  for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
-           {"kuplo.tar", kTariffs},
-           {"kuplo.box", kBoxes},
-           {"kuplo.ap", "94-01-06\r\n"},
-           {"TELIX.USE", kHead + call("10:00:00", "Alfa BBS", "111-1111")}})
-    dir.write(name, text);
+  for (const auto& [name, text] : oneBoxWith(kHead + call("10:00:00", "Alfa BBS", "111-1111"))) dir.write(name, text);
   const int held = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   ASSERT_EQ(::flock(held, LOCK_SH), 0);  // as a report running beside them holds it
   const PlainRun report = runWithoutTerminal(dir.path(), {"--report", "box"});
@@ -117,6 +120,58 @@ TEST(SharedDirectory, ReportsShareTheDirectoryWithEachOtherButNotWithARunThatWri
   EXPECT_EQ(interactive.status, 1);
   EXPECT_NE(interactive.stderrText.find("toinen KUPLO on jo käynnissä"), std::string::npos) << interactive.stderrText;
   ::close(held);
+}
+
+// Two directories share one box file through a link. The run in the other
+// directory is refused while the first may still write it, so the number
+// the first one's dialog adds is never lost.
+TEST(SharedDirectory, ARunWhoseBoxFileLinksToABusyDirectoryIsRefused) {
+  SessionOptions o;
+  o.files = oneBoxWith(kHead + call("11:00:00", "DELTA BBS", "444-4444"));
+  Session first(o);
+  ASSERT_TRUE(first.waitForText(7, "Tunnistamaton puh.nro"));
+  test::TempDir other;
+  for (const char* name : {"kuplo.tar", "kuplo.ap"}) other.write(name, first.readFile(name));
+  other.write("TELIX.USE", kHead + call("12:00:00", "Alfa BBS", "111-1111"));
+  ASSERT_EQ(::symlink((first.directory() + "/kuplo.box").c_str(), other.file("kuplo.box").c_str()), 0);
+  for (const std::vector<std::string>& args : {std::vector<std::string>{}, {"/DELBOX"}}) {
+    const PlainRun second = runWithoutTerminal(other.path(), args);
+    EXPECT_EQ(second.status, 1);
+    EXPECT_NE(second.stderrText.find("toinen KUPLO on jo käynnissä hakemistossa "), std::string::npos)
+        << second.stderrText;
+  }
+  first.sendKeys("\x1bOB\r");  // the number goes to Alfa BBS
+  ASSERT_TRUE(first.waitForText(25, "VALITSE TOIMINTO"));
+  first.sendKeys("Q");
+  EXPECT_EQ(first.waitForExit(), 0);
+  EXPECT_NE(first.readFile("kuplo.box").find("111-1111\r\n444-4444\r\n"), std::string::npos)
+      << first.readFile("kuplo.box");
+  const PlainRun afterwards = runWithoutTerminal(other.path(), {"/DELBOX"});
+  EXPECT_EQ(afterwards.status, 1);  // no terminal: it ends before it reads anything
+  EXPECT_EQ(afterwards.stderrText.find("toinen KUPLO"), std::string::npos) << afterwards.stderrText;
+  EXPECT_NE(first.readFile("kuplo.box").find("111-1111\r\n444-4444\r\n"), std::string::npos);
+}
+
+// A file system that cannot lock: the interactive run refuses and says how
+// to run anyway, --no-lock runs it, and a report goes on saying so.
+TEST(SharedDirectory, ALockThatCannotBeTakenIsTold) {
+  SessionOptions o;
+  o.files = oneBoxWith(kHead + call("10:00:00", "Alfa BBS", "111-1111"));
+  o.preloads = {KUPLO_NO_LOCKS};
+  o.args = {"--no-lock"};
+  Session session(o);
+  ASSERT_TRUE(session.waitForText(25, "VALITSE TOIMINTO"));
+  const PlainRun refused = runWithoutTerminal(session.directory(), {}, KUPLO_NO_LOCKS);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.stderrText, "kuplo: hakemistoa " + session.directory() +
+                                    " ei voitu lukita (No locks available), mitään ei muutettu; jos toista KUPLOa ei "
+                                    "ole käynnissä, kuplo --no-lock käynnistyy ilman lukkoa\n");
+  const PlainRun report = runWithoutTerminal(session.directory(), {"--report", "box"}, KUPLO_NO_LOCKS);
+  EXPECT_EQ(report.status, 0);
+  EXPECT_EQ(report.stderrText, "kuplo: hakemistoa " + session.directory() +
+                                   " ei voitu lukita (No locks available), jatketaan ilman lukkoa\n");
+  session.sendKeys("Q");
+  EXPECT_EQ(session.waitForExit(), 0);
 }
 
 // Writes one call at a time until stopped: through a descriptor of its own

@@ -105,6 +105,22 @@ TEST(PrinterSetup, UnusableValuesGiveTheDefaultsAndSayWhere) {
       {test::crlf({"72,10,1" + std::string(400, '0')}), "kuplo.prn, rivi 1:", "16 bitin"},
       // A bad value carried over from line 1 is blamed on line 1.
       {test::crlf({"72,10,80,1,2,3,4,5,999"}), "kuplo.prn, rivi 1:", "999"},
+      // Another editor's file: its values would not be the ones written.
+      {"66,8,80\r27,69\r", "kuplo.prn: rivinvaihtoina pelkk\x84 CR", "oletukset"},
+      {std::string("\xFF\xFE"
+                   "6\0"
+                   "6\0,\0"
+                   "8\0\r\0\n\0",
+                   14),
+       "kuplo.prn: UTF-16-tavuj\x84rjestysmerkki", ""},
+      {std::string("6\0"
+                   "6\0,\0"
+                   "8\0\r\0\n\0",
+                   12),
+       "kuplo.prn: UTF-16?", ""},
+      {"\xEF\xBB\xBF"
+       "66,8,80\r\n",
+       "kuplo.prn: UTF-8-tavuj\x84rjestysmerkki", ""},
   };
   for (const auto& c : cases) {
     test::World w;

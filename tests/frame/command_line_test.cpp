@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/cp437.h"
 #include "platform/cp437_literal.h"
 #include "run/run_sequence.h"
 #include "support/memory_platform.h"
@@ -58,6 +59,35 @@ TEST(RunSequence, MissingLogIsReportedBeforeTheScreen) {
     EXPECT_EQ(w.pf.out, c.message);
     EXPECT_FALSE(w.pf.screenStarted);
     EXPECT_EQ(w.pf.presents, 0);
+  }
+}
+
+// The log's name as the system gave it (UTF-8, or any bytes), where CP437
+// has no letter for a character of it.
+TEST(RunSequence, ALogNameOfACharacterCp437LacksIsLookedUpAsGiven) {
+  struct {
+    std::string onDisk, given;
+    int status;
+    const char* told;  // on standard error ("": the table was written)
+  } cases[] = {
+      {"€uro.use", "€uro.use", 0, ""},
+      {"€uro.use", "€URO.USE", 0, ""},
+      {"x\xE4.use", "x\xE4.use", 0, ""},  // a Latin-1 name on disk
+      {"€uro.use", "€ur.use", 1, "Tiedostoa ?UR.USE ei löydy (nimessä on merkki, jota KUPLO ei osaa näyttää: ?)\n"},
+      {"€uro.use", "€*.use", 1, "Tiedostoa ?*.USE ei löydy (nimessä on merkki, jota KUPLO ei osaa näyttää: ?)\n"},
+      {"?uro.use", "€uro.use", 1, "Tiedostoa ?URO.USE ei löydy (nimessä on merkki, jota KUPLO ei osaa näyttää: ?)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.given);
+    World w;
+    w.fixture("realistic-1");
+    w.dir.write(c.onDisk, w.dir.read("TELIX.USE"));
+    const std::vector<std::string> given = {"--export", "boxes", "/FILE", c.given};
+    std::vector<std::string> args;
+    for (const std::string& arg : given) args.push_back(utf8ToCp437(arg));
+    EXPECT_EQ(runProgram(w.st, args, given), c.status);
+    EXPECT_EQ(cp437ToUtf8(w.pf.err), c.told);
+    EXPECT_EQ(w.pf.outBytes.empty(), c.status != 0);
   }
 }
 

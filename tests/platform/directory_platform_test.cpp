@@ -232,19 +232,69 @@ TEST(DirectoryPlatform, OneWriterOrManyReadersHoldTheDirectory) {
     SCOPED_TRACE(std::to_string(c.firstExclusive) + std::to_string(c.secondExclusive));
     test::TempDir dir;
     MemoryPlatform first(dir.path()), second(dir.path());
-    ASSERT_TRUE(first.lockDirectory(c.firstExclusive));
-    EXPECT_EQ(second.lockDirectory(c.secondExclusive), c.secondGetsIt);
+    ASSERT_TRUE(first.lockDirectory(c.firstExclusive, {}).taken());
+    EXPECT_EQ(second.lockDirectory(c.secondExclusive, {}).taken(), c.secondGetsIt);
     first.unlockDirectory();
-    EXPECT_TRUE(second.lockDirectory(c.secondExclusive));
+    EXPECT_TRUE(second.lockDirectory(c.secondExclusive, {}).taken());
     EXPECT_EQ(entries(dir), std::vector<std::string>{}) << "the lock left a file";
   }
   test::TempDir dir;
   {
     MemoryPlatform gone(dir.path());
-    ASSERT_TRUE(gone.lockDirectory(true));
+    ASSERT_TRUE(gone.lockDirectory(true, {}).taken());
   }
   MemoryPlatform next(dir.path());
-  EXPECT_TRUE(next.lockDirectory(true)) << "a platform that is gone still holds the lock";
+  EXPECT_TRUE(next.lockDirectory(true, {}).taken()) << "a platform that is gone still holds the lock";
+}
+
+// A file shared through a link is one directory's file: the run whose link
+// leads there holds that directory too, whichever run came first.
+TEST(DirectoryPlatform, LinksLockTheDirectoriesTheyLeadInto) {
+  namespace fs = std::filesystem;
+  test::TempDir owner, linking;
+  owner.write("kuplo.box", "boxes");
+  fs::create_symlink(owner.file("kuplo.box"), linking.file("kuplo.box"));
+  fs::create_symlink("../" + fs::path(owner.path()).filename().string() + "/kuplo.his", linking.file("kuplo.his"));
+  linking.write("own.use", "log");
+  const std::string ownerName = fs::canonical(owner.path()).string();
+  struct Case {
+    const char* name;
+    std::vector<std::string> files;  // of the linking run
+    bool linkingFirst;
+  };
+  const Case cases[] = {{"a link to the file", {"kuplo.box"}, false},
+                        {"a link to the file, the linking run first", {"kuplo.box"}, true},
+                        {"a relative link to a file not there yet", {"kuplo.his"}, false},
+                        {"a relative link, the linking run first", {"kuplo.his", "own.use"}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryPlatform inOwner(owner.path()), inLinking(linking.path());
+    MemoryPlatform& first = c.linkingFirst ? inLinking : inOwner;
+    MemoryPlatform& second = c.linkingFirst ? inOwner : inLinking;
+    const std::vector<std::string> firstFiles = c.linkingFirst ? c.files : std::vector<std::string>{};
+    const std::vector<std::string> secondFiles = c.linkingFirst ? std::vector<std::string>{} : c.files;
+    ASSERT_TRUE(first.lockDirectory(true, firstFiles).taken());
+    const LockOutcome refused = second.lockDirectory(true, secondFiles);
+    EXPECT_EQ(refused.kind, LockOutcome::Kind::HeldByAnother);
+    EXPECT_EQ(fs::canonical(refused.directory).string(), ownerName);
+    EXPECT_TRUE(second.lockDirectory(false, secondFiles).kind == LockOutcome::Kind::HeldByAnother);
+    first.unlockDirectory();
+    EXPECT_TRUE(second.lockDirectory(true, secondFiles).taken());
+    EXPECT_FALSE(first.lockDirectory(true, firstFiles).taken()) << "all or none: the second holds both";
+  }
+  // Files that are no links, or links within the directory, lock nothing more.
+  fs::create_symlink("own.use", linking.file("same.use"));
+  MemoryPlatform inOwner(owner.path()), inLinking(linking.path());
+  ASSERT_TRUE(inOwner.lockDirectory(true, {}).taken());
+  EXPECT_TRUE(inLinking.lockDirectory(true, {"own.use", "same.use", "none.use"}).taken());
+}
+
+TEST(DirectoryPlatform, ALockThatCannotBeTakenSaysWhy) {
+  MemoryPlatform gone("/nonexistent-kuplo-directory");
+  const LockOutcome outcome = gone.lockDirectory(true, {});
+  EXPECT_EQ(outcome.kind, LockOutcome::Kind::Failed);
+  EXPECT_EQ(outcome.reason, "No such file or directory");
+  EXPECT_EQ(outcome.directory, "/nonexistent-kuplo-directory");
 }
 
 TEST(DirectoryPlatform, StaleTemporaryFilesOfItsOwnGoUnderTheExclusiveLock) {
@@ -256,13 +306,13 @@ TEST(DirectoryPlatform, StaleTemporaryFilesOfItsOwnGoUnderTheExclusiveLock) {
   for (const auto& name : ours) dir.write(name, "half");
   for (const auto& name : others) dir.write(name, "user's");
   MemoryPlatform shared(dir.path());
-  ASSERT_TRUE(shared.lockDirectory(false));
+  ASSERT_TRUE(shared.lockDirectory(false, {}).taken());
   shared.removeStaleTemporaries();
   EXPECT_EQ(entries(dir).size(), ours.size() + others.size()) << "removed without the exclusive lock";
   shared.unlockDirectory();
 
   MemoryPlatform pf(dir.path());
-  ASSERT_TRUE(pf.lockDirectory(true));
+  ASSERT_TRUE(pf.lockDirectory(true, {}).taken());
   pf.removeStaleTemporaries();
   std::vector<std::string> left = others;
   std::sort(left.begin(), left.end());

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <new>
 #include <string>
 #include <thread>
 #include <vector>
@@ -41,6 +42,28 @@ class SlowText final : public ByteReader {
   std::size_t at_ = 0;
   int delayMs_;
 };
+
+class NoMemory final : public ByteReader {
+ public:
+  std::size_t read(char*, std::size_t) override { throw std::bad_alloc(); }
+  bool ok() const override { return true; }
+};
+
+// What a read threw on the reading thread is thrown to the reader, on its own.
+TEST(ReadAhead, AReadsFailureReachesTheReader) {
+  for (const bool threaded : {true, false}) {
+    NoMemory file;
+    ReadAhead ahead(file, threaded);
+    std::vector<char> block(16);
+    EXPECT_THROW(
+        {
+          ahead.start(block.data(), block.size());
+          ahead.wait();
+        },
+        std::bad_alloc)
+        << threaded;
+  }
+}
 
 TEST(ReadAhead, GivesTheBytesInOrderFromAThreadWithoutSignals) {
   std::string text;

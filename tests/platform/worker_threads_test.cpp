@@ -7,6 +7,7 @@
 #include <signal.h>
 
 #include <atomic>
+#include <new>
 #include <thread>
 #include <vector>
 
@@ -44,6 +45,25 @@ TEST(WorkerThreads, EveryJobOnceOnAThreadWithoutSignals) {
   sigset_t mask;
   pthread_sigmask(SIG_BLOCK, nullptr, &mask);
   EXPECT_FALSE(sigismember(&mask, SIGINT)) << "the caller's own signals were left blocked";
+}
+
+// A job that runs out of memory: the others end as they would, and the
+// starting thread gets the failure, to end the run as a failure of its own.
+TEST(WorkerThreads, AJobsFailureReachesTheStartingThread) {
+  constexpr int kJobs = 5;
+  std::vector<char> ran(kJobs, 0);
+  auto run = [&] {
+    WorkerThreads workers(kJobs, [&](int k) {
+      if (k == 2) throw std::bad_alloc();
+      ran[static_cast<std::size_t>(k)] = 1;
+    });
+    while (!workers.waitAll(10)) {
+    }
+  };
+  EXPECT_THROW(run(), std::bad_alloc);
+#if !KUPLO_PLAIN
+  EXPECT_EQ(ran, (std::vector<char>{1, 1, 0, 1, 1}));
+#endif
 }
 
 }  // namespace

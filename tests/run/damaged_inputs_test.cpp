@@ -16,6 +16,7 @@
 
 #include "frame/state.h"
 #include "platform/cp437.h"
+#include "platform/cp437_literal.h"
 #include "run/run_sequence.h"
 #include "support/screen_rows.h"
 #include "support/world.h"
@@ -129,8 +130,38 @@ TEST(DamagedInputs, UserIsToldAndNoDataFileIsDamaged) {
        .halt = "Sauna BBS:  määrittelemätön tariffi!!!"},
       {.name = "tariff file with CR-only line ends",
        .damage = [](Files& f) { f["kuplo.tar"] = crOnly(f["kuplo.tar"]); },
+       .messages = {"kuplo.tar: rivinvaihtoina pelkkä CR, tariffit voivat olla väärin"},
        .newuseLeft = true,
        .halt = "Sauna BBS:  määrittelemätön tariffi!!!"},
+      {.name = "tariff file in UTF-16 with its byte-order mark",
+       .damage = [](Files& f) { f["kuplo.tar"] = utf16le(f["kuplo.tar"]); },
+       .messages = {"kuplo.tar: UTF-16-tavujärjestysmerkki, tariffit voivat olla väärin"},
+       .newuseLeft = true,
+       .halt = "Sauna BBS:  määrittelemätön tariffi!!!"},
+      {.name = "tariff file with a UTF-8 byte-order mark: read whole",
+       .damage = [](Files& f) { f["kuplo.tar"] = "\xEF\xBB\xBF" + f["kuplo.tar"]; },
+       .messages = {"kuplo.tar: UTF-8-tavujärjestysmerkki, tariffit voivat olla väärin", kAllCalls}},
+      {.name = "holiday file with CR-only line ends",
+       .damage = [](Files& f) { f["kuplo.ap"] = "93-12-24 Jouluaatto\r93-12-25 Joulupäivä\r"_cp437; },
+       .messages = {"kuplo.ap: rivinvaihtoina pelkkä CR, arkipyhät voivat olla väärin", kAllCalls}},
+      {.name = "holiday file in UTF-16 without a byte-order mark",
+       .damage = [](Files& f) { f["kuplo.ap"] = utf16le(f["kuplo.ap"]).substr(2); },
+       .messages = {"kuplo.ap: UTF-16?, arkipyhät voivat olla väärin", kAllCalls}},
+      // Each would lose the period's other days if it were rewritten from what was read.
+      {.name = "history file with CR-only line ends",
+       .damage = [](Files& f) { f["kuplo.his"] = "94-01-13, 12.5 \r94-01-14, 0 \r"; },
+       .messages = {"kuplo.his: rivinvaihtoina pelkkä CR, historiaa ei päivitetty", kAllCalls}},
+      {.name = "history file in UTF-16 with its byte-order mark",
+       .damage = [](Files& f) { f["kuplo.his"] = utf16le("94-01-13, 12.5 \r\n"); },
+       .messages = {"kuplo.his: UTF-16-tavujärjestysmerkki, historiaa ei päivitetty", kAllCalls}},
+      {.name = "history file with a UTF-8 byte-order mark",
+       .damage =
+           [](Files& f) {
+             f["kuplo.his"] =
+                 "\xEF\xBB\xBF"
+                 "94-01-13, 12.5 \r\n";
+           },
+       .messages = {"kuplo.his: UTF-8-tavujärjestysmerkki, historiaa ei päivitetty", kAllCalls}},
       {.name = "tariff file with a 4 MB comment line",
        .damage = [](Files& f) { f["kuplo.tar"] = std::string(4 << 20, 'x') + "\r\n" + f["kuplo.tar"]; },
        .messages = {kAllCalls}},
@@ -261,6 +292,27 @@ TEST(DamagedInputs, UserIsToldAndNoDataFileIsDamaged) {
     for (const auto& name : names)
       ADD_FAILURE() << "left behind: " << name << " (" << dir.read(name).size() << " bytes)";
   }
+}
+
+// What was read of a broken log is no ground for the history or for dropping
+// boxes: a box whose calls stood in the part not read had calls all the same.
+TEST(DamagedInputs, ALogNotReadToItsEndChangesNeitherHistoryNorBoxes) {
+  Files files = soundWorld();
+  files["kuplo.box"] += lines({"Kuu BBS", "Paikallispuhelu", "90-7654321", kDashes});
+  files["kuplo.his"] = "94-01-13, 0 \r\n";  // a sound run adds today's line
+  files["TELIX.USE"] =
+      kLogHead + kCalls +
+      lines({"93-11-04  20:00:00  Connected with : KUU BBS, 14400", "93-11-04  20:00:00  Number #  : 90-7654321",
+             "93-11-04  20:10:00  Elapsed time 0:10:00"});
+  test::World w;
+  for (const auto& [name, bytes] : files) w.dir.write(name, bytes);
+  w.pf.pausesTakeKeys = false;
+  w.pf.fail({test::Op::ReadBytes, "TELIX.USE", 0, kLogHead.size() + kCalls.size()});
+  w.pf.pushKey("Q");
+  EXPECT_EQ(runProgram(w.st, {"/DELBOX"}), 0);
+  EXPECT_TRUE(seen(w.pf, "Tiedostoa TELIX.USE ei voitu lukea loppuun, historiaa ei päivitetty"));
+  EXPECT_EQ(w.dir.read("kuplo.his"), files["kuplo.his"]);
+  EXPECT_NE(w.dir.read("kuplo.box").find("Kuu BBS"), std::string::npos) << w.dir.read("kuplo.box");
 }
 
 // Root reads whatever the mode says, so this one only shows something for

@@ -76,7 +76,7 @@ TEST(SharedDirectory, SecondRunEndsAtOnceTouchingNothing) {
   const test::TempDir& dir = w.dir;
   place(dir, world());
   MemoryPlatform& first = w.pf;
-  ASSERT_TRUE(first.lockDirectory(true));  // a run under way
+  ASSERT_TRUE(first.lockDirectory(true, {}).taken());  // a run under way
   const Files before = snapshot(dir);
   for (const std::vector<std::string>& args : {std::vector<std::string>{"/O"}, {"/O", "/FILE", "b.use"}, {}}) {
     test::FaultPlatform pf(dir.path());  // a second run in the same directory
@@ -94,6 +94,41 @@ TEST(SharedDirectory, SecondRunEndsAtOnceTouchingNothing) {
   w.pf.pushKey("Q");
   EXPECT_EQ(runProgram(w.st, {"/O"}), 0) << "the lock outlived the run that held it";
   EXPECT_EQ(dir.read("TELIX.USE"), kTrimmed);
+}
+
+// Two directories sharing one box file through a link: while a run in one
+// of them may write it, a run in the other is refused, as in one directory;
+// afterwards the second run adds its box to the file the first left.
+TEST(SharedDirectory, ARunWhoseFilesLinkIntoABusyDirectoryIsRefused) {
+  test::World owner;
+  place(owner.dir, world());
+  test::TempDir linking;
+  Files files = world();
+  files.erase("kuplo.box");
+  files["TELIX.USE"] += call("04", "90-7654321");  // the dialog adds a number to the shared file
+  place(linking, files);
+  fs::create_symlink(owner.dir.file("kuplo.box"), linking.file("kuplo.box"));
+  ASSERT_TRUE(owner.pf.lockDirectory(true, {}).taken());  // a run under way in the owner's directory
+  const Files ownerBefore = snapshot(owner.dir), linkingBefore = snapshot(linking);
+  {
+    test::FaultPlatform pf(linking.path());
+    pf.pausesTakeKeys = false;
+    State st(pf);
+    EXPECT_EQ(runProgram(st, {}), 1);
+    EXPECT_FALSE(pf.screenStarted);
+    EXPECT_EQ(cp437ToUtf8(pf.err), "kuplo: toinen KUPLO on jo käynnissä hakemistossa " +
+                                       fs::canonical(owner.dir.path()).string() + ", mitään ei muutettu\n");
+  }
+  EXPECT_EQ(snapshot(owner.dir), ownerBefore);
+  EXPECT_EQ(snapshot(linking), linkingBefore);
+
+  owner.pf.unlockDirectory();
+  test::FaultPlatform pf(linking.path());
+  pf.pausesTakeKeys = false;
+  State st(pf);
+  pf.pushKeys({keys::Enter, "Q"});
+  EXPECT_EQ(runProgram(st, {}), 0);
+  EXPECT_NE(owner.dir.read("kuplo.box").find("90-1234567\r\n90-7654321\r\n"), std::string::npos);
 }
 
 TEST(SharedDirectory, RunRemovesWhatKilledRunsLeftHalfWritten) {

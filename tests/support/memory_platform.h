@@ -34,8 +34,9 @@ class MemoryPlatform : public DirectoryPlatform {
   bool isTerminal = true;
   bool printerWorks = true;
   std::vector<std::string> printJobs;
-  std::string out, err;  // as the program wrote them, CP437
-  std::string outBytes;  // written as bytes
+  std::string out, err;       // as the program wrote them, CP437
+  std::string outBytes;       // written as bytes
+  std::string stdoutFailure;  // what closing standard output reports ("": nothing)
   bool utf8Locale = true;
   bool stdoutTerminal = false;  // standard output a terminal, not a file
   int beeps = 0;
@@ -81,6 +82,7 @@ class MemoryPlatform : public DirectoryPlatform {
   void writeStdout(std::string_view cp437) override { out += cp437; }
   void writeStderr(std::string_view cp437) override { err += cp437; }
   void writeStdoutBytes(std::string_view bytes) override { outBytes += bytes; }
+  std::string closeStdout() override { return stdoutFailure; }
   bool localeIsUtf8() override { return utf8Locale; }
   bool stdoutIsTerminal() override { return stdoutTerminal; }
 

@@ -1,0 +1,22 @@
+// The log's dates as the exports take them: strictly YY-MM-DD, where the
+// reports read a damaged month as well as they can.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace kuplo {
+
+struct CalendarMonth {
+  int year = 0;  // four digits
+  int month = 0;
+  bool operator==(const CalendarMonth&) const = default;
+};
+
+// The year and month of a date that begins with two digits, "-", two digits
+// of 01-12 and "-"; nullopt for any other text ("94-1a-12", "94-13-01").
+std::optional<CalendarMonth> calendarMonthOf(std::string_view date);
+// True for YY-MM-DD of a day that its month has.
+bool isCalendarDate(std::string_view date);
+
+}  // namespace kuplo

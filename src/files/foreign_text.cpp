@@ -1,0 +1,42 @@
+// Byte-order marks, UTF-16 and CR-only line ends in a data file's lines.
+#include "files/foreign_text.h"
+
+#include <algorithm>
+
+#include "files/file_access.h"
+#include "platform/cp437_literal.h"
+
+namespace kuplo {
+namespace {
+
+bool anyLineHas(const std::vector<std::string>& lines, char c) {
+  return std::any_of(lines.begin(), lines.end(), [c](const std::string& l) { return l.find(c) != std::string::npos; });
+}
+
+}  // namespace
+
+bool takeUtf8Mark(std::vector<std::string>& lines) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  if (lines.empty() || !beginsWith(lines.front(), kMark)) return false;
+  lines.front().erase(0, kMark.size());
+  return true;
+}
+
+std::string foreignEncoding(const std::vector<std::string>& lines) {
+  const std::string first = lines.empty() ? std::string() : lines.front();
+  if (beginsWith(first, "\xFF\xFE") || beginsWith(first, "\xFE\xFF")) return "UTF-16-tavujärjestysmerkki"_cp437;
+  if (anyLineHas(lines, '\0')) return "UTF-16?";
+  // Lines end at CR LF or LF, so a CR left inside a line stood alone.
+  if (anyLineHas(lines, '\r')) return "rivinvaihtoina pelkkä CR"_cp437;
+  return {};
+}
+
+std::string foreignText(const std::vector<std::string>& lines, bool utf8Mark) {
+  std::string why = foreignEncoding(lines);
+  if (why.empty() && utf8Mark) why = utf8MarkReason();
+  return why;
+}
+
+std::string utf8MarkReason() { return "UTF-8-tavujärjestysmerkki"_cp437; }
+
+}  // namespace kuplo
