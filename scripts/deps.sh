@@ -3,6 +3,10 @@
 # KUPLO_WITH_SANITIZERS=1 adds clang and its runtimes, for the sanitizer and fuzz builds.
 set -euo pipefail
 packages=(g++ cmake make git pkg-config libncurses-dev libgtest-dev libvterm-dev faketime python3 librsvg2-bin clang-format)
+# Printing: cairo and fontconfig render the PDF page, DejaVu Sans Mono is its
+# font; the printing tests start a CUPS scheduler of their own and read the
+# pages back with pdftotext and ps2ascii.
+packages+=(libcairo2-dev libfontconfig-dev fonts-dejavu-core cups cups-client cups-bsd poppler-utils ghostscript)
 [ "${KUPLO_WITH_SANITIZERS:-0}" = 1 ] && packages+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -34,8 +34,9 @@ class MemoryPlatform : public DirectoryPlatform {
   bool isTerminal = true;
   bool printerWorks = true;
   std::vector<std::string> printJobs;
-  std::string out, err;  // as the program wrote them, CP437
-  std::string outBytes;  // written as bytes
+  std::vector<int> printPageLengths;  // one for each job, as given with it
+  std::string out, err;               // as the program wrote them, CP437
+  std::string outBytes;               // written as bytes
   bool utf8Locale = true;
   int beeps = 0;
   int presents = 0;
@@ -74,7 +75,7 @@ class MemoryPlatform : public DirectoryPlatform {
   bool endRequested() override;
   LocalDate today() override { return date; }
   std::int64_t monotonicMs() override { return clockMs += clockTickMs; }
-  bool print(std::string_view job) override;
+  bool print(std::string_view job, int pageLength) override;
   int processorCount() override { return processors; }
   std::int64_t bytesPerThread() override { return rangeBytes; }
   void writeStdout(std::string_view cp437) override { out += cp437; }
