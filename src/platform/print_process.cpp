@@ -81,13 +81,15 @@ bool feed(int fd, std::string_view bytes, const std::function<bool()>& stop) {
 
 enum class Ending { Exited, Failed, GivenUp };
 
+// The looks come quickly at first: a helper that has written its answer, or
+// an lp that has handed its job on, is gone within a millisecond or two.
 Ending await(pid_t pid, int& status, const std::function<bool()>& stop) {
-  for (;;) {
+  for (int wait = 1;; wait = std::min(2 * wait, kLookMs)) {
     const pid_t got = ::waitpid(pid, &status, WNOHANG);
     if (got == pid) return Ending::Exited;
     if (got < 0 && errno != EINTR) return Ending::Failed;
     if (stopped(stop)) return Ending::GivenUp;
-    ::poll(nullptr, 0, kLookMs);
+    ::poll(nullptr, 0, wait);
   }
 }
 
