@@ -8,13 +8,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "support/command_output.h"
 #include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
@@ -116,14 +116,9 @@ bool CupsScheduler::start() {
 
 std::optional<std::string> CupsScheduler::tool(const std::string& command) const {
   const std::string line = "CUPS_SERVER='" + server() + "' HOME='" + file("home") + "' LC_ALL=C " + command + " 2>&1";
-  FILE* p = ::popen(line.c_str(), "r");
-  if (!p) return std::nullopt;
-  std::string out;
-  std::array<char, 4096> buffer{};
-  for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), p)) > 0;) out.append(buffer.data(), n);
-  const int status = ::pclose(p);
-  if (status != 0) return std::nullopt;
-  return out;
+  test::CommandOutput run = test::runCommand(line);
+  if (run.status != 0) return std::nullopt;
+  return run.out;
 }
 
 bool CupsScheduler::addQueue(const std::string& name, const std::string& model, const std::string& more) const {

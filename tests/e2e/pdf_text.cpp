@@ -1,31 +1,17 @@
 // pdftotext and pdfinfo (poppler-utils) on a PDF written to a temporary file.
 #include "e2e/pdf_text.h"
 
-#include <cstdio>
-
 #include "platform/cp437.h"
+#include "support/command_output.h"
 #include "support/temp_dir.h"
 
 namespace kuplo::e2e {
-namespace {
-
-std::string outputOf(const std::string& command) {
-  std::string out;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
-    ::pclose(p);
-  }
-  return out;
-}
-
-}  // namespace
 
 PdfReading readPdf(const std::string& bytes) {
   test::TempDir dir;
   dir.write("page.pdf", bytes);
-  return {outputOf("pdftotext -layout " + dir.file("page.pdf") + " - 2>&1"),
-          outputOf("pdfinfo " + dir.file("page.pdf"))};
+  return {test::runCommand("pdftotext -layout " + dir.file("page.pdf") + " - 2>&1").out,
+          test::runCommand("pdfinfo " + dir.file("page.pdf")).out};
 }
 
 std::vector<std::string> inkedLines(const std::string& utf8) {

@@ -21,6 +21,12 @@ const std::string kDriver = "lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd";
 
 std::string expectedFile(const std::string& name) { return readWholeFile(kFixture + "/expected/" + name); }
 
+// The print menu's K and G, and the jobs the fixture expects of them.
+const struct {
+  const char* keys;
+  const char* job;
+} kJobs[] = {{"TK", "print_K.bin"}, {"TG", "print_G.bin"}};
+
 SessionOptions spoolerRun(const CupsScheduler& cups, const std::string& destination) {
   SessionOptions o;
   o.files = filesOf(kFixture);
@@ -46,13 +52,9 @@ TEST(Spooler, MonthReportAndGraphOnADriverQueueArePagesWhoseTextReadsBack) {
   ASSERT_TRUE(cups.tool("lpadmin -d sivut"));
   Session session(spoolerRun(cups, ""));
   waitForSummary(session);
-  const struct {
-    const char* keys;
-    const char* job;
-  } jobs[] = {{"TK", "print_K.bin"}, {"TG", "print_G.bin"}};
-  for (std::size_t n = 0; n < std::size(jobs); ++n) {
-    SCOPED_TRACE(jobs[n].keys);
-    session.sendKeys(jobs[n].keys);
+  for (std::size_t n = 0; n < std::size(kJobs); ++n) {
+    SCOPED_TRACE(kJobs[n].keys);
+    session.sendKeys(kJobs[n].keys);
     const std::vector<int> done = cups.completedJobs("sivut", n + 1);
     ASSERT_EQ(done.size(), n + 1) << "the job did not come through; scheduler log:\n"
                                   << readWholeFile(cups.file("log/error_log"));
@@ -62,7 +64,7 @@ TEST(Spooler, MonthReportAndGraphOnADriverQueueArePagesWhoseTextReadsBack) {
     EXPECT_NE(ours.info.find("Pages:           1\n"), std::string::npos) << ours.info;
     EXPECT_NE(ours.info.find("Page size:       612 x 792 pts"), std::string::npos) << ours.info;
     const PdfReading printed = readPdf(cups.deviceOutput("sivut"));
-    EXPECT_EQ(inkedLines(printed.text), jobInkedLines(expectedFile(jobs[n].job))) << printed.text;
+    EXPECT_EQ(inkedLines(printed.text), jobInkedLines(expectedFile(kJobs[n].job))) << printed.text;
     waitForSummary(session);
   }
   EXPECT_FALSE(session.fileExists("kuplo.prt"));
@@ -75,16 +77,12 @@ TEST(Spooler, RawQueueGetsTodaysJobByteForByte) {
   ASSERT_TRUE(cups.addQueue("raaka", "raw"));
   Session session(spoolerRun(cups, "raaka"));
   waitForSummary(session);
-  const struct {
-    const char* keys;
-    const char* job;
-  } jobs[] = {{"TK", "print_K.bin"}, {"TG", "print_G.bin"}};
-  for (std::size_t n = 0; n < std::size(jobs); ++n) {
-    SCOPED_TRACE(jobs[n].keys);
-    session.sendKeys(jobs[n].keys);
+  for (std::size_t n = 0; n < std::size(kJobs); ++n) {
+    SCOPED_TRACE(kJobs[n].keys);
+    session.sendKeys(kJobs[n].keys);
     const std::vector<int> done = cups.completedJobs("raaka", n + 1);
     ASSERT_EQ(done.size(), n + 1);
-    EXPECT_TRUE(cups.spooledDocument(done.back()) == expectedFile(jobs[n].job));
+    EXPECT_TRUE(cups.spooledDocument(done.back()) == expectedFile(kJobs[n].job));
     waitForSummary(session);
   }
   quit(session);

@@ -3,26 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "platform/cp437_literal.h"
+#include "support/command_output.h"
 #include "support/temp_dir.h"
 
 namespace kuplo {
 namespace {
 
-std::string outputOf(const std::string& command) {
-  std::string out;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, p)) > 0;) out.append(buffer, n);
-    ::pclose(p);
-  }
-  return out;
-}
+std::string outputOf(const std::string& command) { return test::runCommand(command).out; }
 
 struct Word {
   double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
