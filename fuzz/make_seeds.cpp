@@ -121,6 +121,31 @@ void writeSeeds(Writer& out, const DataSet& d) {
                       std::string("\rUusi boxi\r\0P\r\r", 16)}));
 }
 
+// The print jobs a data set expects (print_*.bin), behind their page length.
+void writePrintJobs(Writer& out, const fs::path& dir) {
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with("print_") && name.ends_with(".bin"))
+      out.seed("printed_page", name, std::string(1, '\x42') + readFile(entry.path()));
+  }
+}
+
+// The helpers' answers for a raw queue, a driver queue with a media, one
+// that only its PPD describes, and a spooler that knows no destination.
+void writeSpoolerAnswers(Writer& out) {
+  const std::vector<std::pair<std::string, std::vector<std::string>>> answers = {
+      {"raw", {"system default destination: matriisi\n", "copies=1 printer-make-and-model='Local Raw Printer'\n"}},
+      {"media",
+       {"system default destination: laser\n",
+        "media=iso_a4_210x297mm printer-info='Kari\\'s' printer-make-and-model='HP LaserJet 4'\n"}},
+      {"ppd",
+       {"", "printer-make-and-model='Generic PDF Printer'\n", "PageSize/Media Size: Letter *Custom.21x29.7cm\n",
+        "laser/kaksi"}},
+      {"none", {"no system default destination\n"}},
+  };
+  for (const auto& [name, parts] : answers) out.seed("spooler_answers", name, joinParts(parts));
+}
+
 void writeCommandLines(Writer& out) {
   const std::vector<std::pair<std::string, std::string>> lines = {
       {"none", ""},
@@ -145,7 +170,9 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     before = load(argv[i], before);
     writeSeeds(out, before);
+    writePrintJobs(out, argv[i]);
   }
   writeCommandLines(out);
+  writeSpoolerAnswers(out);
   return 0;
 }

@@ -7,6 +7,10 @@ packages=(g++ cmake make git pkg-config libncurses-dev libgtest-dev libvterm-dev
 packages+=(gettext locales)
 # mandoc and groff check the manual page (ctest entry man_page).
 packages+=(mandoc groff-base)
+# Printing: cairo and fontconfig render the PDF page, DejaVu Sans Mono is its
+# font; the printing tests start a CUPS scheduler of their own and read the
+# pages back with pdftotext.
+packages+=(libcairo2-dev libfontconfig-dev fonts-dejavu-core cups cups-client cups-bsd poppler-utils)
 [ "${KUPLO_WITH_SANITIZERS:-0}" = 1 ] && packages+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

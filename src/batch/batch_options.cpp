@@ -14,7 +14,7 @@
 namespace kuplo {
 namespace {
 
-constexpr std::array<std::string_view, 5> kFlags = {"--report", "--export", "--holidays", "--json", "--svg"};
+constexpr std::array<std::string_view, 6> kFlags = {"--report", "--export", "--holidays", "--json", "--svg", "--pdf"};
 
 bool isFlag(std::string_view arg, std::string_view flag) {
   return arg == flag || (arg.size() > flag.size() && arg.starts_with(flag) && arg[flag.size()] == '=');
@@ -77,9 +77,10 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args) {
   Reading r;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    bool known = arg == "--json" || arg == "--svg" || arg == "--no-lock";
+    bool known = arg == "--json" || arg == "--svg" || arg == "--pdf" || arg == "--no-lock";
     if (arg == "--json") r.o.json = true;
     if (arg == "--svg") r.o.svg = true;
+    if (arg == "--pdf") r.o.pdf = true;
     for (auto [flag, kind] : {std::pair{"--report", BatchOptions::Kind::Report},
                               {"--export", BatchOptions::Kind::Export},
                               {"--holidays", BatchOptions::Kind::Holidays}}) {
@@ -98,6 +99,8 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args) {
   if (o.json && o.kind != BatchOptions::Kind::Export) r.fail("--json käy vain valitsimen --export kanssa"_cp437);
   if (o.svg && !(o.kind == BatchOptions::Kind::Report && (o.what == "graph" || o.what == "month")))
     r.fail("--svg käy vain valitsimien --report graph ja --report month kanssa"_cp437);
+  if (o.pdf && (o.kind != BatchOptions::Kind::Report || o.svg))
+    r.fail("--pdf käy vain valitsimen --report kanssa, ilman valitsinta --svg"_cp437);
   const std::string line = commandLineOf(args);
   for (const char* dos : {"/O", "/DELBOX"})
     if (hasOption(line, dos))
@@ -110,6 +113,9 @@ std::string batchUsageText() {
          "                         raportti vakiotulosteeseen, kuten se tulostuisi\n"
          "  --report graph|month --svg\n"
          "                         laskutuskauden tai kuukausien kaavio SVG-kuvana\n"
+         "  --report box|month|day|graph|all --pdf\n"
+         "                         raportti PDF-sivuna, kuten se tulostuisi ajurilliselle\n"
+         "                         tulostimelle (A4, kuplo.prn:n sivun pituus)\n"
          "  --export calls|boxes|months [--json] [/FILE nimi]\n"
          "                         puhelut, boxit tai kuukaudet CSV- tai JSON-taulukkona\n"
          "  --holidays VUOSI       vuoden arkipyhät kuplo.ap:n muodossa (1992-2091)\n"

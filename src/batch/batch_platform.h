@@ -49,7 +49,7 @@ class BatchPlatform : public Platform {
   bool renameOver(const std::string& from, const std::string& to) override;
   bool removeFile(const std::string& path) override { return held_.erase(path) > 0; }
 
-  bool print(std::string_view) override { return false; }
+  bool print(std::string_view, int) override { return false; }
 
   void writeStdout(std::string_view cp437) override { real_.writeStdout(cp437); }
   void writeStderr(std::string_view cp437) override { real_.writeStderr(cp437); }

@@ -16,6 +16,10 @@
 #include "frame/directory_lock.h"
 #include "frame/messages.h"
 #include "frame/state.h"
+#include "platform/cp437_literal.h"
+#include "platform/pdf_pages.h"
+#include "reports/graph.h"
+#include "reports/printed_reports.h"
 
 namespace kuplo {
 namespace {
@@ -58,6 +62,16 @@ std::string holidaysOutput(Platform& platform, int year) {
   return textForLocale(withLfLineEnds(text), platform.localeIsUtf8());
 }
 
+// The page that a printer with a driver gets, on A4: kuplo.prn's page length,
+// margin, line length and heading codes, as the print menu's job has them.
+std::string pdfReport(State& st, const BatchOptions& o) {
+  const char choice = reportJob(o.what);
+  if (choice == 'G') drawGraph(st, 1);
+  const PrintJob job = wholePrintJob(st, choice);
+  for (const std::string& notice : job.notices) st.platform.writeStderr("kuplo: " + notice + "\n");
+  return renderPdfPages(job.bytes, pageLines(job), kA4);
+}
+
 std::string output(State& st, const BatchOptions& o, const BatchCalls& calls) {
   if (o.kind == BatchOptions::Kind::Export) return exportText(st, o, calls);
   if (o.svg) return o.what == "graph" ? graphSvg(st) : monthSvg(st);
@@ -90,7 +104,12 @@ int runBatch(Platform& platform, const std::vector<std::string>& args, const std
   if (!findLog(*st, found) || !readData(*st, pf)) return kBatchFailed;
   // The exports' dates: each one a calendar date or empty, and the call's line told.
   tellCallTrouble(*st, calls, options.kind == BatchOptions::Kind::Export && options.what != "boxes");
-  pf.writeStdoutBytes(output(*st, options, calls));
+  const std::string out = options.pdf ? pdfReport(*st, options) : output(*st, options, calls);
+  if (out.empty() && options.pdf) {
+    pf.writeStderr("kuplo: PDF-sivua ei voitu tehdä (cairo tai fontconfig ei toiminut)\n"_cp437);
+    return kBatchFailed;
+  }
+  pf.writeStdoutBytes(out);
   return calls.unknown().empty() ? 0 : kBatchUnknownNumbers;
 }
 

@@ -170,7 +170,8 @@ class Platform {
 
   // Printer: the whole job; false when it could not be handed on, or when
   // an ending (see endRequested) came before the printer had taken it.
-  virtual bool print(std::string_view job) = 0;
+  // `pageLength` lines make a page where the job is drawn as pages.
+  virtual bool print(std::string_view job, int pageLength) = 0;
 
   // The process's own output, given in CP437 and written as UTF-8.
   virtual void writeStdout(std::string_view cp437) = 0;

@@ -1,7 +1,9 @@
-// Handing a job to a program's standard input (the printer spooler).
+// Handing a job to a program's standard input (the printer spooler), and
+// asking the spooler's helper programs.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,5 +18,13 @@ namespace kuplo {
 // the program: false is returned at once and the program is left to finish
 // on its own.
 bool runWithInput(const std::vector<std::string>& argv, std::string_view input, const std::function<bool()>& stop = {});
+
+// Starts `argv` the same way, with nothing on its standard input, its
+// standard error discarded and the C locale, so that its words are the
+// ones its output is read for. Its standard output (up to 1 MiB), or nullopt
+// when it could not be started or did not exit with status 0. `stop`, and
+// `timeLimitMs` passing, give up on it: it is killed and nullopt returned.
+std::optional<std::string> runForOutput(const std::vector<std::string>& argv, int timeLimitMs,
+                                        const std::function<bool()>& stop = {});
 
 }  // namespace kuplo

@@ -22,7 +22,9 @@
 #include "platform/cp437.h"
 #include "platform/cp437_literal.h"
 #include "platform/descriptor_io.h"
+#include "platform/pdf_pages.h"
 #include "platform/print_process.h"
+#include "platform/spooler_query.h"
 #include "platform/terminal_colours.h"
 #include "platform/terminal_glyphs.h"
 #include "platform/terminal_keys.h"
@@ -32,6 +34,9 @@ namespace kuplo {
 namespace {
 
 constexpr int kSliceMs = 50;  // longest wait before a signal is noticed
+// A spooler that takes longer to describe a queue counts as one that cannot
+// be asked; its helpers answer in milliseconds.
+constexpr int kSpoolerAnswerMs = 5000;
 
 // The notice of a terminal too small for the screen, naming both sizes.
 std::string tooSmallNotice(int width, int height) {
@@ -319,8 +324,20 @@ std::int64_t TerminalPlatform::monotonicMs() {
 
 // F10 or an ending signal while lp is fed or awaited gives up on lp (it is
 // left to finish on its own) and the job goes to kuplo.prt like a refused one.
-bool TerminalPlatform::print(std::string_view job) {
-  return runWithInput({"lp", "-s", "-o", "raw"}, job, [this] { return endRequested(); });
+// A raw queue, and a spooler that cannot be asked, get the job's own bytes;
+// any other queue has a driver, which would print those bytes as nothing or
+// as garbage, and gets the job drawn as PDF pages.
+bool TerminalPlatform::print(std::string_view job, int pageLength) {
+  const auto stop = [this] { return endRequested(); };
+  const SpoolerQueue queue =
+      askSpooler([&stop](const std::vector<std::string>& argv) { return runForOutput(argv, kSpoolerAnswerMs, stop); },
+                 [](const char* name) -> std::optional<std::string> {
+                   const char* value = std::getenv(name);
+                   return value ? std::optional<std::string>(value) : std::nullopt;
+                 });
+  if (!queue.rendered) return runWithInput({"lp", "-s", "-o", "raw"}, job, stop);
+  const std::string pdf = renderPdfPages(job, pageLength, queue.paper);
+  return !pdf.empty() && runWithInput({"lp", "-s", "-o", "document-format=application/pdf"}, pdf, stop);
 }
 
 // A message may quote a file's bytes (a box name, the log's name): its

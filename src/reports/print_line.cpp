@@ -2,6 +2,7 @@
 #include "reports/print_line.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "frame/numbers.h"
 
@@ -26,8 +27,12 @@ void printEmptyLines(PrintJob& job, int count) {
 }
 
 void fillPage(PrintJob& job) {
-  const std::int64_t page = roundHalfEven(job.setup.pageLength);
-  if (page > job.linesPrinted) printEmptyLines(job, static_cast<int>(page - job.linesPrinted));
+  const int page = pageLines(job);
+  if (page > job.linesPrinted) printEmptyLines(job, page - job.linesPrinted);
+}
+
+int pageLines(const PrintJob& job) {
+  return static_cast<int>(std::clamp<std::int64_t>(roundHalfEven(job.setup.pageLength), 0, INT_MAX));
 }
 
 }  // namespace kuplo

@@ -27,5 +27,7 @@ void printEmptyLines(PrintJob& job, int count);
 // Empty lines up to the page length; never a form feed, and nothing when the
 // job already filled the page.
 void fillPage(PrintJob& job);
+// The set-up's page length as a count of lines.
+int pageLines(const PrintJob& job);
 
 }  // namespace kuplo

@@ -124,10 +124,9 @@ void graphPart(State& st, PrintJob& job) {
   for (int row = 6; row <= 23; ++row) printLine(job, st.screen.rowText(row, 6, 74));
 }
 
-std::vector<std::string> finish(State& st, PrintJob& job) {
-  fillPage(job);
+std::vector<std::string> handOverJob(State& st, PrintJob& job) {
   std::vector<std::string> notices = std::move(job.notices);
-  if (std::string told = handOver(st, job.bytes); !told.empty()) notices.push_back(told);
+  if (std::string told = handOver(st, job.bytes, pageLines(job)); !told.empty()) notices.push_back(told);
   return notices;
 }
 
@@ -159,11 +158,18 @@ std::vector<std::string> runPrintJob(State& st, char choice) {
     s.printAt(25, 2, std::string(78, ' '));
     s.printAt(25, 5, "Odota, tulostan");
   }
-  PrintJob job = startJob(st);
-  composeJob(st, job, choice);
-  auto notices = finish(st, job);
+  PrintJob job = wholePrintJob(st, choice);
+  auto notices = handOverJob(st, job);
   if (choice == 'G') s.setColour(15, 0);
   return notices;
+}
+
+PrintJob wholePrintJob(State& st, char choice) {
+  PrintJob job = startJob(st);
+  if (!isJob(choice)) return job;
+  composeJob(st, job, choice);
+  fillPage(job);
+  return job;
 }
 
 std::string printJobLines(State& st, char choice, const PrinterSetup& setup, bool widenFigures) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/printer_setup.h"
+#include "reports/print_line.h"
 
 namespace kuplo {
 
@@ -23,6 +24,9 @@ void printGraph(State& st);
 // The job of choice B, K, P, A or G without the telling: the notices for the
 // caller to show once the screen is back in order.
 std::vector<std::string> runPrintJob(State& st, char choice);
+// That job as the printer gets it, kuplo.prn read and the page filled, handed
+// to no one; its notices say what went amiss with kuplo.prn.
+PrintJob wholePrintJob(State& st, char choice);
 // The lines of that job with `setup`, CR LF after each, without the page fill
 // and handed to no one (the graph is the one the screen holds); with
 // `widenFigures`, no figure is cut (PrintJob::widenFigures).

@@ -7,9 +7,9 @@
 
 namespace kuplo {
 
-std::string handOver(State& st, std::string_view job) {
+std::string handOver(State& st, std::string_view job, int pageLength) {
   showScreen(st.console);  // the busy picture stays up while the spooler works
-  if (st.platform.print(job)) return {};
+  if (st.platform.print(job, pageLength)) return {};
   const std::string name = nameForWriting(st.platform, "KUPLO.PRT");
   if (st.platform.appendToFile(name, job))
     return "Tulostin ei ottanut tulostetta: se on lisätty tiedostoon "_cp437 + name;

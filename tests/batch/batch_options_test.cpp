@@ -73,5 +73,24 @@ TEST(BatchOptions, RefusesWhatCannotBeRunNamingTheOption) {
   }
 }
 
+// The PDF page is every report's; it is no table, no chart and no year.
+TEST(BatchOptions, PdfGoesWithEveryReportAndNothingElse) {
+  for (const char* report : {"box", "month", "day", "graph", "all"}) {
+    const BatchOptions o = parseBatchOptions({"--pdf", "--report", report});
+    EXPECT_EQ(o.error, "") << report;
+    EXPECT_TRUE(o.pdf) << report;
+  }
+  const std::vector<std::vector<std::string>> refused = {{"--pdf"},
+                                                         {"--export", "calls", "--pdf"},
+                                                         {"--holidays", "2027", "--pdf"},
+                                                         {"--report", "month", "--svg", "--pdf"}};
+  for (const auto& args : refused) {
+    EXPECT_TRUE(isBatchRun(args));
+    EXPECT_NE(parseBatchOptions(args).error.find("--pdf"), std::string::npos) << args[0];
+  }
+  EXPECT_NE(parseBatchOptions({"--report", "box", "--pdf=1"}).error.find("tuntematon valitsin --pdf=1"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace kuplo

@@ -22,6 +22,7 @@
 
 #include "e2e/endings_support.h"
 #include "e2e/expected_screen.h"
+#include "e2e/pdf_text.h"
 #include "e2e/session.h"
 #include "platform/cp437_literal.h"
 #include "support/temp_dir.h"
@@ -253,6 +254,27 @@ TEST(BatchCharts, SvgParsesAsXmlWithRealTextAndRendersToPng) {
   }
 }
 
+// The page a printer with a driver would get: the print job's own lines
+// (kuplo.prn's margin and codes, its 66-line page) on A4, as real text.
+TEST(BatchCharts, PdfIsThePrintJobOnA4AsRealText) {
+  const DataDir data;
+  const struct {
+    const char* report;
+    const char* job;
+  } cases[] = {{"month", "print_K.bin"}, {"graph", "print_G.bin"}, {"all", "print_A.bin"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.report);
+    const Result r = data.run({"--report", c.report, "--pdf"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    ASSERT_TRUE(r.out.starts_with("%PDF-")) << r.out.substr(0, 40);
+    const PdfReading pdf = readPdf(r.out);
+    EXPECT_NE(pdf.info.find("Pages:           1\n"), std::string::npos) << pdf.info;
+    EXPECT_NE(pdf.info.find("Page size:       595.276 x 841.89 pts (A4)"), std::string::npos) << pdf.info;
+    EXPECT_EQ(inkedLines(pdf.text), jobInkedLines(readWholeFile(kFixture + "/expected/" + c.job))) << pdf.text;
+  }
+}
+
 TEST(BatchRules, RefusalsAndExitStatuses) {
   const std::string unknownCall =
       "93-02-03  00:01:00  Connected with : X BBS, 2400\r\n93-02-03  00:01:00  Number #  : 734 5555\r\n"
@@ -270,6 +292,7 @@ TEST(BatchRules, RefusalsAndExitStatuses) {
       {{"/delbox", "--export", "boxes"}, "", 2, false, "kuplo: /DELBOX ei käy"},
       {{"--report", "week"}, "", 2, false, "kuplo: --report week: "},
       {{"--export", "calls", "--svg"}, "", 2, false, "kuplo: --svg "},
+      {{"--export", "calls", "--pdf"}, "", 2, false, "kuplo: --pdf "},
       {{"--holidays", "2092"}, "", 2, false, "kuplo: --holidays 2092: "},
       {{"--export", "calls"}, "unknown", 3, true, "TELIX.USE rivi 3: tuntematon numero 734 5555\n"},
       {{"--report", "month"}, "group", 1, false, "Ilta BBS:  määrittelemätön tariffi!!!\n"},

@@ -167,7 +167,10 @@ void Session::start(const SessionOptions& options) {
       "TERM=" + options.term,
       "LANG=C.UTF-8",
       "HOME=" + base_ + "/home",
-      "PATH=" + binDir_,
+      "PATH=" + binDir_ + (options.printer == Printer::Spooler ? ":/usr/bin:/bin" : ""),
+      // No run reaches the machine's own print scheduler: the spooler cannot
+      // be asked, and a job goes raw to the fake lp.
+      "CUPS_SERVER=" + base_ + "/no-scheduler.sock",
       "TZ=UTC",
       "FAKETIME=@" + options.date,
       "FAKETIME_DONT_FAKE_MONOTONIC=1",
@@ -176,7 +179,11 @@ void Session::start(const SessionOptions& options) {
       // exit trips over its timed waits (the unit tests check for leaks).
       "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0",
   };
-  env.insert(env.end(), options.environment.begin(), options.environment.end());
+  for (const std::string& more : options.environment) {
+    const std::string name = more.substr(0, more.find('=') + 1);
+    std::erase_if(env, [&name](const std::string& e) { return e.starts_with(name); });
+    env.push_back(more);
+  }
   if (fakeTimeLibrary().empty())
     ADD_FAILURE() << "libfaketime.so.1 not found (dpkg -L libfaketime): the date is not fixed";
   std::string preload = fakeTimeLibrary();

@@ -58,8 +58,9 @@ class ScreenShot {
 };
 
 // Hanging: an lp that never reads its job nor ends; it writes its process id
-// to FAKE_LP_JOBS.pid.
-enum class Printer { Capturing, Failing, Missing, Hanging };
+// to FAKE_LP_JOBS.pid. Spooler: the machine's own lp, lpstat and lpoptions
+// on PATH, for a test that sets CUPS_SERVER to a scheduler of its own.
+enum class Printer { Capturing, Failing, Missing, Hanging, Spooler };
 
 struct SessionOptions {
   std::vector<std::string> args;
@@ -78,8 +79,9 @@ struct SessionOptions {
   // False: the pty is not the program's controlling terminal, so that its
   // closing sends no SIGHUP.
   bool controllingTerminal = true;
-  std::vector<std::string> environment;  // more "NAME=value" entries
-  std::vector<std::string> preloads;     // more libraries preloaded into the program
+  // More "NAME=value" entries; one of a name set by default replaces it.
+  std::vector<std::string> environment;
+  std::vector<std::string> preloads;  // more libraries preloaded into the program
 };
 
 class Session {

@@ -2,6 +2,7 @@
 #include "platform/print_process.h"
 
 #include <signal.h>
+#include <stdlib.h>
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,31 @@ TEST(PrintProcess, StopGivesUpOnAProgramThatHangs) {
   // A stop that never comes changes nothing.
   EXPECT_TRUE(runWithInput({"tee", dir.file("got")}, "job", [] { return false; }));
   EXPECT_EQ(dir.read("got"), "job");
+}
+
+// The spooler's helpers: their standard output, in the C locale whatever
+// the user's, and nothing when they fail or take too long.
+TEST(PrintProcess, HelperOutputIsReadInTheCLocale) {
+  ::setenv("LC_ALL", "fi_FI.UTF-8", 1);
+  EXPECT_EQ(runForOutput({"sh", "-c", "echo \"$LC_ALL\"; echo virhe >&2"}, 5000), "C\n");
+  ::unsetenv("LC_ALL");
+  EXPECT_EQ(runForOutput({"head", "-c", "3000000", "/dev/zero"}, 5000)->size(), std::size_t{1} << 20);
+  EXPECT_EQ(runForOutput({"true"}, 5000), "");
+  EXPECT_EQ(runForOutput({"sh", "-c", "echo osa; exit 1"}, 5000), std::nullopt);
+  EXPECT_EQ(runForOutput({"kuplo-no-such-program"}, 5000), std::nullopt);
+  EXPECT_EQ(runForOutput({}, 5000), std::nullopt);
+}
+
+TEST(PrintProcess, HelperThatHangsIsKilledAtTheTimeLimitOrTheStop) {
+  for (bool byStop : {false, true}) {
+    test::TempDir pidDir;
+    const auto stop = [&] { return byStop && pidDir.read("pid").ends_with("\n"); };
+    EXPECT_EQ(
+        runForOutput({"sh", "-c", "echo $$ > " + pidDir.file("pid") + "; exec sleep 30"}, byStop ? 30000 : 200, stop),
+        std::nullopt);
+    const pid_t pid = static_cast<pid_t>(std::stol(pidDir.read("pid")));
+    EXPECT_NE(::kill(pid, 0), 0) << "the helper was left running";
+  }
 }
 
 }  // namespace

@@ -102,6 +102,7 @@ TEST(PrintedReports, BoxReportWithoutPrinterSetup) {
       emptyLines(57);
   EXPECT_EQ(onlyJob(w.pf), expected);
   EXPECT_EQ(lineCount(onlyJob(w.pf)), 72);
+  EXPECT_EQ(w.pf.printPageLengths, std::vector<int>{72});  // the page goes with the job
 }
 
 TEST(PrintedReports, BoxReportWithNoConnectTime) {
@@ -141,6 +142,7 @@ TEST(PrintedReports, MonthReportWithControlBytes) {
                       m + "Joulukuu :          " + "   2 kpl    " + " 0 h   0 min   0 sek" + "     0.00 mk", "",
                       m + kAllTotals + "    " + "   6 kpl    " + "12 h  36 min  36 sek" + "    24.30 mk"}) +
                 emptyLines(66 - 15));
+  EXPECT_EQ(w.pf.printPageLengths, std::vector<int>{66});
 }
 
 TEST(PrintedReports, DayReportHasTheLogTotals) {

@@ -34,9 +34,10 @@ class MemoryPlatform : public DirectoryPlatform {
   bool isTerminal = true;
   bool printerWorks = true;
   std::vector<std::string> printJobs;
-  std::string out, err;       // as the program wrote them, CP437
-  std::string outBytes;       // written as bytes
-  std::string stdoutFailure;  // what closing standard output reports ("": nothing)
+  std::vector<int> printPageLengths;  // one for each job, as given with it
+  std::string out, err;               // as the program wrote them, CP437
+  std::string outBytes;               // written as bytes
+  std::string stdoutFailure;          // what closing standard output reports ("": nothing)
   bool utf8Locale = true;
   bool stdoutTerminal = false;  // standard output a terminal, not a file
   int beeps = 0;
@@ -76,7 +77,7 @@ class MemoryPlatform : public DirectoryPlatform {
   bool endRequested() override;
   LocalDate today() override { return date; }
   std::int64_t monotonicMs() override { return clockMs += clockTickMs; }
-  bool print(std::string_view job) override;
+  bool print(std::string_view job, int pageLength) override;
   int processorCount() override { return processors; }
   std::int64_t bytesPerThread() override { return rangeBytes; }
   void writeStdout(std::string_view cp437) override { out += cp437; }
