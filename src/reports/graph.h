@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kuplo {
 
@@ -25,10 +26,20 @@ struct GraphValues {
   int step = 1;     // marks per row of the scale
 };
 
+// A day of the period that has a bar.
+struct GraphBar {
+  int slot = 0;
+  int column = 0;     // graphColumnOf(slot)
+  double marks = 0;   // its height
+  bool real = false;  // the day's forecast, not an estimate
+};
+
 void drawGraph(State& st, int mode);
 
 // From kuplo.his: the forecasts, the estimates of the missing days and the scale.
 GraphValues graphValues(State& st);
+// The days with a forecast or an estimate, in the period's order.
+std::vector<GraphBar> graphBars(const GraphValues& g);
 // The columns after the axis: the first month's days, a divider, the second month's.
 int graphColumnOf(int slot);
 // The average of the real forecasts, as the average line stands.

@@ -1,12 +1,12 @@
 // The key loop of the reports: letters, arrows and Enter choose what the
 // report area shows.
-#include <algorithm>
+#include "reports/main_menu.h"
 
 #include "frame/state.h"
 #include "platform/ascii_text.h"
 #include "reports/box_report.h"
-#include "reports/main_menu.h"
 #include "reports/print_menu.h"
+#include "reports/report_rows.h"
 #include "reports/show_report.h"
 
 namespace kuplo {
@@ -26,11 +26,8 @@ bool dispatch(State& st, const Key& key) {
     showReportOf(st, key[0]);
   } else if (key == "B" || key == "G") {
     showReportOf(st, key[0]);  // the box list comes back where it was left
-  } else if (key == keys::Up) {
-    st.boxListOffset = std::max(st.boxListOffset - 1, 1);
-    showBoxReport(st);
-  } else if (key == keys::Down) {
-    st.boxListOffset = std::max(std::min(st.boxListOffset + 1, st.boxCount - 10), 1);
+  } else if (key == keys::Up || key == keys::Down) {
+    st.boxListOffset = pagedBoxListOffset(st, st.boxListOffset, key == keys::Up ? -1 : 1);
     showBoxReport(st);
   } else if (key == "T") {
     runPrintMenu(st);
