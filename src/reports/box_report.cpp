@@ -21,7 +21,7 @@ void writeBoxLine(Screen& s, const ReportRow& box) {
 
 void showBoxReport(State& st) {
   Screen& s = st.screen;
-  st.shownReport = 'B';
+  st.shownReport = Report::Box;
   openReportArea(s, "Boxi - raportti:");
   if (st.boxListOffset < 1) st.boxListOffset = 1;
   for (const ReportRow& box : boxRows(st, boxListWindow(st.boxListOffset))) writeBoxLine(s, box);

@@ -46,7 +46,7 @@ void writeBoxLines(Screen& s, const Tables& tables) {
 
 void showDayReport(State& st) {
   Screen& s = st.screen;
-  st.shownReport = 'P';
+  st.shownReport = Report::Day;
   s.drawSingleFrame(kReportTop, kReportLeft, kReportBottom, kReportRight, 15, 0);
   s.printAt(7, kLabelColumn, "Tänään "_cp437);
   s.writeText(weekdayWord(dayType(st, st.today)));

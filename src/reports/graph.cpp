@@ -109,13 +109,13 @@ void drawAverage(Screen& s, const Graph& g, int colour) {
   s.printAt(row, kAxisColumn + 1, std::string(63, kDot));
 }
 
-char barCell(int mode, bool real, char held) {
-  if (mode == 1) return real ? kFullBlock : kDarkShade;
+char barCell(GraphMode mode, bool real, char held) {
+  if (mode == GraphMode::Output) return real ? kFullBlock : kDarkShade;
   if (!real) return kLightShade;
   return held == ' ' ? ' ' : kDot;  // the average line shows through
 }
 
-void drawBars(Screen& s, const Graph& g, int mode) {
+void drawBars(Screen& s, const Graph& g, GraphMode mode) {
   s.setColour(15, 14);
   for (const GraphBar& bar : graphBars(g)) {
     // A spread beyond what the largest step covers would rise out of the frame.
@@ -163,7 +163,7 @@ std::optional<double> graphAverage(const GraphValues& g) {
 
 int averageColour(const LogResults& log) { return log.todayTotalCost < log.periodForecast ? 10 : 12; }
 
-void drawGraph(State& st, int mode) {
+void drawGraph(State& st, GraphMode mode) {
   Screen& s = st.screen;
   s.drawSingleFrame(6, 6, 23, 74, 14, 0);
   s.setColour(15);
@@ -176,7 +176,7 @@ void drawGraph(State& st, int mode) {
   if (g.max <= 0) return;
 
   drawLabels(s, g);
-  if (mode == 0) drawAverage(s, g, averageColour(st));
+  if (mode == GraphMode::Viewing) drawAverage(s, g, averageColour(st));
   drawBars(s, g, mode);
   s.setColour(15, 0);
   if (g.lastDay > 0) s.printAt(20, g.lastDay + kAxisColumn, "*");

@@ -1,5 +1,5 @@
 // The billing-period graph: the forecast of each day of the period as a bar,
-// from kuplo.his. Mode 0 is for viewing, mode 1 for output (print, file).
+// from kuplo.his, for viewing or for output (print, file).
 #pragma once
 
 #include <array>
@@ -26,6 +26,10 @@ struct GraphValues {
   int step = 1;     // marks per row of the scale
 };
 
+// Viewing (mode 0) has colours and the average line; output (mode 1) solid
+// blocks that survive a copy of the characters alone.
+enum class GraphMode { Viewing = 0, Output = 1 };
+
 // A day of the period that has a bar.
 struct GraphBar {
   int slot = 0;
@@ -34,7 +38,7 @@ struct GraphBar {
   bool real = false;  // the day's forecast, not an estimate
 };
 
-void drawGraph(State& st, int mode);
+void drawGraph(State& st, GraphMode mode);
 
 // From kuplo.his: the forecasts, the estimates of the missing days and the scale.
 GraphValues graphValues(State& st);

@@ -32,7 +32,7 @@ std::int64_t monthForecast(const State& st) {
 
 void showMonthReport(State& st) {
   Screen& s = st.screen;
-  st.shownReport = 'K';
+  st.shownReport = Report::Month;
   openReportArea(s, "Kuukausiraportti ");
   for (const ReportRow& month : monthRows(st.months)) writeMonthLine(s, month);
 

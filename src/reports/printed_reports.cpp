@@ -75,10 +75,11 @@ void printTable(State& st, PrintJob& job, const ReportTable& table) {
   if (table.totals) printTableLine(job, table, *table.totals, widths);
 }
 
-void boxPart(State& st, PrintJob& job) {
+// In the job of all three reports the day and box parts have no totals line.
+void boxPart(State& st, PrintJob& job, bool allReportsFlag) {
   ReportTable table("BOXI - RAPORTTI      ", "Boxi                 Soittoja    Aika yhteensä            Mk"_cp437);
   table.rows = boxRows(st);
-  if (!st.allReportsFlag) table.totals = totalsRow(st, callSum(table.rows));
+  if (!allReportsFlag) table.totals = totalsRow(st, callSum(table.rows));
   printTable(st, job, table);
 }
 
@@ -89,11 +90,11 @@ void monthPart(State& st, PrintJob& job) {
   printTable(st, job, table);
 }
 
-void dayPart(State& st, PrintJob& job) {
+void dayPart(State& st, PrintJob& job, bool allReportsFlag) {
   ReportTable table("PÄIVÄ - RAPORTTI     "_cp437, "Boxi                             Aika yhteensä            Mk"_cp437,
                     false);
   table.rows = todayRows(st);
-  if (!st.allReportsFlag) table.totals = totalsRow(st, 0);
+  if (!allReportsFlag) table.totals = totalsRow(st, 0);
   printTable(st, job, table);
 }
 
@@ -108,61 +109,57 @@ std::vector<std::string> handOverJob(State& st, PrintJob& job) {
   return notices;
 }
 
-bool isJob(char choice) { return choice == 'B' || choice == 'K' || choice == 'P' || choice == 'A' || choice == 'G'; }
-
 // Everything of the job before the page fill.
-void composeJob(State& st, PrintJob& job, char choice) {
+void composeJob(State& st, PrintJob& job, PrintedReport report) {
   headingBlock(job);
-  if (choice == 'G') graphPart(st, job);
-  if (choice == 'A') {
-    st.allReportsFlag = true;
-    dayPart(st, job);
-    boxPart(st, job);
-    st.allReportsFlag = false;
-    monthPart(st, job);
+  switch (report) {
+    case PrintedReport::Box: boxPart(st, job, /*allReportsFlag=*/false); break;
+    case PrintedReport::Month: monthPart(st, job); break;
+    case PrintedReport::Day: dayPart(st, job, /*allReportsFlag=*/false); break;
+    case PrintedReport::All:
+      dayPart(st, job, /*allReportsFlag=*/true);
+      boxPart(st, job, /*allReportsFlag=*/true);
+      monthPart(st, job);
+      break;
+    case PrintedReport::Graph: graphPart(st, job); break;
   }
-  if (choice == 'B') boxPart(st, job);
-  if (choice == 'K') monthPart(st, job);
-  if (choice == 'P') dayPart(st, job);
 }
 
 }  // namespace
 
-std::vector<std::string> runPrintJob(State& st, char choice) {
-  if (!isJob(choice)) return {};
+std::vector<std::string> runPrintJob(State& st, PrintedReport report) {
   Screen& s = st.screen;
-  if (choice == 'G') {
+  const bool graph = report == PrintedReport::Graph;
+  if (graph) {
     s.setColour(15, 10);
     s.printAt(25, 2, std::string(78, ' '));
     s.printAt(25, 5, "Odota, tulostan");
   }
-  PrintJob job = wholePrintJob(st, choice);
+  PrintJob job = wholePrintJob(st, report);
   auto notices = handOverJob(st, job);
-  if (choice == 'G') s.setColour(15, 0);
+  if (graph) s.setColour(15, 0);
   return notices;
 }
 
-PrintJob wholePrintJob(State& st, char choice) {
+PrintJob wholePrintJob(State& st, PrintedReport report) {
   PrintJob job = startJob(st);
-  if (!isJob(choice)) return job;
-  composeJob(st, job, choice);
+  composeJob(st, job, report);
   fillPage(job);
   return job;
 }
 
-std::string printJobLines(State& st, char choice, const PrinterSetup& setup, bool widenFigures) {
-  if (!isJob(choice)) return {};
+std::string printJobLines(State& st, PrintedReport report, const PrinterSetup& setup, bool widenFigures) {
   PrintJob job;
   job.setup = setup;
   job.widenFigures = widenFigures;
-  composeJob(st, job, choice);
+  composeJob(st, job, report);
   return job.bytes;
 }
 
-void printBoxReport(State& st) { tellNotices(st.console, runPrintJob(st, 'B')); }
-void printMonthReport(State& st) { tellNotices(st.console, runPrintJob(st, 'K')); }
-void printDayReport(State& st) { tellNotices(st.console, runPrintJob(st, 'P')); }
-void printAllReports(State& st) { tellNotices(st.console, runPrintJob(st, 'A')); }
-void printGraph(State& st) { tellNotices(st.console, runPrintJob(st, 'G')); }
+void printBoxReport(State& st) { tellNotices(st.console, runPrintJob(st, PrintedReport::Box)); }
+void printMonthReport(State& st) { tellNotices(st.console, runPrintJob(st, PrintedReport::Month)); }
+void printDayReport(State& st) { tellNotices(st.console, runPrintJob(st, PrintedReport::Day)); }
+void printAllReports(State& st) { tellNotices(st.console, runPrintJob(st, PrintedReport::All)); }
+void printGraph(State& st) { tellNotices(st.console, runPrintJob(st, PrintedReport::Graph)); }
 
 }  // namespace kuplo
