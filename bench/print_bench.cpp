@@ -43,12 +43,12 @@ struct Run {
 };
 
 // What the print menu does for K and for G once the key is read.
-void printFromTheMenu(benchmark::State& state, const char* queue, char choice) {
+void printFromTheMenu(benchmark::State& state, const char* queue, PrintedReport report) {
   ::setenv("LPDEST", queue, 1);
   Run run;
   for (auto _ : state) {
-    if (choice == 'G') drawGraph(run.w.st, 1);
-    const auto notices = runPrintJob(run.w.st, choice);
+    if (report == PrintedReport::Graph) drawGraph(run.w.st, GraphMode::Output);
+    const auto notices = runPrintJob(run.w.st, report);
     if (!notices.empty()) state.SkipWithError("the job was not handed over");
   }
 }
@@ -64,19 +64,19 @@ void askOnly(benchmark::State& state, const char* queue) {
 }
 
 // What printing cost before the spooler was asked: lp -s -o raw alone.
-void rawLpOnly(benchmark::State& state, char choice) {
+void rawLpOnly(benchmark::State& state, PrintedReport report) {
   ::setenv("LPDEST", "raaka", 1);
   Run run;
-  if (choice == 'G') drawGraph(run.w.st, 1);
-  const PrintJob job = wholePrintJob(run.w.st, choice);
+  if (report == PrintedReport::Graph) drawGraph(run.w.st, GraphMode::Output);
+  const PrintJob job = wholePrintJob(run.w.st, report);
   for (auto _ : state)
     if (!runWithInput({"lp", "-s", "-o", "raw"}, job.bytes)) state.SkipWithError("lp failed");
 }
 
-void renderOnly(benchmark::State& state, char choice) {
+void renderOnly(benchmark::State& state, PrintedReport report) {
   Run run;
-  if (choice == 'G') drawGraph(run.w.st, 1);
-  const PrintJob job = wholePrintJob(run.w.st, choice);
+  if (report == PrintedReport::Graph) drawGraph(run.w.st, GraphMode::Output);
+  const PrintJob job = wholePrintJob(run.w.st, report);
   for (auto _ : state) benchmark::DoNotOptimize(renderPdfPages(job.bytes, pageLines(job), kA4));
 }
 
@@ -97,17 +97,22 @@ int main(int argc, char** argv) {
   }
   ::setenv("CUPS_SERVER", cups.server().c_str(), 1);
   ::setenv("HOME", cups.file("home").c_str(), 1);
-  benchmark::RegisterBenchmark("key to lp/month/raw", printFromTheMenu, "raaka", 'K')->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("key to lp/month/rendered", printFromTheMenu, "sivut", 'K')
+  benchmark::RegisterBenchmark("key to lp/month/raw", printFromTheMenu, "raaka", kuplo::PrintedReport::Month)
       ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("key to lp/graph/raw", printFromTheMenu, "raaka", 'G')->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("key to lp/graph/rendered", printFromTheMenu, "sivut", 'G')
+  benchmark::RegisterBenchmark("key to lp/month/rendered", printFromTheMenu, "sivut", kuplo::PrintedReport::Month)
       ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("lp -o raw alone/month", rawLpOnly, 'K')->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("key to lp/graph/raw", printFromTheMenu, "raaka", kuplo::PrintedReport::Graph)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("key to lp/graph/rendered", printFromTheMenu, "sivut", kuplo::PrintedReport::Graph)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("lp -o raw alone/month", rawLpOnly, kuplo::PrintedReport::Month)
+      ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("ask the spooler/raw", askOnly, "raaka")->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("ask the spooler/driver", askOnly, "sivut")->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("render PDF/month", renderOnly, 'K')->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("render PDF/graph", renderOnly, 'G')->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("render PDF/month", renderOnly, kuplo::PrintedReport::Month)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("render PDF/graph", renderOnly, kuplo::PrintedReport::Graph)
+      ->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   w.st.todayTotalCost = amount(0);
   w.st.periodForecast = amount(4);
   kuplo::fuzz::survive([&] {
-    kuplo::drawGraph(w.st, 0);
-    kuplo::drawGraph(w.st, 1);
+    kuplo::drawGraph(w.st, kuplo::GraphMode::Viewing);
+    kuplo::drawGraph(w.st, kuplo::GraphMode::Output);
   });
   return 0;
 }

@@ -40,7 +40,7 @@ struct Reading {
     if (value.empty()) return fail(flag + " tarvitsee arvon");
     if (kind == BatchOptions::Kind::Holidays) return readYear(value);
     o.what = value;
-    if (kind == BatchOptions::Kind::Report && reportJob(value) == '\0')
+    if (kind == BatchOptions::Kind::Report && !reportJob(value))
       fail("--report " + value + ": raportti on box, month, day, graph tai all");
     if (kind == BatchOptions::Kind::Export && !oneOf(value, {"calls", "boxes", "months"}))
       fail("--export " + value + ": taulukko on calls, boxes tai months");
@@ -58,12 +58,15 @@ struct Reading {
 
 }  // namespace
 
-char reportJob(std::string_view report) {
-  constexpr std::array<std::pair<std::string_view, char>, 5> kJobs = {
-      {{"box", 'B'}, {"month", 'K'}, {"day", 'P'}, {"graph", 'G'}, {"all", 'A'}}};
+std::optional<PrintedReport> reportJob(std::string_view report) {
+  constexpr std::array<std::pair<std::string_view, PrintedReport>, 5> kJobs = {{{"box", PrintedReport::Box},
+                                                                                {"month", PrintedReport::Month},
+                                                                                {"day", PrintedReport::Day},
+                                                                                {"graph", PrintedReport::Graph},
+                                                                                {"all", PrintedReport::All}}};
   for (const auto& [name, job] : kJobs)
     if (report == name) return job;
-  return '\0';
+  return std::nullopt;
 }
 
 bool isBatchRun(const std::vector<std::string>& args) {

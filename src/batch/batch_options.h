@@ -2,9 +2,12 @@
 // output, the charts as SVG, and a year's public holidays.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "reports/printed_reports.h"
 
 namespace kuplo {
 
@@ -24,9 +27,9 @@ bool isBatchRun(const std::vector<std::string>& args);
 // Options of the form "--report box" or "--report=box"; other arguments are
 // left to the command line ("/FILE name").
 BatchOptions parseBatchOptions(const std::vector<std::string>& args);
-// The print menu's letter of a report's name ("box" is 'B'); '\0' for a
-// name that is no report.
-char reportJob(std::string_view report);
+// The print job of a report's name ("box", "all" ...); none for a name that
+// is no report.
+std::optional<PrintedReport> reportJob(std::string_view report);
 // The usage lines of these options, for the help text (CP437, LF after each).
 std::string batchUsageText();
 

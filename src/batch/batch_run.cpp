@@ -65,9 +65,9 @@ std::string holidaysOutput(Platform& platform, int year) {
 // The page that a printer with a driver gets, on A4: kuplo.prn's page length,
 // margin, line length and heading codes, as the print menu's job has them.
 std::string pdfReport(State& st, const BatchOptions& o) {
-  const char choice = reportJob(o.what);
-  if (choice == 'G') drawGraph(st, 1);
-  const PrintJob job = wholePrintJob(st, choice);
+  const PrintedReport report = reportJob(o.what).value_or(PrintedReport::All);  // the options name one
+  if (report == PrintedReport::Graph) drawGraph(st, GraphMode::Output);
+  const PrintJob job = wholePrintJob(st, report);
   for (const std::string& notice : job.notices) st.platform.writeStderr("kuplo: " + notice + "\n");
   return renderPdfPages(job.bytes, pageLines(job), kA4);
 }

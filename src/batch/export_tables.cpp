@@ -5,9 +5,9 @@
 
 #include "batch/log_dates.h"
 #include "files/tariff_file.h"
-#include "frame/numbers.h"
 #include "frame/state.h"
 #include "platform/cp437.h"
+#include "reports/report_rows.h"
 
 namespace kuplo {
 namespace {
@@ -62,10 +62,9 @@ Table callsTable(const Tables& tables, const std::vector<CallRow>& calls) {
 
 Table boxesTable(const Tables& tables) {
   Table t{{"box", "tariff_group", "calls", "seconds", "cost"}, {}};
-  for (int b = 1; b <= tables.boxCount && b <= kMaxBoxes; ++b) {
-    const BoxRecord& box = tables.boxes[b];
-    std::vector<TableCell> row{textCell(boxName(tables, b)), textCell(groupName(tables, b))};
-    addTotals(row, box.callCount, box.totalSeconds, box.totalCost);
+  for (const ReportRow& box : everyBoxRow(tables)) {
+    std::vector<TableCell> row{textCell(boxName(tables, box.number)), textCell(groupName(tables, box.number))};
+    addTotals(row, box.count, box.seconds, box.cost);
     t.rows.push_back(std::move(row));
   }
   return t;
@@ -84,10 +83,8 @@ Table monthsTable(const State& st, const std::vector<MonthRow>& months) {
     row.push_back(textCell(m.month ? "month" : "no_valid_month"));
     t.rows.push_back(std::move(row));
   }
-  std::int64_t calls = 0;
-  for (int b = 1; b <= st.boxCount && b <= kMaxBoxes; ++b) calls = saturatingAdd(calls, st.boxes[b].callCount);
   std::vector<TableCell> whole{TableCell{}, TableCell{}};
-  addTotals(whole, calls, st.logSeconds, st.logCost);
+  addTotals(whole, callSum(everyBoxRow(st)), st.logSeconds, st.logCost);
   whole.push_back(textCell("whole_log"));
   t.rows.push_back(std::move(whole));
   return t;

@@ -14,8 +14,8 @@
 #include "platform/cp437_literal.h"
 #include "reports/graph.h"
 #include "reports/month_report.h"
-#include "reports/report_fields.h"
 #include "reports/report_lines.h"
+#include "reports/report_rows.h"
 
 namespace kuplo {
 namespace {
@@ -70,12 +70,11 @@ void graphAxes(Svg& svg, const State& st) {
     }
 }
 
-void graphBars(Svg& svg, const State& st, const GraphValues& g, const ValueScale& scale) {
-  for (int i = 1; i <= kGraphSlots; ++i) {
-    const double x = g.slot[i];
-    if (x == 0 || !calendarHas(st, i)) continue;
-    const double h = heightOf(scale, std::fabs(x));
-    svg.rect(columnX(graphColumnOf(i)) + 1, kAxisY - h, kColumnWidth - 2, h, x > 0 ? kPalette[6] : "url(#arvio)");
+void drawBars(Svg& svg, const State& st, const GraphValues& g, const ValueScale& scale) {
+  for (const GraphBar& bar : graphBars(g)) {
+    if (!calendarHas(st, bar.slot)) continue;
+    const double h = heightOf(scale, bar.marks);
+    svg.rect(columnX(bar.column) + 1, kAxisY - h, kColumnWidth - 2, h, bar.real ? kPalette[6] : "url(#arvio)");
   }
 }
 
@@ -114,7 +113,7 @@ std::string graphSvg(State& st) {
   if (g.max > 0) {
     const ValueScale scale = valueScale(g.max, 10);
     graphScale(svg, scale);
-    graphBars(svg, st, g, scale);
+    drawBars(svg, st, g, scale);
     if (const auto average = graphAverage(g)) {
       const double y = kAxisY - heightOf(scale, *average);
       svg.line(kAxisX + 1, y, columnX(kGraphColumns + 1), y, colour, "stroke-width=\"2\" stroke-dasharray=\"2 3\"");
@@ -178,8 +177,9 @@ void monthTitles(Svg& svg, const State& st) {
 std::string monthSvg(State& st) {
   Svg svg;
   monthTitles(svg, st);
+  const std::vector<ReportRow> rows = monthRows(st.months);
   double largest = 0;
-  for (int m = 1; m <= 12; ++m) largest = std::max(largest, st.months[m].totalCost / 1000.0);
+  for (const ReportRow& month : rows) largest = std::max(largest, month.cost / 1000.0);
   const ValueScale scale = valueScale(largest, 5);
   const auto yOf = [&](double marks) {
     return kPlotBottom - (kPlotBottom - kPlotTop) * std::clamp(marks / scale.top, 0.0, 1.0);
@@ -190,13 +190,14 @@ std::string monthSvg(State& st) {
   }
   unitLabel(svg, kPlotLeft, kPlotTop);
   const double slot = (kPlotRight - kPlotLeft) / 12;
+  auto row = rows.begin();
   for (int m = 1; m <= 12; ++m) {
-    const MonthRecord& month = st.months[m];
     const double centre = kPlotLeft + (m - 0.5) * slot;
-    if (month.callCount > 0) {
-      const double y = yOf(month.totalCost / 1000.0);
-      svg.rect(centre - slot * 0.35, y, slot * 0.7, kPlotBottom - y, kPalette[monthColour(month.totalCost)]);
-      svg.text(centre, y - 5, 10, "middle", wholeAmount(month.totalCost));
+    if (row != rows.end() && row->number == m) {
+      const double y = yOf(row->cost / 1000.0);
+      svg.rect(centre - slot * 0.35, y, slot * 0.7, kPlotBottom - y, kPalette[monthColour(row->cost)]);
+      svg.text(centre, y - 5, 10, "middle", wholeAmount(row->cost));
+      ++row;
     }
     svg.text(centre, kPlotBottom + 16, 10, "middle", monthTitle(m));
   }

@@ -34,9 +34,10 @@ std::string textForLocale(std::string_view cp437, bool utf8) {
 }
 
 std::string reportText(State& st, std::string_view report) {
-  const char job = reportJob(report);
-  if (job == 'G') drawGraph(st, 1);
-  return withLfLineEnds(printJobLines(st, job, plainSetup(), true));
+  const auto job = reportJob(report);
+  if (!job) return {};
+  if (job == PrintedReport::Graph) drawGraph(st, GraphMode::Output);
+  return withLfLineEnds(printJobLines(st, *job, plainSetup(), true));
 }
 
 std::string withLfLineEnds(std::string_view text) {

@@ -91,12 +91,14 @@ struct LogTrimming {
   std::unique_ptr<ByteReader> replacedLog;
 };
 
-// Written by the menus, the reports they show and the print jobs.
+// The reports of the report area, by the letters that choose them.
+enum class Report : char { None = '\0', Day = 'P', Month = 'K', Box = 'B', Graph = 'G' };
+
+// Written by the menus and the reports they show.
 struct MenuState {
-  char shownReport = '\0';  // 'P', 'K', 'B' or 'G'
+  Report shownReport = Report::None;
   int currentMenuItem = 4;
   int boxListOffset = 0;
-  bool allReportsFlag = false;
   // The list of the tariff chooser (of the unknown-number dialog).
   ScratchLines scratch{};
 };

@@ -8,6 +8,7 @@
 #include "frame/numbers.h"
 #include "platform/cp437_literal.h"
 #include "reports/report_fields.h"
+#include "reports/report_rows.h"
 #include "reports/summary_screen.h"
 
 namespace kuplo {
@@ -25,23 +26,17 @@ std::string weekdayWord(int type) {
 constexpr int kBoxLinesThatFit = kLastInsideRow - 1 - kFirstListRow;
 
 void writeBoxLines(Screen& s, const Tables& tables) {
-  const BoxTable& boxes = tables.boxes;
-  std::vector<int> called;
-  for (int b = 1; b <= tables.boxCount; ++b)
-    if (boxes[b].todaySeconds > 0) called.push_back(b);
-
+  const std::vector<ReportRow> called = todayRows(tables);
   const bool cut = static_cast<int>(called.size()) > kBoxLinesThatFit;
   // When the list is cut, its last row sums up the boxes that did not fit.
   const std::size_t shown = cut ? kBoxLinesThatFit - 1 : called.size();
-  for (std::size_t k = 0; k < shown; ++k) {
-    const BoxRecord& box = boxes[called[k]];
-    writeValueLine(s, s.cursorRow(), box.boxName.raw(), box.todaySeconds, box.todayCost);
-  }
+  for (std::size_t k = 0; k < shown; ++k)
+    writeValueLine(s, s.cursorRow(), called[k].label, called[k].seconds, called[k].cost);
   if (!cut) return;
   std::int64_t seconds = 0, cost = 0;
   for (std::size_t k = shown; k < called.size(); ++k) {
-    seconds = saturatingAdd(seconds, boxes[called[k]].todaySeconds);
-    cost = saturatingAdd(cost, boxes[called[k]].todayCost);
+    seconds = saturatingAdd(seconds, called[k].seconds);
+    cost = saturatingAdd(cost, called[k].cost);
   }
   const std::string rest = "... ja " + std::to_string(called.size() - shown) + " muuta boxia";
   writeValueLine(s, s.cursorRow(), rest, seconds, cost);
@@ -51,7 +46,7 @@ void writeBoxLines(Screen& s, const Tables& tables) {
 
 void showDayReport(State& st) {
   Screen& s = st.screen;
-  st.shownReport = 'P';
+  st.shownReport = Report::Day;
   s.drawSingleFrame(kReportTop, kReportLeft, kReportBottom, kReportRight, 15, 0);
   s.printAt(7, kLabelColumn, "Tänään "_cp437);
   s.writeText(weekdayWord(dayType(st, st.today)));

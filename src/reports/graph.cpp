@@ -66,8 +66,6 @@ void estimateGaps(Graph& g) {
   if (g.lastDay > 31) ++g.lastDay;  // past the divider column
 }
 
-int columnOfSlot(int i) { return kAxisColumn + graphColumnOf(i); }
-
 // Clipped to a row just past either end of the scale before it is rounded: a
 // damaged history value can lie any distance off it.
 int rowOf(const Graph& g, double value) {
@@ -111,24 +109,22 @@ void drawAverage(Screen& s, const Graph& g, int colour) {
   s.printAt(row, kAxisColumn + 1, std::string(63, kDot));
 }
 
-char barCell(int mode, bool real, char held) {
-  if (mode == 1) return real ? kFullBlock : kDarkShade;
+char barCell(GraphMode mode, bool real, char held) {
+  if (mode == GraphMode::Output) return real ? kFullBlock : kDarkShade;
   if (!real) return kLightShade;
   return held == ' ' ? ' ' : kDot;  // the average line shows through
 }
 
-void drawBars(Screen& s, const Graph& g, int mode) {
+void drawBars(Screen& s, const Graph& g, GraphMode mode) {
   s.setColour(15, 14);
-  for (int i = 1; i <= kSlots; ++i) {
-    const double x = g.slot[i];
-    if (x == 0) continue;
+  for (const GraphBar& bar : graphBars(g)) {
     // A spread beyond what the largest step covers would rise out of the frame.
-    const int top = std::max(rowOf(g, std::fabs(x)), kTopRow);
-    const int column = columnOfSlot(i);
+    const int top = std::max(rowOf(g, bar.marks), kTopRow);
+    const int column = kAxisColumn + bar.column;
     for (int row = kBaseRow; row >= top; --row) {
       const char held = static_cast<char>(s.readCell(row, column).ch);
       s.moveCursor(row, column);
-      s.writeText(std::string(1, barCell(mode, x > 0, held)));
+      s.writeText(std::string(1, barCell(mode, bar.real, held)));
     }
   }
 }
@@ -146,12 +142,19 @@ GraphValues graphValues(State& st) {
   return g;
 }
 
+std::vector<GraphBar> graphBars(const GraphValues& g) {
+  std::vector<GraphBar> bars;
+  for (int i = 1; i <= kSlots; ++i)
+    if (g.slot[i] != 0) bars.push_back({i, graphColumnOf(i), std::fabs(g.slot[i]), g.slot[i] > 0});
+  return bars;
+}
+
 std::optional<double> graphAverage(const GraphValues& g) {
   double sum = 0;
   int count = 0;
-  for (int i = 1; i <= kSlots; ++i) {
-    if (g.slot[i] <= 0) continue;
-    sum = static_cast<double>(roundHalfEven(sum + g.slot[i]));
+  for (const GraphBar& bar : graphBars(g)) {
+    if (!bar.real) continue;
+    sum = static_cast<double>(roundHalfEven(sum + bar.marks));
     ++count;
   }
   if (count == 0) return std::nullopt;
@@ -160,7 +163,7 @@ std::optional<double> graphAverage(const GraphValues& g) {
 
 int averageColour(const LogResults& log) { return log.todayTotalCost < log.periodForecast ? 10 : 12; }
 
-void drawGraph(State& st, int mode) {
+void drawGraph(State& st, GraphMode mode) {
   Screen& s = st.screen;
   s.drawSingleFrame(6, 6, 23, 74, 14, 0);
   s.setColour(15);
@@ -173,7 +176,7 @@ void drawGraph(State& st, int mode) {
   if (g.max <= 0) return;
 
   drawLabels(s, g);
-  if (mode == 0) drawAverage(s, g, averageColour(st));
+  if (mode == GraphMode::Viewing) drawAverage(s, g, averageColour(st));
   drawBars(s, g, mode);
   s.setColour(15, 0);
   if (g.lastDay > 0) s.printAt(20, g.lastDay + kAxisColumn, "*");

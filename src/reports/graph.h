@@ -1,11 +1,12 @@
 // The billing-period graph: the forecast of each day of the period as a bar,
-// from kuplo.his. Mode 0 is for viewing, mode 1 for output (print, file).
+// from kuplo.his, for viewing or for output (print, file).
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kuplo {
 
@@ -25,10 +26,24 @@ struct GraphValues {
   int step = 1;     // marks per row of the scale
 };
 
-void drawGraph(State& st, int mode);
+// Viewing (mode 0) has colours and the average line; output (mode 1) solid
+// blocks that survive a copy of the characters alone.
+enum class GraphMode { Viewing = 0, Output = 1 };
+
+// A day of the period that has a bar.
+struct GraphBar {
+  int slot = 0;
+  int column = 0;     // graphColumnOf(slot)
+  double marks = 0;   // its height
+  bool real = false;  // the day's forecast, not an estimate
+};
+
+void drawGraph(State& st, GraphMode mode);
 
 // From kuplo.his: the forecasts, the estimates of the missing days and the scale.
 GraphValues graphValues(State& st);
+// The days with a forecast or an estimate, in the period's order.
+std::vector<GraphBar> graphBars(const GraphValues& g);
 // The columns after the axis: the first month's days, a divider, the second month's.
 int graphColumnOf(int slot);
 // The average of the real forecasts, as the average line stands.

@@ -61,7 +61,7 @@ void writeGraphFile(State& st) {
   if (!file) {
     tellInDialog(st.console, name, "Tiedostoa ei voi luoda!");
   } else {
-    drawGraph(st, 1);
+    drawGraph(st, GraphMode::Output);
     for (int row = 6; row <= 23; ++row) file->write(s.rowText(row, 6, 74) + "\r\n");
     // An old file stays whole unless the new one is complete.
     if (!file->commit()) tellInDialog(st.console, name, "Tiedostoon ei voi kirjoittaa!");

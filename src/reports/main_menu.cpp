@@ -1,12 +1,12 @@
 // The key loop of the reports: letters, arrows and Enter choose what the
 // report area shows.
-#include <algorithm>
+#include "reports/main_menu.h"
 
 #include "frame/state.h"
 #include "platform/ascii_text.h"
 #include "reports/box_report.h"
-#include "reports/main_menu.h"
 #include "reports/print_menu.h"
+#include "reports/report_rows.h"
 #include "reports/show_report.h"
 
 namespace kuplo {
@@ -18,19 +18,24 @@ Key letterOfItem(int item) {
   return item >= 1 && item <= 6 ? Key(1, kLetters[item - 1]) : Key{};
 }
 
+// The report that a letter chooses; Report::None for any other key.
+Report reportOfKey(const Key& key) {
+  for (Report report : {Report::Day, Report::Month, Report::Box, Report::Graph})
+    if (key == Key(1, static_cast<char>(report))) return report;
+  return Report::None;
+}
+
 // False when the key ends the loop.
 bool dispatch(State& st, const Key& key) {
   if (key == "Q" || key == "E" || key == "L" || key == keys::Esc) return false;
-  if (key == "P" || key == "K") {
+  const Report report = reportOfKey(key);
+  if (report == Report::Day || report == Report::Month) {
     st.boxListOffset = 0;
-    showReportOf(st, key[0]);
-  } else if (key == "B" || key == "G") {
-    showReportOf(st, key[0]);  // the box list comes back where it was left
-  } else if (key == keys::Up) {
-    st.boxListOffset = std::max(st.boxListOffset - 1, 1);
-    showBoxReport(st);
-  } else if (key == keys::Down) {
-    st.boxListOffset = std::max(std::min(st.boxListOffset + 1, st.boxCount - 10), 1);
+    showReportOf(st, report);
+  } else if (report != Report::None) {
+    showReportOf(st, report);  // the box list comes back where it was left
+  } else if (key == keys::Up || key == keys::Down) {
+    st.boxListOffset = pagedBoxListOffset(st, st.boxListOffset, key == keys::Up ? -1 : 1);
     showBoxReport(st);
   } else if (key == "T") {
     runPrintMenu(st);

@@ -4,6 +4,7 @@
 #include "frame/numbers.h"
 #include "frame/state.h"
 #include "reports/report_fields.h"
+#include "reports/report_rows.h"
 
 namespace kuplo {
 
@@ -15,9 +16,9 @@ int todayField(const State& st, std::size_t at) {
   return at < st.today.size() ? static_cast<int>(readNumber(st.today.substr(at, 2))) : 0;
 }
 
-void writeMonthLine(Screen& s, int month, const MonthRecord& record) {
-  s.setColour(monthColour(record.totalCost));
-  writeCountLine(s, s.cursorRow(), monthName(month), record.callCount, record.totalSeconds, record.totalCost);
+void writeMonthLine(Screen& s, const ReportRow& month) {
+  s.setColour(monthColour(month.cost));
+  writeCountLine(s, s.cursorRow(), month.label, month.count, month.seconds, month.cost);
 }
 
 }  // namespace
@@ -31,10 +32,9 @@ std::int64_t monthForecast(const State& st) {
 
 void showMonthReport(State& st) {
   Screen& s = st.screen;
-  st.shownReport = 'K';
+  st.shownReport = Report::Month;
   openReportArea(s, "Kuukausiraportti ");
-  for (int month = 1; month <= 12; ++month)
-    if (st.months[month].callCount > 0) writeMonthLine(s, month, st.months[month]);
+  for (const ReportRow& month : monthRows(st.months)) writeMonthLine(s, month);
 
   s.setColour(14);
   const int row = s.cursorRow();

@@ -17,21 +17,25 @@
 namespace kuplo {
 namespace {
 
+// What a line of the menu starts.
+enum class PrintChoice { Box, Month, Day, All, Graph, GraphFile, Cancel };
+
 struct MenuLine {
   int row;
   const char* text;
   const char* label;  // written again, highlighted
   Key key;
+  PrintChoice choice;
 };
 
 const std::array<MenuLine, 7> kLines = {{
-    {12, " B   =  Boxi   -raportin tulostus", " B ", "B"},
-    {13, " K   =  Kuukausiraportin tulostus", " K ", "K"},
-    {14, " P   =  Päivä  -raportin tulostus"_cp437, " P ", "P"},
-    {15, " All =  B,K,P  -raporttien tulostus", " All", "A"},
-    {16, " G   =  Grafiikka-tulostus", " G ", "G"},
-    {17, " T   =  Grafiikan tulostus tiedostoon", " T ", "T"},
-    {19, " Esc =  unohda koko juttu", " Esc ", keys::Esc},
+    {12, " B   =  Boxi   -raportin tulostus", " B ", "B", PrintChoice::Box},
+    {13, " K   =  Kuukausiraportin tulostus", " K ", "K", PrintChoice::Month},
+    {14, " P   =  Päivä  -raportin tulostus"_cp437, " P ", "P", PrintChoice::Day},
+    {15, " All =  B,K,P  -raporttien tulostus", " All", "A", PrintChoice::All},
+    {16, " G   =  Grafiikka-tulostus", " G ", "G", PrintChoice::Graph},
+    {17, " T   =  Grafiikan tulostus tiedostoon", " T ", "T", PrintChoice::GraphFile},
+    {19, " Esc =  unohda koko juttu", " Esc ", keys::Esc, PrintChoice::Cancel},
 }};
 
 void drawLines(Screen& s, int item) {
@@ -41,14 +45,15 @@ void drawLines(Screen& s, int item) {
   if (item >= 1 && item <= 7) s.printAt(kLines[item - 1].row, 21, kLines[item - 1].label);
 }
 
-bool isChoice(const Key& key) {
+// The line whose key this is, if any.
+const MenuLine* lineOfKey(const Key& key) {
   for (const MenuLine& line : kLines)
-    if (key == line.key) return true;
-  return false;
+    if (key == line.key) return &line;
+  return nullptr;
 }
 
-// The key of the choice made; arrows move the highlight in between.
-Key chooseInWindow(Console& con) {
+// The choice made; arrows move the highlight in between.
+PrintChoice chooseInWindow(Console& con) {
   int item = 0;
   for (;;) {
     drawLines(con.screen, item);
@@ -56,18 +61,27 @@ Key chooseInWindow(Console& con) {
     if (key == keys::Up) item = item <= 1 ? 7 : item - 1;
     if (key == keys::Down) item = item >= 7 ? 1 : item + 1;
     if (key == keys::Enter) key = item >= 1 ? kLines[item - 1].key : Key{};
-    if (isChoice(key)) return key;
+    if (const MenuLine* line = lineOfKey(key)) return line->choice;
   }
 }
 
-std::vector<std::string> runChoice(State& st, const Key& key) {
-  if (key == "G") drawGraph(st, 1);
-  if (key == "T") {
-    writeGraphFile(st);
-    return {};
+// The three report tables, alone or together, are the jobs the busy box stands for.
+bool showsPrintingBox(PrintChoice choice) {
+  return choice == PrintChoice::Box || choice == PrintChoice::Month || choice == PrintChoice::Day ||
+         choice == PrintChoice::All;
+}
+
+std::vector<std::string> runChoice(State& st, PrintChoice choice) {
+  switch (choice) {
+    case PrintChoice::Box: return runPrintJob(st, PrintedReport::Box);
+    case PrintChoice::Month: return runPrintJob(st, PrintedReport::Month);
+    case PrintChoice::Day: return runPrintJob(st, PrintedReport::Day);
+    case PrintChoice::All: return runPrintJob(st, PrintedReport::All);
+    case PrintChoice::Graph: drawGraph(st, GraphMode::Output); return runPrintJob(st, PrintedReport::Graph);
+    case PrintChoice::GraphFile: writeGraphFile(st); break;
+    case PrintChoice::Cancel: break;
   }
-  if (key == keys::Esc) return {};
-  return runPrintJob(st, key[0]);
+  return {};
 }
 
 // The report that was on the screen, from its start.
@@ -85,12 +99,11 @@ void runPrintMenu(State& st) {
   s.setColour(15, 0);
   saveWindow(st.console, 10, 20, 20, 60);
   s.drawDoubleFrame(10, 20, 20, 60, 0, 10);
-  const Key key = chooseInWindow(st.console);
+  const PrintChoice choice = chooseInWindow(st.console);
   s.setColour(15, 0);
   restoreWindow(st.console);
-  if (key == "B" || key == "K" || key == "P" || key == "A") showPrintingBox(st.console);
-  st.allReportsFlag = false;
-  const auto notices = runChoice(st, key);
+  if (showsPrintingBox(choice)) showPrintingBox(st.console);
+  const auto notices = runChoice(st, choice);
   showReportAgain(st);
   // Told once the report is back, so that the user sees where they are.
   tellNotices(st.console, notices);

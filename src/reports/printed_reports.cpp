@@ -12,6 +12,7 @@
 #include "reports/print_line.h"
 #include "reports/printer.h"
 #include "reports/report_lines.h"
+#include "reports/report_rows.h"
 
 namespace kuplo {
 namespace {
@@ -38,35 +39,30 @@ void nameLine(State& st, PrintJob& job, const std::string& name) {
   printEmptyLines(job, 2);
 }
 
-// A report table as data: its lines, then after an empty line its totals.
-struct TableLine {
-  std::string label;
-  std::int64_t count = 0;  // none in the day report
-  std::int64_t seconds = 0;
-  std::int64_t cost = 0;
-};
-
+// A report table as data: its rows, then after an empty line its totals.
 struct ReportTable {
   ReportTable(std::string tableName, std::string columnHeader, bool withCounts = true)
       : name(std::move(tableName)), header(std::move(columnHeader)), counted(withCounts) {}
   std::string name;
   std::string header;
   bool counted;
-  std::vector<TableLine> lines;
-  std::optional<TableLine> totals;
+  std::vector<ReportRow> rows;
+  std::optional<ReportRow> totals;
 };
+
+ReportRow totalsRow(const State& st, std::int64_t calls) { return {0, kTotalsLabel, calls, st.logSeconds, st.logCost}; }
 
 FigureWidths widthsOf(const PrintJob& job, const ReportTable& table) {
   FigureWidths widths;
   if (!job.widenFigures) return widths;
-  for (const TableLine& line : table.lines) widths.fit(line.count, line.seconds, line.cost);
+  for (const ReportRow& row : table.rows) widths.fit(row.count, row.seconds, row.cost);
   if (table.totals) widths.fit(table.totals->count, table.totals->seconds, table.totals->cost);
   return widths;
 }
 
-void printTableLine(PrintJob& job, const ReportTable& table, const TableLine& line, const FigureWidths& widths) {
-  printLine(job, table.counted ? reportLine(line.label, line.count, line.seconds, line.cost, widths)
-                               : dayLine(line.label, line.seconds, line.cost, widths));
+void printTableLine(PrintJob& job, const ReportTable& table, const ReportRow& row, const FigureWidths& widths) {
+  printLine(job, table.counted ? reportLine(row.label, row.count, row.seconds, row.cost, widths)
+                               : dayLine(row.label, row.seconds, row.cost, widths));
 }
 
 void printTable(State& st, PrintJob& job, const ReportTable& table) {
@@ -74,48 +70,31 @@ void printTable(State& st, PrintJob& job, const ReportTable& table) {
   nameLine(st, job, table.name);
   printLine(job, widenedHeader(table.header, widths));
   printLine(job, std::string(64 + widths.extra(), '-'));
-  for (const TableLine& line : table.lines) printTableLine(job, table, line, widths);
+  for (const ReportRow& row : table.rows) printTableLine(job, table, row, widths);
   printEmptyLines(job, 1);
   if (table.totals) printTableLine(job, table, *table.totals, widths);
 }
 
-std::string boxLabel(const BoxRecord& box) { return std::string(box.boxName.raw().substr(0, 20)); }
-
-void boxPart(State& st, PrintJob& job) {
+// In the job of all three reports the day and box parts have no totals line.
+void boxPart(State& st, PrintJob& job, bool allReportsFlag) {
   ReportTable table("BOXI - RAPORTTI      ", "Boxi                 Soittoja    Aika yhteensä            Mk"_cp437);
-  std::int64_t calls = 0;
-  for (int b = 1; b <= st.boxCount; ++b) {
-    const BoxRecord& box = st.boxes[b];
-    if (box.totalSeconds <= 0) continue;
-    calls = saturatingAdd(calls, box.callCount);
-    table.lines.push_back({boxLabel(box), box.callCount, box.totalSeconds, box.totalCost});
-  }
-  if (!st.allReportsFlag) table.totals = TableLine{kTotalsLabel, calls, st.logSeconds, st.logCost};
+  table.rows = boxRows(st);
+  if (!allReportsFlag) table.totals = totalsRow(st, callSum(table.rows));
   printTable(st, job, table);
 }
 
 void monthPart(State& st, PrintJob& job) {
   ReportTable table("KUUKAUSIRAPORTTI     ", "Kuukausi             Soittoja    Aika yhteensä            Mk"_cp437);
-  std::int64_t calls = 0;
-  for (int m = 1; m <= 12; ++m) {
-    const MonthRecord& month = st.months[m];
-    if (month.callCount <= 0) continue;
-    calls = saturatingAdd(calls, month.callCount);
-    table.lines.push_back({monthLabel(m), month.callCount, month.totalSeconds, month.totalCost});
-  }
-  table.totals = TableLine{kTotalsLabel, calls, st.logSeconds, st.logCost};
+  table.rows = monthRows(st.months);
+  table.totals = totalsRow(st, callSum(table.rows));
   printTable(st, job, table);
 }
 
-void dayPart(State& st, PrintJob& job) {
+void dayPart(State& st, PrintJob& job, bool allReportsFlag) {
   ReportTable table("PÄIVÄ - RAPORTTI     "_cp437, "Boxi                             Aika yhteensä            Mk"_cp437,
                     false);
-  for (int b = 1; b <= st.boxCount; ++b) {
-    const BoxRecord& box = st.boxes[b];
-    if (box.todaySeconds <= 0) continue;
-    table.lines.push_back({boxLabel(box), 0, box.todaySeconds, box.todayCost});
-  }
-  if (!st.allReportsFlag) table.totals = TableLine{kTotalsLabel, 0, st.logSeconds, st.logCost};
+  table.rows = todayRows(st);
+  if (!allReportsFlag) table.totals = totalsRow(st, 0);
   printTable(st, job, table);
 }
 
@@ -130,61 +109,57 @@ std::vector<std::string> handOverJob(State& st, PrintJob& job) {
   return notices;
 }
 
-bool isJob(char choice) { return choice == 'B' || choice == 'K' || choice == 'P' || choice == 'A' || choice == 'G'; }
-
 // Everything of the job before the page fill.
-void composeJob(State& st, PrintJob& job, char choice) {
+void composeJob(State& st, PrintJob& job, PrintedReport report) {
   headingBlock(job);
-  if (choice == 'G') graphPart(st, job);
-  if (choice == 'A') {
-    st.allReportsFlag = true;
-    dayPart(st, job);
-    boxPart(st, job);
-    st.allReportsFlag = false;
-    monthPart(st, job);
+  switch (report) {
+    case PrintedReport::Box: boxPart(st, job, /*allReportsFlag=*/false); break;
+    case PrintedReport::Month: monthPart(st, job); break;
+    case PrintedReport::Day: dayPart(st, job, /*allReportsFlag=*/false); break;
+    case PrintedReport::All:
+      dayPart(st, job, /*allReportsFlag=*/true);
+      boxPart(st, job, /*allReportsFlag=*/true);
+      monthPart(st, job);
+      break;
+    case PrintedReport::Graph: graphPart(st, job); break;
   }
-  if (choice == 'B') boxPart(st, job);
-  if (choice == 'K') monthPart(st, job);
-  if (choice == 'P') dayPart(st, job);
 }
 
 }  // namespace
 
-std::vector<std::string> runPrintJob(State& st, char choice) {
-  if (!isJob(choice)) return {};
+std::vector<std::string> runPrintJob(State& st, PrintedReport report) {
   Screen& s = st.screen;
-  if (choice == 'G') {
+  const bool graph = report == PrintedReport::Graph;
+  if (graph) {
     s.setColour(15, 10);
     s.printAt(25, 2, std::string(78, ' '));
     s.printAt(25, 5, "Odota, tulostan");
   }
-  PrintJob job = wholePrintJob(st, choice);
+  PrintJob job = wholePrintJob(st, report);
   auto notices = handOverJob(st, job);
-  if (choice == 'G') s.setColour(15, 0);
+  if (graph) s.setColour(15, 0);
   return notices;
 }
 
-PrintJob wholePrintJob(State& st, char choice) {
+PrintJob wholePrintJob(State& st, PrintedReport report) {
   PrintJob job = startJob(st);
-  if (!isJob(choice)) return job;
-  composeJob(st, job, choice);
+  composeJob(st, job, report);
   fillPage(job);
   return job;
 }
 
-std::string printJobLines(State& st, char choice, const PrinterSetup& setup, bool widenFigures) {
-  if (!isJob(choice)) return {};
+std::string printJobLines(State& st, PrintedReport report, const PrinterSetup& setup, bool widenFigures) {
   PrintJob job;
   job.setup = setup;
   job.widenFigures = widenFigures;
-  composeJob(st, job, choice);
+  composeJob(st, job, report);
   return job.bytes;
 }
 
-void printBoxReport(State& st) { tellNotices(st.console, runPrintJob(st, 'B')); }
-void printMonthReport(State& st) { tellNotices(st.console, runPrintJob(st, 'K')); }
-void printDayReport(State& st) { tellNotices(st.console, runPrintJob(st, 'P')); }
-void printAllReports(State& st) { tellNotices(st.console, runPrintJob(st, 'A')); }
-void printGraph(State& st) { tellNotices(st.console, runPrintJob(st, 'G')); }
+void printBoxReport(State& st) { tellNotices(st.console, runPrintJob(st, PrintedReport::Box)); }
+void printMonthReport(State& st) { tellNotices(st.console, runPrintJob(st, PrintedReport::Month)); }
+void printDayReport(State& st) { tellNotices(st.console, runPrintJob(st, PrintedReport::Day)); }
+void printAllReports(State& st) { tellNotices(st.console, runPrintJob(st, PrintedReport::All)); }
+void printGraph(State& st) { tellNotices(st.console, runPrintJob(st, PrintedReport::Graph)); }
 
 }  // namespace kuplo

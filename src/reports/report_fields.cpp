@@ -1,11 +1,8 @@
 // The fields, value lines and report area shared by the on-screen reports.
 #include "reports/report_fields.h"
 
-#include <array>
-
 #include "calendar/clock.h"
 #include "frame/numbers.h"
-#include "platform/cp437_literal.h"
 
 namespace kuplo {
 
@@ -14,13 +11,6 @@ void openReportArea(Screen& screen, std::string_view heading) {
   screen.printAt(7, kLabelColumn, heading);
   screen.lineBreak();
   screen.lineBreak();
-}
-
-std::string_view monthName(int month) {
-  static constexpr std::array<std::string_view, 12> kNames = {
-      "Tammikuu : ",       "Helmikuu : ", "Maaliskuu: ", "Huhtikuu : ", "Toukokuu : ", "Kesäkuu  : "_cp437,
-      "Heinäkuu : "_cp437, "Elokuu   : ", "Syyskuu  : ", "Lokakuu  : ", "Marraskuu: ", "Joulukuu : "};
-  return month >= 1 && month <= 12 ? kNames[static_cast<std::size_t>(month - 1)] : std::string_view{};
 }
 
 int costColour(std::int64_t cost, std::int64_t step) {

@@ -24,9 +24,6 @@ constexpr int kLastInsideRow = kReportBottom - 1;
 // then stands at the start of row 9, where the list begins.
 void openReportArea(Screen& screen, std::string_view heading);
 
-// "Tammikuu : " ... "Joulukuu : ", eleven characters each; empty outside 1..12.
-std::string_view monthName(int month);
-
 // A report line's colour by its cost (thousandths): green up to one `step`,
 // then white, yellow, magenta, and red above four steps.
 int costColour(std::int64_t cost, std::int64_t step);

@@ -5,7 +5,6 @@
 
 #include "calendar/clock.h"
 #include "frame/numbers.h"
-#include "reports/report_fields.h"
 
 namespace kuplo {
 namespace {
@@ -53,8 +52,6 @@ std::string printedCount(std::int64_t count, std::size_t width) {
 std::string printedAmount(std::int64_t thousandths, std::size_t width) {
   return rightAlignedTail(wholeAmount(thousandths), width);
 }
-
-std::string monthLabel(int month) { return labelField(monthName(month)); }
 
 std::string labelField(std::string_view label) {
   std::string text(label.substr(0, 20));

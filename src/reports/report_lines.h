@@ -26,8 +26,6 @@ std::string printedCount(std::int64_t count, std::size_t width = 4);
 std::string wholeAmount(std::int64_t thousandths);
 // That right-aligned in eight characters (or `width`); only the last eight of a longer text.
 std::string printedAmount(std::int64_t thousandths, std::size_t width = 8);
-// "Tammikuu : " ... "Joulukuu : ", padded to the 20-character label.
-std::string monthLabel(int month);
 // The label, cut or padded to 20 characters.
 std::string labelField(std::string_view label);
 

@@ -1,4 +1,4 @@
-// The report of a letter, and the menu item that names it.
+// A report shown, and the menu item that names it.
 #include "reports/show_report.h"
 
 #include <array>
@@ -13,30 +13,30 @@ namespace kuplo {
 namespace {
 
 void showGraph(State& st) {
-  drawGraph(st, 0);
-  st.shownReport = 'G';
+  drawGraph(st, GraphMode::Viewing);
+  st.shownReport = Report::Graph;
 }
 
-struct Report {
-  char letter;
+struct Shown {
+  Report report;
   int menuItem;
   void (*show)(State&);
 };
 
-const std::array<Report, 4> kReports = {{
-    {'P', 3, showDayReport},
-    {'K', 2, showMonthReport},
-    {'B', 1, showBoxReport},
-    {'G', 4, showGraph},
+const std::array<Shown, 4> kReports = {{
+    {Report::Day, 3, showDayReport},
+    {Report::Month, 2, showMonthReport},
+    {Report::Box, 1, showBoxReport},
+    {Report::Graph, 4, showGraph},
 }};
 
 }  // namespace
 
-void showReportOf(State& st, char letter) {
-  for (const Report& report : kReports) {
-    if (report.letter != letter) continue;
-    st.currentMenuItem = report.menuItem;
-    report.show(st);
+void showReportOf(State& st, Report report) {
+  for (const Shown& shown : kReports) {
+    if (shown.report != report) continue;
+    st.currentMenuItem = shown.menuItem;
+    shown.show(st);
   }
 }
 

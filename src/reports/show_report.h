@@ -1,12 +1,13 @@
-// Choosing what the report area shows: the report of a letter, with the menu
-// bar's item following it.
+// Choosing what the report area shows: a report, with the menu bar's item
+// following it.
 #pragma once
 
 namespace kuplo {
 
+enum class Report : char;
 struct State;
 
-// P day, K month, B box report, G graph; any other letter shows nothing.
-void showReportOf(State& st, char letter);
+// Report::None shows nothing.
+void showReportOf(State& st, Report report);
 
 }  // namespace kuplo

@@ -48,7 +48,7 @@ TEST(BoxReport, LinesColoursAndTheNameUnderTheCount) {
 │                                                                   │|
 )",
                             kColours));
-  EXPECT_EQ(w.st.shownReport, 'B');
+  EXPECT_EQ(w.st.shownReport, Report::Box);
 }
 
 // Names of the listed boxes, from the report's rows 9-22.

@@ -24,7 +24,7 @@ void withHistory(test::World& w, const std::string& history) {
   w.st.periodForecast = 2000;
 }
 
-Screen& draw(test::World& w, int mode) {
+Screen& draw(test::World& w, GraphMode mode) {
   drawGraph(w.st, mode);
   return w.st.screen;
 }
@@ -36,7 +36,7 @@ TEST(Graph, FixtureHistoryMatchesTheExpectedScreen) {
   withHistory(w, test::readWholeFile(fixture + "kuplo.his"));
   w.st.todayTotalCost = 3340;
   w.st.periodForecast = 444080;
-  Screen& s = draw(w, 0);
+  Screen& s = draw(w, GraphMode::Viewing);
   EXPECT_TRUE(test::matchesFixture(s, test::loadScreen(fixture + "screen-G.txt"), 6, 23, 6, 74));
 }
 
@@ -56,12 +56,12 @@ const char* const kGraphScale = R"(
 TEST(Graph, PlotsOfHistories) {
   const struct {
     const char* history;
-    int mode;
+    GraphMode mode;
     const char* plot;
   } cases[] = {
       // The first run of a period, on day 5: nothing before it, its real bar the
       // highest, falling estimates after it to the period's end, "*" under it.
-      {"94-01-05, 100 \r\n", 1, R"(
+      {"94-01-05, 100 \r\n", GraphMode::Output, R"(
 │{1:120│}                                                               │|
 │{1:109│}                                                               │|
 │{1: 98│}    {2:█}                                                          │|
@@ -77,7 +77,7 @@ TEST(Graph, PlotsOfHistories) {
 )"},
       // Day 4 is estimated as day 3 x 4/5; the average line (75) shows through
       // the real bars as dots and is hidden behind the estimated ones.
-      {"94-01-03, 100 \r\n94-01-05, 50 \r\n", 0, R"(
+      {"94-01-03, 100 \r\n94-01-05, 50 \r\n", GraphMode::Viewing, R"(
 │{1:115│}                                                               │|
 │{1:104│}  {2: }                                                            │|
 │{1: 93│}  {2: }                                                            │|
@@ -93,7 +93,7 @@ TEST(Graph, PlotsOfHistories) {
 )"},
       // Day 10 of the second month is slot 41, drawn in column 52 past the
       // divider, with its "*" in the same column.
-      {"94-01-31, 20 \r\n94-02-10, 30 \r\n", 1, R"(
+      {"94-01-31, 20 \r\n94-02-10, 30 \r\n", GraphMode::Output, R"(
 │{1: 46│}                                                               │|
 │{1: 43│}                                                               │|
 │{1: 40│}                                                               │|
@@ -108,7 +108,7 @@ TEST(Graph, PlotsOfHistories) {
 │   {1:└───────────────────────────────┬─────────*─────────────────────}│|
 )"},
       // Nothing to scale: empty axes without labels, average line or marker.
-      {"94-01-05, 0 \r\n94-01-06, 0 \r\n", 0, R"(
+      {"94-01-05, 0 \r\n94-01-06, 0 \r\n", GraphMode::Viewing, R"(
 │   {1:│}                                                               │|
 │   {1:│}                                                               │|
 │   {1:│}                                                               │|
@@ -160,7 +160,7 @@ TEST(Graph, OddStepsOfTheScale) {
   for (const auto& c : cases) {
     test::World w;
     withHistory(w, fullPeriod(100, c.spread));
-    Screen& s = draw(w, 1);
+    Screen& s = draw(w, GraphMode::Output);
     EXPECT_EQ(s.rowText(19, 7, 9), "100") << c.spread;
     EXPECT_EQ(s.rowText(18, 7, 9), c.row18) << c.spread;
     EXPECT_EQ(s.rowText(9, 7, 9), c.row9) << c.spread;
@@ -176,7 +176,7 @@ TEST(Graph, HugeSpreadIsClippedInsideTheFrame) {
   for (double spread : {10010.0, 20000.0, 1e7, 2149631136554.0}) {
     test::World w;
     withHistory(w, fullPeriod(100, spread));
-    Screen& s = draw(w, 0);
+    Screen& s = draw(w, GraphMode::Viewing);
     EXPECT_TRUE(test::rowsAre(s, 6, 6, kGraphHeading, kColours)) << spread;
     for (int column = 12; column <= 73; ++column)
       if (column != 42) {
@@ -188,13 +188,13 @@ TEST(Graph, HugeSpreadIsClippedInsideTheFrame) {
 TEST(Graph, AverageLineColourAndModes) {
   const struct {
     std::int64_t todayTotal, forecast;
-    int mode;
+    GraphMode mode;
     Cell row13column11;
   } cases[] = {
-      {1999, 2000, 0, {0xFA, 0x0A}},  // below the forecast: green
-      {2000, 2000, 0, {0xFA, 0x0C}},  // equal: red
-      {2001, 2000, 0, {0xFA, 0x0C}},
-      {1999, 2000, 1, {' ', 0x0E}},  // no average line for output
+      {1999, 2000, GraphMode::Viewing, {0xFA, 0x0A}},  // below the forecast: green
+      {2000, 2000, GraphMode::Viewing, {0xFA, 0x0C}},  // equal: red
+      {2001, 2000, GraphMode::Viewing, {0xFA, 0x0C}},
+      {1999, 2000, GraphMode::Output, {' ', 0x0E}},  // no average line for output
   };
   for (const auto& c : cases) {
     test::World w;
@@ -202,8 +202,8 @@ TEST(Graph, AverageLineColourAndModes) {
     w.st.todayTotalCost = c.todayTotal;
     w.st.periodForecast = c.forecast;
     Screen& s = draw(w, c.mode);
-    EXPECT_EQ(s.readCell(13, 11), c.row13column11) << c.todayTotal << " mode " << c.mode;
-    if (c.mode == 1) {
+    EXPECT_EQ(s.readCell(13, 11), c.row13column11) << c.todayTotal << " mode " << static_cast<int>(c.mode);
+    if (c.mode == GraphMode::Output) {
       for (int row = 9; row <= 19; ++row)
         for (int column = 11; column <= 73; ++column) {
           const int ch = s.readCell(row, column).ch;
@@ -219,7 +219,7 @@ TEST(Graph, HistoryWithoutThisPeriodsForecasts) {
   for (const char* his : {"", "94-01-45, 500 \r\n94-01-00, 200 \r\n", "garbage\r\n"}) {
     test::World w;
     withHistory(w, his);
-    Screen& s = draw(w, 0);
+    Screen& s = draw(w, GraphMode::Viewing);
     for (int row = 9; row <= 19; ++row) EXPECT_EQ(s.rowText(row, 7, 73), "   │"_cp437 + std::string(63, ' ')) << his;
     EXPECT_EQ(s.rowText(20, 10, 11), "└─"_cp437) << his;
   }

@@ -42,7 +42,7 @@ struct MenuRun {
   test::World w;
   explicit MenuRun(int boxCount) {
     for (int b = 1; b <= boxCount; ++b) test::namedBox(w.st, b, "Box " + std::to_string(b)).totalSeconds = 60;
-    w.st.shownReport = 'P';
+    w.st.shownReport = Report::Day;
     w.dir.write("kuplo.his", "94-01-14, 12.5 \r\n");
   }
 };
@@ -55,27 +55,27 @@ TEST(MainMenu, KeysChooseReportsAndPageTheBoxList) {
     const char* what;
     int boxCount;
     std::vector<Key> keys;
-    char shown;
+    Report shown;
     int item;
     int offset;
   } cases[] = {
-      {"Enter first shows the graph", 30, {Enter, kEnd}, 'G', 4, 0},
-      {"six times right comes back", 30, {Right, Right, Right, Right, Right, Right, Enter, kEnd}, 'G', 4, 0},
-      {"right wraps after six", 30, {Right, Right, Right, kEnd}, 'P', 1, 0},
-      {"left wraps before one", 30, {"B", Left, kEnd}, 'B', 6, 1},
-      {"enter on item 2", 30, {Left, Left, Enter, kEnd}, 'K', 2, 0},
-      {"enter on item 3", 30, {Left, Enter, kEnd}, 'P', 3, 0},
-      {"enter on item 5 opens the print menu", 30, {Right, Enter, Esc, kEnd}, 'P', 3, 0},
-      {"T opens the print menu over the shown report", 30, {Down, Down, "K", "T", Esc, kEnd}, 'K', 2, 0},
-      {"lower-case letters", 30, {"b", "k", "g", "p", "q"}, 'P', 3, 0},
-      {"down from offset 20 stays", 30, std::vector<Key>(25, Down), 'B', 4, 20},
-      {"down with eight boxes", 8, {Down, Down, Down, kEnd}, 'B', 4, 1},
-      {"up never below 1", 30, {Down, Down, Up, Up, Up, kEnd}, 'B', 4, 1},
-      {"up after P keeps the item", 30, {"P", Up, kEnd}, 'B', 3, 1},
-      {"B keeps the offset", 30, {Down, Down, Down, "G", "B", kEnd}, 'B', 1, 3},
-      {"P resets the offset", 30, {Down, Down, "P", kEnd}, 'P', 3, 0},
-      {"K resets the offset", 30, {Down, Down, "K", kEnd}, 'K', 2, 0},
-      {"other keys do nothing", 30, {"X", "1", Key(1, '\0'), kEnd}, 'P', 4, 0},
+      {"Enter first shows the graph", 30, {Enter, kEnd}, Report::Graph, 4, 0},
+      {"six times right comes back", 30, {Right, Right, Right, Right, Right, Right, Enter, kEnd}, Report::Graph, 4, 0},
+      {"right wraps after six", 30, {Right, Right, Right, kEnd}, Report::Day, 1, 0},
+      {"left wraps before one", 30, {"B", Left, kEnd}, Report::Box, 6, 1},
+      {"enter on item 2", 30, {Left, Left, Enter, kEnd}, Report::Month, 2, 0},
+      {"enter on item 3", 30, {Left, Enter, kEnd}, Report::Day, 3, 0},
+      {"enter on item 5 opens the print menu", 30, {Right, Enter, Esc, kEnd}, Report::Day, 3, 0},
+      {"T opens the print menu over the shown report", 30, {Down, Down, "K", "T", Esc, kEnd}, Report::Month, 2, 0},
+      {"lower-case letters", 30, {"b", "k", "g", "p", "q"}, Report::Day, 3, 0},
+      {"down from offset 20 stays", 30, std::vector<Key>(25, Down), Report::Box, 4, 20},
+      {"down with eight boxes", 8, {Down, Down, Down, kEnd}, Report::Box, 4, 1},
+      {"up never below 1", 30, {Down, Down, Up, Up, Up, kEnd}, Report::Box, 4, 1},
+      {"up after P keeps the item", 30, {"P", Up, kEnd}, Report::Box, 3, 1},
+      {"B keeps the offset", 30, {Down, Down, Down, "G", "B", kEnd}, Report::Box, 1, 3},
+      {"P resets the offset", 30, {Down, Down, "P", kEnd}, Report::Day, 3, 0},
+      {"K resets the offset", 30, {Down, Down, "K", kEnd}, Report::Month, 2, 0},
+      {"other keys do nothing", 30, {"X", "1", Key(1, '\0'), kEnd}, Report::Day, 4, 0},
   };
   for (const auto& c : cases) {
     MenuRun run(c.boxCount);
@@ -98,7 +98,7 @@ TEST(MainMenu, EndingKeys) {
     run.w.pf.pushKeys({key, "B"});
     runMainMenu(run.w.st);
     EXPECT_EQ(run.w.pf.keysLeft(), 1u);  // the loop ended at the first key
-    EXPECT_EQ(run.w.st.shownReport, 'P');
+    EXPECT_EQ(run.w.st.shownReport, Report::Day);
   }
   MenuRun run(3);
   run.w.pf.pushKeys({"B", keys::Left, keys::Enter, "K"});  // Enter on item 6

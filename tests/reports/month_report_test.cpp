@@ -70,7 +70,7 @@ TEST(MonthReport, TwelveMonthsAtTheirColourLimits) {
 └───────────────────────────────────────────────────────────────────┘|
 )",
                             kColours));
-  EXPECT_EQ(st.shownReport, 'K');
+  EXPECT_EQ(st.shownReport, Report::Month);
 }
 
 // Months without calls leave no gap, and month 0 never gets a line.

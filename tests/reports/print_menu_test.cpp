@@ -19,7 +19,7 @@ namespace {
 
 // Fifteen boxes with calls, some of them today, calls in two months, and a
 // history; then the screen as a report leaves it, drawn over the summary screen.
-void showReport(test::World& w, char report, int offset = 0) {
+void showReport(test::World& w, Report report, int offset = 0) {
   State& st = w.st;
   for (int b = 1; b <= 15; ++b) {
     BoxRecord& r = test::namedBox(st, b, "Boxi " + std::to_string(b));
@@ -36,8 +36,8 @@ void showReport(test::World& w, char report, int offset = 0) {
   w.dir.write("kuplo.his", test::crlf({"94-01-03  300 ", "94-01-14  444.08 "}));
   showSummaryScreen(st);
   st.boxListOffset = offset;
-  if (report == 'K') showMonthReport(st);
-  if (report == 'B') showBoxReport(st);
+  if (report == Report::Month) showMonthReport(st);
+  if (report == Report::Box) showBoxReport(st);
 }
 
 bool busyBoxOn(const CellGrid& cells) {
@@ -63,7 +63,7 @@ TEST(PrintMenu, WindowLinesAndTheHighlightWrapping) {
   };
   for (const auto& c : cases) {
     test::World w;
-    showReport(w, 'P');
+    showReport(w, Report::Day);
     for (const Key& k : c.keys) w.pf.pushKey(k);
     EXPECT_THROW(runPrintMenu(w.st), KeysExhausted);  // still waiting in the menu
     const Screen& s = w.st.screen;
@@ -102,8 +102,7 @@ TEST(PrintMenu, ChoicesRunTheirJobWithTheBusyBoxOnlyBeforeReports) {
   };
   for (const auto& c : cases) {
     test::World w;
-    showReport(w, 'P');
-    w.st.allReportsFlag = true;  // reset before every job: the totals lines are printed
+    showReport(w, Report::Day);
     for (const Key& k : c.keys) w.pf.pushKey(k);
     runPrintMenu(w.st);
     ASSERT_EQ(w.pf.printJobs.size(), 1u) << c.inJob;
@@ -113,13 +112,12 @@ TEST(PrintMenu, ChoicesRunTheirJobWithTheBusyBoxOnlyBeforeReports) {
       EXPECT_NE(job.find("Kaikki yhteensä:"_cp437), std::string::npos) << c.inJob;
     }
     EXPECT_EQ(busyBoxOn(w.pf.lastPresented), c.busyBox) << c.inJob;  // as the job was handed over
-    EXPECT_FALSE(w.st.allReportsFlag);
   }
 }
 
 TEST(PrintMenu, TheGraphIsPrintedInItsOutputMode) {
   test::World w;
-  showReport(w, 'P');
+  showReport(w, Report::Day);
   w.pf.pushKey("G");
   runPrintMenu(w.st);
   ASSERT_EQ(w.pf.printJobs.size(), 1u);
@@ -130,26 +128,26 @@ TEST(PrintMenu, TheGraphIsPrintedInItsOutputMode) {
 
 // The report shown, the keys given in the print menu, and the menu bar's item after them.
 struct MenuChoice {
-  char shown;
+  Report shown;
   std::vector<Key> keys;
   int menuItem;
 };
 
 TEST(PrintMenu, EscAndEveryChoiceBringBackTheShownReportFromItsStart) {
   const MenuChoice cases[] = {
-      {'B', {keys::Esc}, 1}, {'B', {keys::Up, keys::Enter}, 1},  // Enter on " Esc "
-      {'K', {"B"}, 2},       {'P', {"A"}, 3},
-      {'G', {"K"}, 4},
+      {Report::Box, {keys::Esc}, 1}, {Report::Box, {keys::Up, keys::Enter}, 1},  // Enter on " Esc "
+      {Report::Month, {"B"}, 2},     {Report::Day, {"A"}, 3},
+      {Report::Graph, {"K"}, 4},
   };
   for (const auto& c : cases) {
     test::World w;
     test::World reference;
-    if (c.shown == 'G') {
-      showReport(w, 'P');
-      drawGraph(w.st, 0);
-      w.st.shownReport = 'G';
-      showReport(reference, 'P');
-      drawGraph(reference.st, 0);
+    if (c.shown == Report::Graph) {
+      showReport(w, Report::Day);
+      drawGraph(w.st, GraphMode::Viewing);
+      w.st.shownReport = Report::Graph;
+      showReport(reference, Report::Day);
+      drawGraph(reference.st, GraphMode::Viewing);
     } else {
       showReport(w, c.shown, 4);
       showReport(reference, c.shown, 0);
@@ -157,10 +155,10 @@ TEST(PrintMenu, EscAndEveryChoiceBringBackTheShownReportFromItsStart) {
     drawMenuBar(reference.st.screen, 5);
     for (const Key& k : c.keys) w.pf.pushKey(k);
     runPrintMenu(w.st);
-    EXPECT_EQ(w.st.boxListOffset, reference.st.boxListOffset) << c.shown;  // the box list from box 1
-    EXPECT_EQ(w.st.currentMenuItem, c.menuItem) << c.shown;
+    EXPECT_EQ(w.st.boxListOffset, reference.st.boxListOffset) << static_cast<char>(c.shown);  // the box list from box 1
+    EXPECT_EQ(w.st.currentMenuItem, c.menuItem) << static_cast<char>(c.shown);
     EXPECT_EQ(w.st.shownReport, c.shown);
-    EXPECT_EQ(w.st.screen.cells(), reference.st.screen.cells()) << c.shown;
+    EXPECT_EQ(w.st.screen.cells(), reference.st.screen.cells()) << static_cast<char>(c.shown);
     EXPECT_EQ(w.pf.printJobs.size(), c.keys.front() == keys::Esc || c.keys.front() == keys::Up ? 0u : 1u);
     EXPECT_EQ(w.st.console.windows.depth, 0);
   }
@@ -168,22 +166,22 @@ TEST(PrintMenu, EscAndEveryChoiceBringBackTheShownReportFromItsStart) {
 
 TEST(PrintMenu, TWritesTheGraphFile) {
   test::World w;
-  showReport(w, 'K');
+  showReport(w, Report::Month);
   w.pf.pushKey("t");
   w.pf.type("kuva.txt");
   w.pf.pushKey(keys::Enter);
   runPrintMenu(w.st);
   EXPECT_EQ(w.dir.read("kuva.txt").size(), 1278u);
   EXPECT_TRUE(w.pf.printJobs.empty());
-  EXPECT_EQ(w.st.shownReport, 'K');
+  EXPECT_EQ(w.st.shownReport, Report::Month);
   EXPECT_EQ(w.st.currentMenuItem, 2);
 }
 
 TEST(PrintMenu, ANoticeComesAfterTheReportIsBack) {
   test::World w;
   test::World reference;
-  showReport(w, 'B', 3);
-  showReport(reference, 'B', 0);
+  showReport(w, Report::Box, 3);
+  showReport(reference, Report::Box, 0);
   w.pf.printerWorks = false;
   w.pf.pushKeys({"B", "x"});
   runPrintMenu(w.st);

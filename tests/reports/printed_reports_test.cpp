@@ -169,7 +169,6 @@ TEST(PrintedReports, AllReportsInOneRunOfLines) {
   month(w.st, 12, 4, 100, 3000);
   w.st.logSeconds = 900;
   w.st.logCost = 15000;
-  w.st.allReportsFlag = false;
   printAllReports(w.st);
   auto boxLine = [](int b) {
     return "Box " + std::to_string(b) + std::string(15, ' ') + "   " + std::to_string(b) + " kpl    " + " 0 h   " +
@@ -192,7 +191,6 @@ TEST(PrintedReports, AllReportsInOneRunOfLines) {
             kAllTotals + "    " + std::string("  15 kpl    ") + " 0 h  15 min   0 sek" + "    15.00 mk"});
   EXPECT_EQ(lineCount(expected), 36);
   EXPECT_EQ(onlyJob(w.pf), expected);
-  EXPECT_FALSE(w.st.allReportsFlag);
 }
 
 // For a script nothing is cut: a column widens to its widest figure, the
@@ -209,7 +207,7 @@ TEST(PrintedReports, ForAScriptAColumnWidensToItsWidestFigure) {
   const std::string boxHeader =
       "Boxi                  Soittoja    Aika yhteensä              Mk"_cp437;  // moved by 1, then 3
   EXPECT_EQ(
-      printJobLines(w.st, 'B', plain, true),
+      printJobLines(w.st, PrintedReport::Box, plain, true),
       head +
           crlf({"BOXI - RAPORTTI      " + kDate, "", "", boxHeader, std::string(67, '-'),
                 "Aurora              " + std::string("   12") + " kpl    " + "  1 h   5 min   9 sek" + " " +
@@ -221,21 +219,22 @@ TEST(PrintedReports, ForAScriptAColumnWidensToItsWidestFigure) {
                 "", kAllTotals + "    " + "12358" + " kpl    " + "125 h   0 min   0 sek" + " " + "123502.95" + " mk"}));
   // The day report has no count column: only the hours and the amounts widen.
   const std::string dayHeader = "Boxi                             Aika yhteensä              Mk"_cp437;
-  EXPECT_EQ(printJobLines(w.st, 'P', plain, true),
+  EXPECT_EQ(printJobLines(w.st, PrintedReport::Day, plain, true),
             head + crlf({kDayTitle + kDate, "", "", dayHeader, std::string(66, '-'),
                          "Aurora              " + std::string(12, ' ') + "  0 h  10 min   0 sek" + "      1.23 mk",
                          "ABCDEFGHIJKLMNOPQRST" + std::string(12, ' ') + "  0 h   0 min   7 sek" + "       .01 mk", "",
                          kAllTotals + std::string(16, ' ') + "125 h   0 min   0 sek" + " 123502.95 mk"}));
   // The printer keeps its widths.
-  EXPECT_NE(printJobLines(w.st, 'B', plain, false).find("2358 kpl    25 h"), std::string::npos);
+  EXPECT_NE(printJobLines(w.st, PrintedReport::Box, plain, false).find("2358 kpl    25 h"), std::string::npos);
 
   test::World small;
   box(small.st, 1, "Aurora", 9999, 359999, 99999990);  // 99 h 59 min 59 sek, 99999.99 mk
   month(small.st, 1, 9999, 359999, 99999990);
   small.st.logSeconds = 359999;
   small.st.logCost = 99999990;
-  for (char job : {'A', 'B', 'K', 'P'})
-    EXPECT_EQ(printJobLines(small.st, job, plain, true), printJobLines(small.st, job, plain, false)) << job;
+  for (PrintedReport job : {PrintedReport::All, PrintedReport::Box, PrintedReport::Month, PrintedReport::Day})
+    EXPECT_EQ(printJobLines(small.st, job, plain, true), printJobLines(small.st, job, plain, false))
+        << static_cast<int>(job);
 }
 
 TEST(PrintedReports, MarginAndLineLengthCutEveryLineControlBytesIncluded) {
@@ -328,7 +327,7 @@ TEST(PrintedReports, GraphJobOfTheRealisticFixture) {
   w.dir.write("kuplo.prn", test::readWholeFile(fixture + "kuplo.prn"));
   w.dir.write("kuplo.his", test::readWholeFile(fixture + "expected/kuplo.his"));
   w.st.periodFirstMonth = 1;
-  drawGraph(w.st, 1);
+  drawGraph(w.st, GraphMode::Output);
   printGraph(w.st);
   EXPECT_EQ(onlyJob(w.pf), test::readWholeFile(fixture + "expected/print_G.bin"));
 }

@@ -39,7 +39,7 @@ TEST(SummaryScreen, FixtureDayMatchesTheExpectedScreen) {
   const std::string fixture = test::fixturesDirectory() + "/realistic-1/expected/screen-S";
   EXPECT_TRUE(test::matchesFixture(st.screen, test::loadScreen(fixture + ".txt")));
   EXPECT_EQ(st.screen.forcedRestoreColour, (Colour{0, 0}));
-  EXPECT_EQ(st.shownReport, 'P');
+  EXPECT_EQ(st.shownReport, Report::Day);
 }
 
 TEST(SummaryScreen, LogWithoutAnyCall) {
@@ -160,10 +160,10 @@ TEST(DayReport, RedrawChangesOnlyTheReportArea) {
   const CellGrid before = w.st.screen.cells();
   w.st.screen.drawSingleFrame(6, 6, 23, 74, 14, 1);
   w.st.screen.printAt(12, 20, "roskaa");
-  w.st.shownReport = 'G';
+  w.st.shownReport = Report::Graph;
   showDayReport(w.st);
   EXPECT_TRUE(w.st.screen.cells() == before);
-  EXPECT_EQ(w.st.shownReport, 'P');
+  EXPECT_EQ(w.st.shownReport, Report::Day);
 }
 
 }  // namespace
