@@ -179,7 +179,7 @@ std::string monthSvg(State& st) {
   Svg svg;
   monthTitles(svg, st);
   double largest = 0;
-  for (int m = 1; m <= 12; ++m) largest = std::max(largest, st.months[m].totalCost / 1000.0);
+  for (int m = 1; m <= 12; ++m) largest = std::max(largest, static_cast<double>(st.months[m].totalCost) / 1000.0);
   const ValueScale scale = valueScale(largest, 5);
   const auto yOf = [&](double marks) {
     return kPlotBottom - (kPlotBottom - kPlotTop) * std::clamp(marks / scale.top, 0.0, 1.0);
@@ -194,7 +194,7 @@ std::string monthSvg(State& st) {
     const MonthRecord& month = st.months[m];
     const double centre = kPlotLeft + (m - 0.5) * slot;
     if (month.callCount > 0) {
-      const double y = yOf(month.totalCost / 1000.0);
+      const double y = yOf(static_cast<double>(month.totalCost) / 1000.0);
       svg.rect(centre - slot * 0.35, y, slot * 0.7, kPlotBottom - y, kPalette[monthColour(month.totalCost)]);
       svg.text(centre, y - 5, 10, "middle", wholeAmount(month.totalCost));
     }
