@@ -2,7 +2,7 @@
 # Installs the Debian packages that building and testing KUPLO need, when missing.
 # KUPLO_WITH_SANITIZERS=1 adds clang and its runtimes, for the sanitizer and fuzz builds.
 set -euo pipefail
-packages=(g++ cmake make git pkg-config libncurses-dev libgtest-dev libvterm-dev faketime python3 librsvg2-bin clang-format)
+packages=(g++ cmake make git pkg-config libncurses-dev libgtest-dev libvterm-dev faketime python3 librsvg2-bin clang-format clang-tidy)
 # gettext builds the catalogs of po/; locales makes the locales the tests run in.
 packages+=(gettext locales)
 # mandoc and groff check the manual page (ctest entry man_page).

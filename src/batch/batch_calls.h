@@ -63,7 +63,7 @@ class BatchCalls final : public CallObserver {
   std::vector<UnknownCall> unknown_;
   std::vector<MonthRow> months_;
   MonthRow noMonth_;
-  std::array<int, 100 * 12> rowOf_;  // the row of each month of the hundred years, -1 for none yet
+  std::array<int, std::size_t{100} * 12> rowOf_;  // the row of each month of the hundred years, -1 for none yet
   std::vector<DatelessCall> dateless_;
 };
 

@@ -57,7 +57,7 @@ std::string exportText(const State& st, const BatchOptions& o, const BatchCalls&
 // kuplo.ap's own bytes for a file or a pipe (> kuplo.ap); on a terminal, text
 // it can show.
 std::string holidaysOutput(Platform& platform, int year) {
-  const std::string text = holidayFileText(year);
+  std::string text = holidayFileText(year);
   if (!platform.stdoutIsTerminal()) return text;
   return textForLocale(withLfLineEnds(text), platform.localeIsUtf8());
 }

@@ -179,7 +179,7 @@ std::string monthSvg(State& st) {
   monthTitles(svg, st);
   const std::vector<ReportRow> rows = monthRows(st.months);
   double largest = 0;
-  for (const ReportRow& month : rows) largest = std::max(largest, month.cost / 1000.0);
+  for (const ReportRow& month : rows) largest = std::max(largest, static_cast<double>(month.cost) / 1000.0);
   const ValueScale scale = valueScale(largest, 5);
   const auto yOf = [&](double marks) {
     return kPlotBottom - (kPlotBottom - kPlotTop) * std::clamp(marks / scale.top, 0.0, 1.0);
@@ -194,7 +194,7 @@ std::string monthSvg(State& st) {
   for (int m = 1; m <= 12; ++m) {
     const double centre = kPlotLeft + (m - 0.5) * slot;
     if (row != rows.end() && row->number == m) {
-      const double y = yOf(row->cost / 1000.0);
+      const double y = yOf(static_cast<double>(row->cost) / 1000.0);
       svg.rect(centre - slot * 0.35, y, slot * 0.7, kPlotBottom - y, kPalette[monthColour(row->cost)]);
       svg.text(centre, y - 5, 10, "middle", wholeAmount(row->cost));
       ++row;

@@ -20,7 +20,7 @@ std::string withoutControlBytes(const std::string& utf8) {
 }
 
 std::string csvField(const TableCell& cell) {
-  const std::string value = withoutControlBytes(cell.value);
+  std::string value = withoutControlBytes(cell.value);
   if (value.find_first_of(",\"") == std::string::npos) return value;
   std::string quoted = "\"";
   for (char c : value) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);

@@ -14,7 +14,7 @@ namespace {
 // The data file of the program's own that the log is, if any.
 std::optional<std::string> ownFileOf(Platform& platform, const FileIdentity& log) {
   for (const char* own : {"KUPLO.BOX", "KUPLO.TAR", "KUPLO.AP", "KUPLO.HIS", "KUPLO.PRN", "KUPLO.PRT"}) {
-    const auto name = platform.findFile(own);
+    auto name = platform.findFile(own);
     if (name && platform.identify(*name) == log) return name;
   }
   return std::nullopt;

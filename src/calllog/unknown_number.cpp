@@ -102,7 +102,7 @@ std::string askName(Console& con, const std::string& connectLine) {
     s.setColour(15);
     s.moveCursor(12, 29);
     const std::string typed = readTypedLine(con, kTypedNameLength);
-    const std::string name = typed.empty() ? suggestion : typed;
+    std::string name = typed.empty() ? suggestion : typed;
     if (storableName(name)) return name;
     con.platform.beep();
   }

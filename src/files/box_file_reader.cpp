@@ -32,7 +32,7 @@ GroupRows findGroup(const TariffTable& tariffs, const std::string& name) {
   }
   if (rows.first == 0) return rows;
   rows.last = rows.first;
-  while (rows.last < kMaxTariffs && tariffs[static_cast<std::size_t>(rows.last + 1)].groupName.trimmed() == name)
+  while (rows.last < kMaxTariffs && tariffs[static_cast<std::size_t>(rows.last) + 1].groupName.trimmed() == name)
     ++rows.last;
   return rows;
 }

@@ -84,24 +84,23 @@ PrinterSetup readPrinterSetup(Platform& platform) {
 
 PrinterSetup readPrinterSetup(Platform& platform, std::string& problem) {
   problem.clear();
-  const PrinterSetup defaults;
   const auto name = platform.findFile("KUPLO.PRN");
-  if (!name) return defaults;
+  if (!name) return {};  // the defaults
   auto reader = platform.openForReading(*name);
   if (!reader) {
     problem = "kuplo.prn: tiedostoa ei voi lukea; oletukset käytössä"_cp437;
-    return defaults;
+    return {};  // the defaults
   }
   std::vector<std::string> lines;
   for (std::string line; reader->readLine(line);) lines.push_back(line);
   if (!reader->ok()) {
     problem = "kuplo.prn: lukuvirhe; oletukset käytössä"_cp437;
-    return defaults;
+    return {};  // the defaults
   }
   const bool marked = takeUtf8Mark(lines);
   if (const std::string why = foreignText(lines, marked); !why.empty()) {
     problem = misreadFile("kuplo.prn", why, "oletukset käytössä"_cp437);
-    return defaults;
+    return {};  // the defaults
   }
 
   PrinterSetup setup;
@@ -128,7 +127,7 @@ PrinterSetup readPrinterSetup(Platform& platform, std::string& problem) {
     } else {
       *sequences[line - 2] = sequenceOf(values, sourceLine, problem);
     }
-    if (!problem.empty()) return defaults;
+    if (!problem.empty()) return {};  // the defaults
   }
   return setup;
 }

@@ -17,7 +17,7 @@ struct Cell {
   bool operator==(const Cell&) const = default;
 };
 
-using CellGrid = std::array<Cell, kRows * kColumns>;
+using CellGrid = std::array<Cell, std::size_t{kRows} * kColumns>;
 
 // Rows and columns count from 1, as everywhere in the program.
 inline constexpr int cellIndex(int row, int column) { return (row - 1) * kColumns + (column - 1); }

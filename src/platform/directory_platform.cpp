@@ -59,7 +59,7 @@ std::string followLinks(std::string path) {
     const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
     if (n <= 0 || static_cast<std::size_t>(n) >= target.size()) return path;
     std::string next(target.data(), static_cast<std::size_t>(n));
-    if (next[0] != '/' && path.find('/') != std::string::npos) next = parentOf(path) + "/" + next;
+    if (next[0] != '/' && path.find('/') != std::string::npos) next.insert(0, parentOf(path) + "/");
     path = std::move(next);
   }
   return path;
@@ -250,7 +250,7 @@ class PlainWriter final : public FileWriter {
 
 DirectoryPlatform::DirectoryPlatform(std::string directory) : directory_(std::move(directory)) {}
 
-DirectoryPlatform::~DirectoryPlatform() { unlockDirectory(); }
+DirectoryPlatform::~DirectoryPlatform() { DirectoryPlatform::unlockDirectory(); }
 
 std::string DirectoryPlatform::resolve(const std::string& cp437Path) const { return pathOnDisk(nameOnDisk(cp437Path)); }
 
@@ -362,7 +362,7 @@ std::optional<std::string> DirectoryPlatform::findFile(std::string_view upperNam
   const std::string lower = nameOnDisk(lowerAscii(upperName));
   return findEntry(
       [&](const std::string& onDisk) -> std::optional<std::string> {
-        const auto name = nameInCp437(onDisk);
+        auto name = nameInCp437(onDisk);
         if (!name || upperAscii(*name) != upperName) return std::nullopt;
         return name;
       },

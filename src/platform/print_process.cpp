@@ -56,6 +56,7 @@ struct Environment {
       ::dup2(null, STDERR_FILENO) < 0)
     ::_exit(127);
   std::vector<char*> args;
+  args.reserve(argv.size() + 1);
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   if (env)

@@ -91,7 +91,7 @@ std::map<std::string, std::string> lpoptionsValues(std::string_view output) {
         if (c == '\\' && at + 1 < output.size()) {
           value += output[++at];
         } else if (quote ? c == quote : (c == '\'' || c == '"')) {
-          quote = quote ? 0 : c;
+          quote = quote ? '\0' : c;
         } else {
           value += c;
         }

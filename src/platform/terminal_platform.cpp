@@ -51,7 +51,9 @@ std::string terminalTypeTrouble(const char* term) {
   if (setupterm(term, STDOUT_FILENO, &err) != OK)
     return "päätetyyppiä "_cp437 + utf8ToCp437(term) + " ei tunneta (TERM)";
   const char* cup = tigetstr(const_cast<char*>("cup"));
-  const bool addressable = cup != nullptr && cup != reinterpret_cast<const char*>(-1);
+  // terminfo answers -1 for a name that is not a string capability.
+  const bool addressable =
+      cup != nullptr && cup != reinterpret_cast<const char*>(-1);  // NOLINT(performance-no-int-to-ptr)
   del_curterm(cur_term);
   if (!addressable)
     return "pääte "_cp437 + utf8ToCp437(term) +
@@ -61,7 +63,7 @@ std::string terminalTypeTrouble(const char* term) {
 
 std::string capability(const char* name) {
   const char* s = tigetstr(const_cast<char*>(name));
-  if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return {};
+  if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return {};  // NOLINT(performance-no-int-to-ptr)
   return s;
 }
 
@@ -157,7 +159,8 @@ struct TerminalPlatform::Impl {
       drawNotice();
     } else {
       for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kColumns; ++c) drawCell(r, c, last[static_cast<std::size_t>(r * kColumns + c)]);
+        for (int c = 0; c < kColumns; ++c)
+          drawCell(r, c, last[static_cast<std::size_t>(r) * kColumns + static_cast<std::size_t>(c)]);
       showCursor(lastCursor.visible);
       if (lastCursor.visible) move(lastCursor.row - 1, lastCursor.column - 1);
     }
@@ -217,7 +220,7 @@ struct TerminalPlatform::Impl {
 
 TerminalPlatform::TerminalPlatform() : impl_(std::make_unique<Impl>()) { installOutOfMemoryEnding(); }
 
-TerminalPlatform::~TerminalPlatform() { stopScreen(); }
+TerminalPlatform::~TerminalPlatform() { TerminalPlatform::stopScreen(); }
 
 bool TerminalPlatform::startScreen() {
   if (impl_->screen) return true;

@@ -9,7 +9,7 @@
 namespace kuplo {
 namespace {
 
-std::string rightAlignedTail(std::string text, std::size_t width) {
+std::string rightAlignedTail(const std::string& text, std::size_t width) {
   if (text.size() > width) return text.substr(text.size() - width);
   return std::string(width - text.size(), ' ') + text;
 }

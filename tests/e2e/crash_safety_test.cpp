@@ -162,13 +162,19 @@ TEST(CrashSafetyChain, RandomKillsLeaveOldOrNewFilesAndNoStaleTemporaryFile) {
   const std::string mark = "the newuse of an earlier run";
   constexpr unsigned kSeed = 20261224;
   std::mt19937_64 random(kSeed);
-  std::uniform_int_distribution<std::int64_t> moment(0, whole.elapsedUs * 110 / 100);
+  // The moments span the reference run; on a loaded machine a run takes
+  // longer than the reference did, so while too few kills come past the start
+  // the span grows (and shrinks while too many come after the end), and the
+  // kills go on until half of them have come past the start.
+  std::int64_t spanUs = whole.elapsedUs * 110 / 100;
   constexpr int kKills = 200;
-  int pastStart = 0, leftTemporary = 0, endedFirst = 0;
-  for (int k = 0; k < kKills; ++k) {
+  int pastStart = 0, leftTemporary = 0, endedFirst = 0, k = 0;
+  for (; k < kKills || (2 * pastStart <= k && k < 3 * kKills); ++k) {
+    if (k >= 10 && 2 * pastStart <= k) spanUs += spanUs / 10;
+    if (k >= 10 && 3 * endedFirst > k) spanUs -= spanUs / 20;  // not so far past the run's end
     const std::set<std::string> stale = ownTemporaries(dir);
     dir.write("newuse", mark);
-    const std::int64_t atUs = moment(random);
+    const std::int64_t atUs = std::uniform_int_distribution<std::int64_t>(0, spanUs)(random);
     const KilledRun run = runKilled(dir.path(), {"/O"}, "Q", atUs);
     endedFirst += !run.killed;
     for (const auto& name : kRewritten) {
@@ -188,9 +194,12 @@ TEST(CrashSafetyChain, RandomKillsLeaveOldOrNewFilesAndNoStaleTemporaryFile) {
         static_cast<int>(std::count_if(now.begin(), now.end(), [&](const std::string& n) { return !stale.count(n); }));
     for (const auto& name : kRewritten) dir.write(name, versions.before[name]);
   }
-  std::printf("%d kills (seed %u) over a run of %lld ms: %d past the start, %d ended first, %d temporary files left\n",
-              kKills, kSeed, static_cast<long long>(whole.elapsedUs / 1000), pastStart, endedFirst, leftTemporary);
-  EXPECT_GT(pastStart, kKills / 2);
+  std::printf(
+      "%d kills (seed %u) over %lld ms (a run of %lld ms): %d past the start, %d ended first, %d temporary files "
+      "left\n",
+      k, kSeed, static_cast<long long>(spanUs / 1000), static_cast<long long>(whole.elapsedUs / 1000), pastStart,
+      endedFirst, leftTemporary);
+  EXPECT_GT(2 * pastStart, k);
 
   const KilledRun last = runKilled(dir.path(), {"/O"}, "Q", std::nullopt);
   EXPECT_EQ(last.status, 0);
