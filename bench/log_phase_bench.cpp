@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "calllog/usage_log.h"
+#include "dialogs/screen_events.h"
 #include "support/log_generator.h"
 #include "support/memory_platform.h"
 
@@ -74,7 +75,8 @@ double cpuSeconds() {
 Phase runLogPhase(const std::string& directory, int threads) {
   BenchPlatform pf(directory);
   pf.processors = threads;
-  State st(pf);
+  ScreenRun run(pf);
+  ScreenState& st = run.st;
   st.today = "94-01-14";
   st.currentMonth = 1;
   st.periodFirstMonth = 1;

@@ -15,7 +15,6 @@
 #include "calllog/log_fields.h"
 #include "calllog/log_ranges.h"
 #include "calllog/log_scanner.h"
-#include "calllog/unknown_number.h"
 #include "frame/numbers.h"
 #include "platform/worker_threads.h"
 
@@ -47,7 +46,7 @@ class RangedReading {
     OpenCall carry;
     while (std::optional<UnknownCall> unknown = pass(from, carry)) {
       showProgress();
-      const int box = chooseBoxForNumber(st_, unknown->connectLine, unknown->numberLine);
+      const int box = st_.events.unknownNumber(st_, {unknown->connectLine, unknown->numberLine, unknown->numberOffset});
       carry = {OpenCall::Kind::open, unknown->call, {}, box};
       from = unknown->numberOffset;
     }
@@ -76,7 +75,7 @@ class RangedReading {
     std::atomic<bool> stop{false};
     auto end = [&](std::size_t k) { return k + 1 < starts.size() ? starts[k + 1] : to; };
     if (starts.size() == 1) {  // on this thread, which then notices an ending as it reads
-      const RangeContext ctx{st_, file_, index_, tariffs_, stop, [this] { whileBusy(st_.console); }};
+      const RangeContext ctx{st_, file_, index_, tariffs_, stop, [this] { st_.events.busy(); }};
       readRange(ctx, starts[0], to, results[0]);
       return;
     }
@@ -86,7 +85,7 @@ class RangedReading {
       readRange(ctx, starts[i], end(i), results[i]);
     });
     const StopOnLeaving stopping{stop};
-    while (!workers.waitAll(10)) whileBusy(st_.console);
+    while (!workers.waitAll(10)) st_.events.busy();
   }
 
   // Adds a range's calls to the state, given how the ranges before it left the call search.
@@ -120,9 +119,7 @@ class RangedReading {
   // As reading in one go leaves it: the calls before the last one counted.
   void showProgress() {
     if (st_.lastBox == 0) return;
-    st_.screen.moveCursor(22, 43);
-    st_.screen.writeText(patternFieldScaled(st_.logCost - st_.lastCost, 3, 5, 0) + " mk");
-    st_.screen.lineBreak();
+    st_.events.progress(st_.logCost - st_.lastCost);
   }
 
   State& st_;
@@ -134,8 +131,8 @@ class RangedReading {
 }  // namespace
 
 bool readUsageLogInRanges(State& st, bool& readWhole) {
-  if (st.optionO) return false;                        // "newuse" is written in log order, at the disk's pace
-  if (st.callObserver) return false;                   // it hears of every call in log order
+  if (st.optionO) return false;  // "newuse" is written in log order, at the disk's pace
+  if (!st.events.answersChangeTables()) return false;
   if (st.platform.processorCount() < 2) return false;  // known without opening the log
   std::unique_ptr<PositionalReader> file = st.platform.openPositional(st.logFileOnDisk);
   if (!file || rangesFor(st, file->size()) < 2) return false;

@@ -1,6 +1,6 @@
 // Reading the usage log: every call found, recognised by its number, priced
 // and added to the totals; "/O" trims the log to its calls; then the
-// billing-period forecast goes to the history file.
+// billing-period forecast, which the run sequence puts in the history file.
 //
 // The reader's fast paths. Each has a plain version that defines it, a test
 // that holds the two equal, and a benchmark figure that pays for it; one that

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "frame/state.h"
 #include "reports/report_fields.h"
+#include "screen/screen_state.h"
 
 namespace kuplo {
 namespace {
@@ -22,7 +22,7 @@ void writeBoxLine(Screen& s, const BoxRecord& box) {
 
 }  // namespace
 
-void showBoxReport(State& st) {
+void showBoxReport(ScreenState& st) {
   Screen& s = st.screen;
   st.shownReport = 'B';
   openReportArea(s, "Boxi - raportti:");

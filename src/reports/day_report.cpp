@@ -9,6 +9,7 @@
 #include "platform/cp437_literal.h"
 #include "reports/report_fields.h"
 #include "reports/summary_screen.h"
+#include "screen/screen_state.h"
 
 namespace kuplo {
 namespace {
@@ -49,7 +50,7 @@ void writeBoxLines(Screen& s, const Tables& tables) {
 
 }  // namespace
 
-void showDayReport(State& st) {
+void showDayReport(ScreenState& st) {
   Screen& s = st.screen;
   st.shownReport = 'P';
   s.drawSingleFrame(kReportTop, kReportLeft, kReportBottom, kReportRight, 15, 0);

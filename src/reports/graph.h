@@ -10,6 +10,7 @@
 namespace kuplo {
 
 struct LogResults;
+struct ScreenState;
 struct State;
 
 constexpr int kGraphSlots = 62;  // day d of the first month is slot d, of the second 31 + d
@@ -25,7 +26,7 @@ struct GraphValues {
   int step = 1;     // marks per row of the scale
 };
 
-void drawGraph(State& st, int mode);
+void drawGraph(ScreenState& st, int mode);
 
 // From kuplo.his: the forecasts, the estimates of the missing days and the scale.
 GraphValues graphValues(State& st);

@@ -2,8 +2,8 @@
 #include "reports/month_report.h"
 
 #include "frame/numbers.h"
-#include "frame/state.h"
 #include "reports/report_fields.h"
+#include "screen/screen_state.h"
 
 namespace kuplo {
 
@@ -29,7 +29,7 @@ std::int64_t monthForecast(const State& st) {
   return scaledQuotient(st.months[m].totalCost, 31, d);
 }
 
-void showMonthReport(State& st) {
+void showMonthReport(ScreenState& st) {
   Screen& s = st.screen;
   st.shownReport = 'K';
   openReportArea(s, "Kuukausiraportti ");

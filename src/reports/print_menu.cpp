@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "frame/state.h"
 #include "platform/ascii_text.h"
 #include "platform/cp437_literal.h"
 #include "reports/graph.h"
@@ -13,6 +12,7 @@
 #include "reports/printer.h"
 #include "reports/show_report.h"
 #include "screen/pictures.h"
+#include "screen/screen_state.h"
 
 namespace kuplo {
 namespace {
@@ -60,7 +60,7 @@ Key chooseInWindow(Console& con) {
   }
 }
 
-std::vector<std::string> runChoice(State& st, const Key& key) {
+std::vector<std::string> runChoice(ScreenState& st, const Key& key) {
   if (key == "G") drawGraph(st, 1);
   if (key == "T") {
     writeGraphFile(st);
@@ -71,14 +71,14 @@ std::vector<std::string> runChoice(State& st, const Key& key) {
 }
 
 // The report that was on the screen, from its start.
-void showReportAgain(State& st) {
+void showReportAgain(ScreenState& st) {
   st.boxListOffset = 0;
   showReportOf(st, st.shownReport);
 }
 
 }  // namespace
 
-void runPrintMenu(State& st) {
+void runPrintMenu(ScreenState& st) {
   Screen& s = st.screen;
   st.currentMenuItem = 5;
   drawMenuBar(s, 5);

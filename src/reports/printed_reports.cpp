@@ -12,6 +12,7 @@
 #include "reports/print_line.h"
 #include "reports/printer.h"
 #include "reports/report_lines.h"
+#include "screen/screen_state.h"
 
 namespace kuplo {
 namespace {
@@ -119,12 +120,12 @@ void dayPart(State& st, PrintJob& job) {
   printTable(st, job, table);
 }
 
-void graphPart(State& st, PrintJob& job) {
+void graphPart(ScreenState& st, PrintJob& job) {
   nameLine(st, job, "GRAFIIKKA-TULOSTUS   ");
   for (int row = 6; row <= 23; ++row) printLine(job, st.screen.rowText(row, 6, 74));
 }
 
-std::vector<std::string> handOverJob(State& st, PrintJob& job) {
+std::vector<std::string> handOverJob(ScreenState& st, PrintJob& job) {
   std::vector<std::string> notices = std::move(job.notices);
   if (std::string told = handOver(st, job.bytes, pageLines(job)); !told.empty()) notices.push_back(told);
   return notices;
@@ -133,7 +134,7 @@ std::vector<std::string> handOverJob(State& st, PrintJob& job) {
 bool isJob(char choice) { return choice == 'B' || choice == 'K' || choice == 'P' || choice == 'A' || choice == 'G'; }
 
 // Everything of the job before the page fill.
-void composeJob(State& st, PrintJob& job, char choice) {
+void composeJob(ScreenState& st, PrintJob& job, char choice) {
   headingBlock(job);
   if (choice == 'G') graphPart(st, job);
   if (choice == 'A') {
@@ -150,7 +151,7 @@ void composeJob(State& st, PrintJob& job, char choice) {
 
 }  // namespace
 
-std::vector<std::string> runPrintJob(State& st, char choice) {
+std::vector<std::string> runPrintJob(ScreenState& st, char choice) {
   if (!isJob(choice)) return {};
   Screen& s = st.screen;
   if (choice == 'G') {
@@ -164,7 +165,7 @@ std::vector<std::string> runPrintJob(State& st, char choice) {
   return notices;
 }
 
-PrintJob wholePrintJob(State& st, char choice) {
+PrintJob wholePrintJob(ScreenState& st, char choice) {
   PrintJob job = startJob(st);
   if (!isJob(choice)) return job;
   composeJob(st, job, choice);
@@ -172,7 +173,7 @@ PrintJob wholePrintJob(State& st, char choice) {
   return job;
 }
 
-std::string printJobLines(State& st, char choice, const PrinterSetup& setup, bool widenFigures) {
+std::string printJobLines(ScreenState& st, char choice, const PrinterSetup& setup, bool widenFigures) {
   if (!isJob(choice)) return {};
   PrintJob job;
   job.setup = setup;
@@ -181,10 +182,10 @@ std::string printJobLines(State& st, char choice, const PrinterSetup& setup, boo
   return job.bytes;
 }
 
-void printBoxReport(State& st) { tellNotices(st.console, runPrintJob(st, 'B')); }
-void printMonthReport(State& st) { tellNotices(st.console, runPrintJob(st, 'K')); }
-void printDayReport(State& st) { tellNotices(st.console, runPrintJob(st, 'P')); }
-void printAllReports(State& st) { tellNotices(st.console, runPrintJob(st, 'A')); }
-void printGraph(State& st) { tellNotices(st.console, runPrintJob(st, 'G')); }
+void printBoxReport(ScreenState& st) { tellNotices(st.console, runPrintJob(st, 'B')); }
+void printMonthReport(ScreenState& st) { tellNotices(st.console, runPrintJob(st, 'K')); }
+void printDayReport(ScreenState& st) { tellNotices(st.console, runPrintJob(st, 'P')); }
+void printAllReports(ScreenState& st) { tellNotices(st.console, runPrintJob(st, 'A')); }
+void printGraph(ScreenState& st) { tellNotices(st.console, runPrintJob(st, 'G')); }
 
 }  // namespace kuplo

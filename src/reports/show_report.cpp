@@ -3,16 +3,16 @@
 
 #include <array>
 
-#include "frame/state.h"
 #include "reports/box_report.h"
 #include "reports/graph.h"
 #include "reports/month_report.h"
 #include "reports/summary_screen.h"
+#include "screen/screen_state.h"
 
 namespace kuplo {
 namespace {
 
-void showGraph(State& st) {
+void showGraph(ScreenState& st) {
   drawGraph(st, 0);
   st.shownReport = 'G';
 }
@@ -20,7 +20,7 @@ void showGraph(State& st) {
 struct Report {
   char letter;
   int menuItem;
-  void (*show)(State&);
+  void (*show)(ScreenState&);
 };
 
 const std::array<Report, 4> kReports = {{
@@ -32,7 +32,7 @@ const std::array<Report, 4> kReports = {{
 
 }  // namespace
 
-void showReportOf(State& st, char letter) {
+void showReportOf(ScreenState& st, char letter) {
   for (const Report& report : kReports) {
     if (report.letter != letter) continue;
     st.currentMenuItem = report.menuItem;

@@ -4,9 +4,9 @@
 
 namespace kuplo {
 
-struct State;
+struct ScreenState;
 
 // P day, K month, B box report, G graph; any other letter shows nothing.
-void showReportOf(State& st, char letter);
+void showReportOf(ScreenState& st, char letter);
 
 }  // namespace kuplo

@@ -5,19 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/program_exit.h"
 #include "platform/platform.h"
 #include "screen/screen.h"
 #include "screen/window_stack.h"
 
 namespace kuplo {
-
-// Thrown to end the program from wherever it is; caught only by the entry
-// point (and by tests). Open files close as the stack unwinds, and a
-// half-written replacement removes its temporary file.
-struct ProgramExit {
-  int status = 0;
-  std::string message;  // CP437; written to standard error after the terminal is restored
-};
 
 struct Console {
   explicit Console(Platform& p) : platform(p) {}

@@ -53,7 +53,7 @@ std::string describe(const State& st) {
 Outcome readWith(int threads, const std::string& bytes, Setup setup, int keys) {
   LogWorld w;
   FaultPlatform& pf = w.pf;
-  State& st = w.st;
+  ScreenState& st = w.st;
   setup(w);
   for (int i = 0; i < keys; ++i) pf.pushKeys({keys::Enter, keys::Enter, keys::Down, keys::Enter});
   pf.processors = threads;

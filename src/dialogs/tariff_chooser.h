@@ -2,9 +2,9 @@
 // table, picked with the arrow keys and Enter.
 #pragma once
 
-namespace kuplo {
+#include "screen/screen_state.h"
 
-struct State;
+namespace kuplo {
 
 struct TariffRows {
   int first = 0, last = 0;
@@ -12,6 +12,7 @@ struct TariffRows {
 
 // The first and the last row anywhere in the table that carry the chosen
 // group's name. Draws inside the unknown-number dialog's saved area.
-TariffRows chooseTariff(State& st);
+TariffRows chooseTariff(State& st, Console& con);
+inline TariffRows chooseTariff(ScreenState& st) { return chooseTariff(st, st.console); }
 
 }  // namespace kuplo
