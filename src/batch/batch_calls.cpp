@@ -1,10 +1,8 @@
 // The calls of a batch run, a stretch at a time.
 #include "batch/batch_calls.h"
 
-#include "batch/export_tables.h"
 #include "calendar/day_type.h"
 #include "calllog/call_totals.h"
-#include "platform/ascii_text.h"
 
 namespace kuplo {
 
@@ -24,6 +22,30 @@ void MonthRows::add(const std::optional<CalendarMonth>& month, std::int64_t call
   addToSum(row->cost, cost);
 }
 
+std::string RowPieces::take() {
+  {
+    std::lock_guard lock(mutex_);
+    if (!spare_.empty()) {
+      std::string piece = std::move(spare_.back());
+      spare_.pop_back();
+      return piece;
+    }
+  }
+  std::string piece;
+  piece.reserve(kPiece);
+  return piece;
+}
+
+void RowPieces::giveBack(std::vector<std::string>& pieces) {
+  std::lock_guard lock(mutex_);
+  for (std::string& piece : pieces) {
+    piece.clear();
+    // One that grew for a very long row goes: it is no piece of the usual size.
+    if (piece.capacity() <= 2 * kPiece) spare_.push_back(std::move(piece));
+  }
+  pieces.clear();
+}
+
 std::vector<MonthRow> MonthRows::rows() const {
   std::vector<MonthRow> rows = months_;
   if (noMonth_.calls > 0) rows.push_back(noMonth_);
@@ -31,18 +53,13 @@ std::vector<MonthRow> MonthRows::rows() const {
 }
 
 void CallsRecord::counted(const ObservedCall& call) {
-  months_.add(calendarMonthOf(call.date), 1, call.seconds, call.cost);
-  if (!isCalendarDate(call.date)) dateless_.push_back({std::string(call.date), call.connectOffset});
-  if (!keeping_.rows) return;
-  const CallRow row{call.box,
-                    std::string(call.date),
-                    withoutTrailingBlanks(call.number),
-                    call.start,
-                    call.end,
-                    call.seconds,
-                    call.cost,
-                    dayType(tables_.holidays, dayTypes_, call.date)};
-  appendCallRow(rows_, tables_, row, keeping_.json);
+  const std::optional<CalendarMonth> month = calendarMonthOf(call.date);
+  months_.add(month, 1, call.seconds, call.cost);
+  if (!month || !isCalendarDate(call.date)) dateless_.push_back({std::string(call.date), call.connectOffset});
+  if (!rowWriter_) return;
+  // A row is most often some 100 bytes: it fits in what is left of the piece.
+  if (rows_.empty() || rows_.back().size() + 1024 > RowPieces::kPiece) rows_.push_back(pieces_.take());
+  rowWriter_->append(rows_.back(), call, month, dayType(tables_.holidays, dayTypes_, call.date));
 }
 
 }  // namespace kuplo

@@ -6,10 +6,12 @@
 
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "batch/call_rows.h"
 #include "batch/log_dates.h"
 #include "frame/day_type_memory.h"
 #include "frame/run_events.h"
@@ -54,6 +56,22 @@ class MonthRows {
   std::array<int, 100 * 12> rowOf_;  // the row of each month of the hundred years, -1 for none yet
 };
 
+// The pieces of text that the call table's rows are written in, of about
+// kPiece bytes each, handed round again once written: a piece freed on
+// another thread than the one that made it would stay in that thread's
+// memory, unused, and the threads' memory add up.
+class RowPieces {
+ public:
+  static constexpr std::size_t kPiece = std::size_t{1} << 16;
+  // An empty piece with room for kPiece bytes.
+  std::string take();
+  void giveBack(std::vector<std::string>& pieces);
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::string> spare_;
+};
+
 // What is kept of the calls besides their totals.
 struct CallKeeping {
   bool rows = false;  // the call table's rows, as CSV or JSON
@@ -63,22 +81,26 @@ struct CallKeeping {
 // One stretch's calls.
 class CallsRecord final : public CallRecorder {
  public:
-  CallsRecord(const Tables& tables, CallKeeping keeping) : tables_(tables), keeping_(keeping) {}
+  // `rows`: how the call table's rows are written, when they are kept.
+  CallsRecord(const Tables& tables, const CallRows* rows, RowPieces& pieces)
+      : tables_(tables), rowWriter_(rows), pieces_(pieces) {}
 
   void counted(const ObservedCall& call) override;
 
   const MonthRows& months() const { return months_; }
   const std::vector<DatelessCall>& dateless() const { return dateless_; }
-  // The call table's rows: CSV records, or JSON objects each after ",\n".
-  const std::string& rows() const { return rows_; }
+  // The call table's rows in pieces: CSV records, or JSON objects each
+  // after its separator.
+  std::vector<std::string>& rows() { return rows_; }
 
  private:
   const Tables& tables_;
-  CallKeeping keeping_;
+  const CallRows* rowWriter_;
+  RowPieces& pieces_;
   DayTypeMemory dayTypes_;
   MonthRows months_;
   std::vector<DatelessCall> dateless_;
-  std::string rows_;
+  std::vector<std::string> rows_;
 };
 
 }  // namespace kuplo

@@ -28,16 +28,20 @@ int BatchEvents::unknownNumber(State&, const UnknownNumber& call) {
 }
 
 std::unique_ptr<CallRecorder> BatchEvents::recorder(const State& st) const {
-  return std::make_unique<CallsRecord>(st, keeping_);
+  if (!keeping_.rows) return std::make_unique<CallsRecord>(st, nullptr, pieces_);
+  std::call_once(rowsMade_, [&] { rows_.emplace(st, keeping_.json); });
+  return std::make_unique<CallsRecord>(st, &*rows_, pieces_);
 }
 
 void BatchEvents::recorded(std::unique_ptr<CallRecorder> record) {
-  const auto& calls = static_cast<const CallsRecord&>(*record);  // made by recorder() above
+  auto& calls = static_cast<CallsRecord&>(*record);  // made by recorder() above
   for (const MonthRow& m : calls.months().months()) months_.add(m.month, m.calls, m.seconds, m.cost);
   const MonthRow& none = calls.months().noMonth();
   if (none.calls > 0) months_.add(std::nullopt, none.calls, none.seconds, none.cost);
   dateless_.insert(dateless_.end(), calls.dateless().begin(), calls.dateless().end());
-  if (table_) table_->add(calls.rows());
+  if (!table_) return;
+  for (const std::string& rows : calls.rows()) table_->add(rows);
+  pieces_.giveBack(calls.rows());
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,6 +54,11 @@ class BatchEvents final : public RunEvents {
   MonthRows months_;
   std::vector<DatelessCall> dateless_;
   std::optional<TableStream> table_;
+  // Shared by the records of the threads that read: the rows' pieces, and
+  // the boxes' texts, made by the first record once the box file is read.
+  mutable RowPieces pieces_;
+  mutable std::once_flag rowsMade_;
+  mutable std::optional<CallRows> rows_;
 };
 
 // On standard error, in log order: "TELIX.USE rivi 1234: tuntematon numero

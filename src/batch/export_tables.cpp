@@ -77,12 +77,6 @@ Table callsTable(const Tables& tables, const std::vector<CallRow>& calls) {
   return t;
 }
 
-void appendCallRow(std::string& out, const Tables& tables, const CallRow& call, bool json) {
-  if (!json) return appendCsvRecord(out, callCells(tables, call));
-  out += kJsonBetween;
-  appendJsonObject(out, callColumns(), callCells(tables, call));
-}
-
 Table boxesTable(const Tables& tables) {
   Table t{{"box", "tariff_group", "calls", "seconds", "cost"}, {}};
   for (int b = 1; b <= tables.boxCount && b <= kMaxBoxes; ++b) {

@@ -15,10 +15,8 @@ struct State;
 struct Tables;
 
 Table callsTable(const Tables& tables, const std::vector<CallRow>& calls);
-// The call table's columns, and one row of it added as a CSV record or, after
-// the separator of JSON rows, a JSON object.
+// The call table's columns.
 const std::vector<std::string>& callColumns();
-void appendCallRow(std::string& out, const Tables& tables, const CallRow& call, bool json);
 Table boxesTable(const Tables& tables);
 // A row for each month of `months` (a year and a month, or neither for the
 // calls without a valid month), then the whole log with neither; the column

@@ -19,6 +19,8 @@ std::string withoutControlBytes(const std::string& utf8) {
   return out;
 }
 
+}  // namespace
+
 std::string csvField(const TableCell& cell) {
   const std::string value = withoutControlBytes(cell.value);
   if (value.find_first_of(",\"") == std::string::npos) return value;
@@ -44,6 +46,8 @@ std::string jsonString(const std::string& utf8) {
   }
   return out + "\"";
 }
+
+namespace {
 
 std::string jsonValue(const TableCell& cell) {
   switch (cell.kind) {

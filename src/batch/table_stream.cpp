@@ -1,12 +1,14 @@
 // Holding back, then streaming, a table's rows.
 #include "batch/table_stream.h"
 
+#include "batch/batch_calls.h"
 #include "batch/table_output.h"
 
 namespace kuplo {
 
 TableStream::TableStream(Platform& platform, const std::vector<std::string>& columns, bool json)
     : platform_(platform), json_(json), held_(json ? kJsonStart : std::string_view{}) {
+  held_.reserve(kHeldBytes + RowPieces::kPiece);
   if (!json_) appendCsvRecord(held_, columns);
 }
 
@@ -19,11 +21,12 @@ void TableStream::add(std::string_view rows) {
 }
 
 void TableStream::pass(std::string_view bytes) {
+  if (streaming_) return platform_.writeStdoutBytes(bytes);
   held_ += bytes;
-  if (!streaming_ && held_.size() < kHeldBytes) return;
+  if (held_.size() < kHeldBytes) return;
   streaming_ = true;
   platform_.writeStdoutBytes(held_);
-  held_.clear();
+  held_ = std::string();  // its memory too
 }
 
 void TableStream::finish() {

@@ -14,7 +14,7 @@ namespace kuplo {
 
 class TableStream {
  public:
-  static constexpr std::size_t kHeldBytes = std::size_t{4} << 20;
+  static constexpr std::size_t kHeldBytes = std::size_t{1} << 20;
 
   TableStream(Platform& platform, const std::vector<std::string>& columns, bool json);
   // Rows as appendCallRow writes them.

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "calllog/call_search.h"
 #include "calllog/call_totals.h"
 #include "calllog/log_fields.h"
 #include "calllog/log_scanner.h"
@@ -26,6 +27,8 @@
 namespace kuplo {
 namespace {
 
+// The reading in one go. It hears of each step of the call search
+// (call_search.h); every line copied under "/O" is the current one.
 class LogReading {
  public:
   LogReading(State& st, ByteReader& log)
@@ -39,30 +42,37 @@ class LogReading {
     log_.nextLine();
     st_.firstLogLine.assign(log_.current());
     copy(log_.current());
-    if (!log_.atEnd()) log_.nextLine();  // the first line is never looked at for a call
-    while (!log_.atEnd()) {
-      log_.advanceToLineWith("Connected");
-      if (log_.atEnd()) break;
-      const CallStart call = callStart(log_.current());
-      const std::int64_t connectAt = log_.currentOffset();
-      copy(log_.current());
+    if (!log_.atEnd()) {  // the first line is never looked at for a call
       log_.nextLine();
-      copy(log_.current());
-      const int box = boxOf(log_.previous(), log_.current(), log_.currentOffset());
-      if (recorder_) dialled_.assign(dialledNumberWithSlack(log_.current()));
-      log_.advanceToLineWith("Elap", "Exit");
-      const std::string_view end = log_.current();
-      copy(end);
-      st_.lastEndLine.assign(end);
-      shownCost_ = st_.logCost;  // the progress shows the calls before this one
-      progressPending_ = true;
-      if (box != 0) count(box, call, lineSeconds(end), dialled_, connectAt);
+      searchCalls(log_, *this);
     }
     showProgress();
-    if (recorder_) st_.events.recorded(std::move(recorder_));
+    handOver();
   }
 
   std::unique_ptr<TrimmedLog> takeTrimmed() { return std::move(trimmed_); }
+
+  void opens(const LogScanner& log) {
+    call_ = callStart(log.current(), st_.today);
+    connectAt_ = log.currentOffset();
+    copy(log.current());
+  }
+  bool dials(const LogScanner& log) {
+    copy(log.current());
+    box_ = boxOf(log.previous(), log.current(), log.currentOffset());
+    if (recorder_) dialled_.assign(dialledNumberWithSlack(log.current()));
+    return true;
+  }
+  void ends(const LogScanner& log) {
+    const std::string_view end = log.current();
+    copy(end);
+    st_.lastEndLine.assign(end);
+    shownCost_ = st_.logCost;  // the progress shows the calls before this one
+    progressPending_ = true;
+    if (box_ != 0) count(lineSeconds(end));
+  }
+  void runsOut(const LogScanner& log) { ends(log); }  // the log's last line ends the call
+  void opensLast(const LogScanner&) {}                // never priced
 
  private:
   // After every block read: keeps the view fresh and notices F10. The progress
@@ -80,12 +90,9 @@ class LogReading {
     st_.events.progress(shownCost_);
   }
 
-  // Every line copied is the current one.
   void copy(std::string_view line) {
     if (trimmed_) trimmed_->add(line, log_.currentCut());
   }
-
-  CallStart callStart(std::string_view connect) const { return kuplo::callStart(connect, st_.today); }
 
   int boxOf(std::string_view connectLine, std::string_view numberLine, std::int64_t numberAt) {
     if (int box = index_.findWithSlack(dialledNumberWithSlack(numberLine))) return box;
@@ -95,12 +102,23 @@ class LogReading {
     return box;
   }
 
-  void count(int box, const CallStart& call, std::int64_t end, std::string_view number, std::int64_t connectAt) {
-    const CountedCall counted = priceOf(st_, st_.dayTypeMemory, tariffs_, box, call, end);
+  void count(std::int64_t end) {
+    const CountedCall counted = priceOf(st_, st_.dayTypeMemory, tariffs_, box_, call_, end);
     countCall(st_, counted);
-    if (recorder_)
-      recorder_->counted({box, call.dateText(), number, call.seconds, end, counted.duration, counted.cost, connectAt});
+    if (!recorder_) return;
+    recorder_->counted(
+        {box_, call_.dateText(), dialled_, call_.seconds, end, counted.duration, counted.cost, connectAt_});
+    if (++recorded_ == kCallsPerRecord) handOver();
   }
+
+  // The calls recorded so far go on to the run, a stretch at a time.
+  void handOver() {
+    if (!recorder_) return;
+    st_.events.recorded(std::move(recorder_));
+    recorder_ = st_.events.recorder(st_);
+    recorded_ = 0;
+  }
+  static constexpr int kCallsPerRecord = 4096;
 
   State& st_;
   LogScanner log_;
@@ -108,6 +126,11 @@ class LogReading {
   NumberIndex index_;
   const QuickTariffs tariffs_;
   std::unique_ptr<CallRecorder> recorder_;
+  int recorded_ = 0;
+  // The call under way.
+  CallStart call_;
+  std::int64_t connectAt_ = 0;
+  int box_ = 0;
   std::string dialled_;
   std::int64_t shownCost_ = 0;
   bool progressPending_ = false;

@@ -16,7 +16,7 @@
 //    QuickTariffs.SamePriceAsPriceCall; 72 ms without.
 //  - The read-ahead thread (platform/read_ahead.*): the read done in start();
 //    ReadAhead.* and LogScanner.SameCallsAsLineByLine; 71 ms without.
-//  - The ranged reading (parallel_log.*, log_ranges.*, platform/worker_threads.*):
+//  - The ranged reading (parallel_log.*, log_ranges.*, platform/ordered_jobs.*):
 //    the reading in one go; RangedReading.* and WorkerThreads.*; in ranges
 //    40 ms on 2 threads, 7 to 12 ms on 15.
 // Measured and dropped: counting a call only once the next one was found, and

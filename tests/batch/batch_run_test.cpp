@@ -13,6 +13,7 @@
 #include "batch/batch_run.h"
 #include "platform/cp437_literal.h"
 #include "support/fixtures.h"
+#include "support/log_generator.h"
 #include "support/world.h"
 
 namespace kuplo {
@@ -252,6 +253,24 @@ TEST(BatchRun, ALogNotReadToItsEndGivesNoAnswer) {
       EXPECT_EQ(b.pf.err, "Tiedostoa TELIX.USE ei voitu lukea loppuun, historiaa ei päivitetty\n"_cp437);
     }
   }
+}
+
+// A table too large to hold back is written as its rows come: when the log
+// then fails, the rows already written stay, and the status and the line on
+// standard error say that they are not the whole answer.
+TEST(BatchRun, ALargeTableCutShortByTheLogEndsWithStatusOne) {
+  test::World b;
+  test::generateLog(b.dir.path(), 30000);
+  test::writeDataFiles(b.dir.path());
+  ASSERT_EQ(runBatch(b.pf, {"--export", "calls"}), 0) << b.pf.err;
+  const std::string whole = b.pf.outBytes;
+  b.pf.outBytes.clear();
+  b.pf.fail(test::Fault{test::Op::ReadBytes, "TELIX.USE", 0, 5 << 20});
+  EXPECT_EQ(runBatch(b.pf, {"--export", "calls"}), kBatchFailed);
+  EXPECT_EQ(b.pf.err, "Tiedostoa TELIX.USE ei voitu lukea loppuun, historiaa ei päivitetty\n"_cp437);
+  EXPECT_GT(b.pf.outBytes.size(), std::size_t{1} << 20);
+  EXPECT_LT(b.pf.outBytes.size(), whole.size());
+  EXPECT_EQ(whole.substr(0, b.pf.outBytes.size()), b.pf.outBytes);
 }
 
 // Holidays read as one (or none) would price every holiday as a weekday without a word.
