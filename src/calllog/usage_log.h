@@ -17,8 +17,10 @@
 //  - The read-ahead thread (platform/read_ahead.*): the read done in start();
 //    ReadAhead.* and LogScanner.SameCallsAsLineByLine; 71 ms without.
 //  - The ranged reading (parallel_log.*, log_ranges.*, platform/ordered_jobs.*):
-//    the reading in one go; RangedReading.* and WorkerThreads.*; in ranges
-//    40 ms on 2 threads, 7 to 12 ms on 15.
+//    the reading in one go; RangedReading.*, RangedBatch.* and OrderedJobs.*;
+//    in ranges 40 ms on 2 threads, 7 to 12 ms on 15. Read a bounded few
+//    ranges ahead of the one settled, 103 ms and 18 ms beside 106 and 18 ms
+//    for every range read at once, measured in turn on a loaded machine.
 // Measured and dropped: counting a call only once the next one was found, and
 // a branch-free answer from the index's first two slots: each was within 2 %
 // of its plain version.

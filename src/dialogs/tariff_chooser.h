@@ -1,5 +1,7 @@
 // The tariff chooser of a new box: the distinct group names of the tariff
-// table, picked with the arrow keys and Enter.
+// table, picked with the arrow keys and Enter. The unknown-number dialog
+// (unknown_number.h) opens it; both sit above the log's readers, which reach
+// them only through the screen run's events.
 #pragma once
 
 #include "screen/screen_state.h"

@@ -1,4 +1,5 @@
-// The unknown-number dialog over rows 7-23, columns 5-75 of the screen.
+// The unknown-number dialog over rows 7-23, columns 5-75 of the screen, with
+// the wait box up while it rewrites kuplo.box (whose writer draws nothing).
 #include "dialogs/unknown_number.h"
 
 #include <algorithm>

@@ -1,5 +1,6 @@
 // The screen together with the keyboard: waiting for keys, pauses, polling
-// while busy, typed lines, and the program's endings.
+// while busy, typed lines, and the program's endings (ProgramExit, which the
+// readers below the screen throw too, is in frame/program_exit.h).
 #pragma once
 
 #include <cstdint>
