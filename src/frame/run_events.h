@@ -1,5 +1,5 @@
 // What a run tells its user while the data files and the log are read, and
-// what it asks him: the readers raise these events and never draw. The run
+// what it asks: the readers raise these events and never draw. The run
 // with the screen shows them on rows 22 and 23 and answers with its dialogs
 // (dialogs/screen_events.h); a run without the screen writes them to
 // standard error (batch/batch_events.h).

@@ -308,6 +308,59 @@ TEST(BatchRun, EveryBatchOptionLeavesTheDirectoryAsItWas) {
   }
 }
 
+// A platform that counts every opening of a file for writing and every change of a name.
+struct WriteCounting : test::FaultPlatform {
+  using FaultPlatform::FaultPlatform;
+  int writes = 0;
+  std::unique_ptr<FileWriter> createReplacing(const std::string& path) override {
+    ++writes;
+    return FaultPlatform::createReplacing(path);
+  }
+  std::unique_ptr<FileWriter> createPlain(const std::string& path) override {
+    ++writes;
+    return FaultPlatform::createPlain(path);
+  }
+  bool appendToFile(const std::string& path, std::string_view bytes) override {
+    ++writes;
+    return FaultPlatform::appendToFile(path, bytes);
+  }
+  bool renameOver(const std::string& from, const std::string& to) override {
+    ++writes;
+    return FaultPlatform::renameOver(from, to);
+  }
+  bool removeFile(const std::string& path) override {
+    ++writes;
+    return FaultPlatform::removeFile(path);
+  }
+};
+
+// Where an interactive run would write (the history, the dialog's box file,
+// the reordering) a batch run opens no file for writing at all, on one
+// processor or on several.
+TEST(BatchRun, NoBatchRunOpensAFileForWriting) {
+  test::BasicWorld<WriteCounting> b;
+  b.fixture("realistic-1");
+  fs::remove(b.dir.file("kuplo.his"));
+  // The log's last call ends, and a call to a number that no box holds follows.
+  std::string log = test::fixtureFile("realistic-1/TELIX.USE") + "94-01-14  21:30:00  Elapsed time 0:09:31\r\n";
+  log +=
+      "94-01-14  22:00:00  Connected with : X BBS, 2400\r\n94-01-14  22:00:00  Number #  : 734 5555\r\n"
+      "94-01-14  22:01:00  Exit\r\n";
+  b.dir.write("TELIX.USE", log);
+  for (const int processors : {1, 4}) {
+    b.pf.processors = processors;
+    for (std::vector<std::string> args : {std::vector<std::string>{"--report", "all"},
+                                          {"--report", "graph", "--svg"},
+                                          {"--report", "month", "--pdf"},
+                                          {"--export", "calls"},
+                                          {"--export", "months", "--json"},
+                                          {"--export", "boxes"}}) {
+      EXPECT_EQ(runBatch(b.pf, args), kBatchUnknownNumbers) << args[1];
+      EXPECT_EQ(b.pf.writes, 0) << args[1] << " on " << processors;
+    }
+  }
+}
+
 TEST(BatchReport, ThisRunsForecastIsInTheGraphAsOnTheScreen) {
   // kuplo.his has no line for today: the graph's newest bar is the forecast of this run.
   test::World b;

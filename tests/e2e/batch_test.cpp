@@ -359,6 +359,12 @@ TEST(BatchRules, AnOutputThatDidNotGetOutIsAFailure) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "kuplo: vakiotulosteeseen kirjoittaminen epäonnistui: No space left on device\n");
   }
+  // A table written as its rows come goes through the same check.
+  test::TempDir large;
+  writeFiles(large.path(), realisticFiles(20));
+  const Result r = runIn(large.path(), {"--export", "calls"}, "C.UTF-8", "/dev/full");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "kuplo: vakiotulosteeseen kirjoittaminen epäonnistui: No space left on device\n");
 }
 
 // In 64 MiB of address space the report and the table of 90 000 calls both
