@@ -74,7 +74,8 @@ class RowPieces {
 
 // What is kept of the calls besides their totals.
 struct CallKeeping {
-  bool rows = false;  // the call table's rows, as CSV or JSON
+  bool months = false;  // their calendar months, and the calls dated with no calendar date
+  bool rows = false;    // the call table's rows too, as CSV or JSON
   bool json = false;
 };
 

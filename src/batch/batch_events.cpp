@@ -28,6 +28,7 @@ int BatchEvents::unknownNumber(State&, const UnknownNumber& call) {
 }
 
 std::unique_ptr<CallRecorder> BatchEvents::recorder(const State& st) const {
+  if (!keeping_.months && !keeping_.rows) return nullptr;
   if (!keeping_.rows) return std::make_unique<CallsRecord>(st, nullptr, pieces_);
   std::call_once(rowsMade_, [&] { rows_.emplace(st, keeping_.json); });
   return std::make_unique<CallsRecord>(st, &*rows_, pieces_);

@@ -24,7 +24,7 @@ struct LeftOutCall {
 
 class BatchEvents final : public RunEvents {
  public:
-  // `rows`: the call table, written to standard output as its rows come.
+  // With `keeping.rows`, the call table is written to standard output as its rows come.
   BatchEvents(Platform& platform, CallKeeping keeping);
 
   void reading(std::string_view) override {}

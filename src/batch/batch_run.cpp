@@ -99,8 +99,10 @@ int runBatch(Platform& platform, const std::vector<std::string>& args, const std
     platform.writeStdoutBytes(holidaysOutput(platform, options.year));
     return 0;
   }
+  // The exports' dates: each one a calendar date or empty, and the call's line told.
+  const bool dates = options.kind == BatchOptions::Kind::Export && options.what != "boxes";
   const bool callTable = options.kind == BatchOptions::Kind::Export && options.what == "calls";
-  auto world = std::make_unique<BatchWorld>(platform, CallKeeping{callTable, options.json});
+  auto world = std::make_unique<BatchWorld>(platform, CallKeeping{dates, callTable, options.json});
   ScreenState& st = world->st;
   BatchEvents& events = world->events;
   const auto found = takeCommandLine(st, args, asGiven);
@@ -113,8 +115,7 @@ int runBatch(Platform& platform, const std::vector<std::string>& args, const std
     if (TableStream* table = events.callTable()) table->abandon();
     return kBatchFailed;
   }
-  // The exports' dates: each one a calendar date or empty, and the call's line told.
-  tellCallTrouble(st, events, options.kind == BatchOptions::Kind::Export && options.what != "boxes");
+  tellCallTrouble(st, events, dates);
   const int status = events.leftOut().empty() ? 0 : kBatchUnknownNumbers;
   if (TableStream* table = events.callTable()) {
     table->finish();
