@@ -30,7 +30,7 @@ OrderedJobs::~OrderedJobs() {
     stopping_ = true;
   }
   changed_.notify_all();
-  for (std::thread& t : threads_) t.join();
+  for (QuietThread& t : threads_) t.join();
 }
 
 void OrderedJobs::work() {

@@ -11,8 +11,9 @@
 #include <exception>
 #include <functional>
 #include <mutex>
-#include <thread>
 #include <vector>
+
+#include "platform/thread_signals.h"
 
 namespace kuplo {
 
@@ -45,7 +46,7 @@ class OrderedJobs {
   bool stopping_ = false;
   std::vector<char> ended_;  // not vector<bool>: threads set neighbouring elements at once
   std::exception_ptr failure_;
-  std::vector<std::thread> threads_;
+  std::vector<QuietThread> threads_;
 };
 
 }  // namespace kuplo
