@@ -3,6 +3,9 @@
 // `wc -l` and `cat > /dev/null` of the same file; the whole program from its
 // start to the summary screen; and the peak memory of the log phase at
 // 100 000, 1 000 000 and 10 000 000 calls (each in a process of its own).
+// Then the runs without the screen on the million calls, side by side with
+// `wc -l`: `--report month` and `--export calls` (CSV and JSON) to
+// /dev/null, their wall clock and their peak memory.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -23,6 +26,7 @@
 #include <vector>
 
 #include "calllog/usage_log.h"
+#include "dialogs/screen_events.h"
 #include "support/log_generator.h"
 #include "support/memory_platform.h"
 
@@ -74,7 +78,8 @@ double cpuSeconds() {
 Phase runLogPhase(const std::string& directory, int threads) {
   BenchPlatform pf(directory);
   pf.processors = threads;
-  State st(pf);
+  ScreenRun run(pf);
+  ScreenState& st = run.st;
   st.today = "94-01-14";
   st.currentMonth = 1;
   st.periodFirstMonth = 1;
@@ -96,11 +101,12 @@ struct Child {
   double seconds = 0;
   bool ok = false;
   std::string output;  // when asked for
+  long peakKiB = 0;    // the child's own peak resident memory
 };
 
-// Runs argv to its end with its output thrown away.
+// Runs argv to its end with its output thrown away, in `directory` when given.
 Child runChild(const std::vector<std::string>& args, bool searchPath, const char* input = nullptr,
-               bool captured = false) {
+               bool captured = false, const char* directory = nullptr) {
   std::vector<char*> argv;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
@@ -114,6 +120,7 @@ Child runChild(const std::vector<std::string>& args, bool searchPath, const char
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   }
   if (input) posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, input, O_RDONLY, 0);
+  if (directory) posix_spawn_file_actions_addchdir_np(&actions, directory);
   const auto t0 = std::chrono::steady_clock::now();
   pid_t pid = 0;
   const int started = searchPath ? posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ)
@@ -127,9 +134,11 @@ Child runChild(const std::vector<std::string>& args, bool searchPath, const char
     child.output.append(buf, static_cast<std::size_t>(n));
   if (pipeEnds[0] >= 0) close(pipeEnds[0]);
   int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return child;
+  rusage usage{};
+  if (wait4(pid, &status, 0, &usage) != pid) return child;
   child.seconds = secondsSince(t0);
   child.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  child.peakKiB = usage.ru_maxrss;
   return child;
 }
 
@@ -254,6 +263,49 @@ void LogPhase(benchmark::State& state) {
   }
 }
 BENCHMARK(LogPhase)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The batch runs on the million calls on all processors, each beside the
+// `wc -l` of the same file in the same round, so that the machine's load
+// moves both: the best of seven rounds of each, and the largest peak memory.
+void BatchRuns(benchmark::State& state) {
+  const std::string full = directoryFor(kFullCalls);
+  generateLog(full, kFullCalls);
+  test::writeDataFiles(full);
+  const std::string log = full + "/TELIX.USE";
+  const std::vector<std::vector<std::string>> runs = {
+      {"--report", "month"}, {"--export", "calls"}, {"--export", "calls", "--json"}};
+  std::vector<double> seconds(runs.size(), 1e9);
+  std::vector<long> peak(runs.size(), 0);
+  double wc = 1e9;
+  bool ok = true;
+  for (auto _ : state) {
+    runChild({KUPLO_BINARY, "--report", "month"}, false, nullptr, false, full.c_str());  // the page cache, warm
+    for (int round = 0; round < kRuns; ++round) {
+      wc = std::min(wc, runChild({"wc", "-l", log}, true).seconds);
+      for (std::size_t r = 0; r < runs.size(); ++r) {
+        std::vector<std::string> args{KUPLO_BINARY};
+        args.insert(args.end(), runs[r].begin(), runs[r].end());
+        const Child c = runChild(args, false, nullptr, false, full.c_str());
+        ok = ok && c.ok;
+        seconds[r] = std::min(seconds[r], c.seconds);
+        peak[r] = std::max(peak[r], c.peakKiB);
+      }
+    }
+  }
+  std::printf("batch runs on %lld calls, output to /dev/null; wc -l %.1f ms\n", static_cast<long long>(kFullCalls),
+              wc * 1000);
+  std::printf("%-24s %9s %8s %10s\n", "run", "wall", "/wc", "peak");
+  for (std::size_t r = 0; r < runs.size(); ++r) {
+    std::string name;
+    for (const auto& a : runs[r]) name += (name.empty() ? "" : " ") + a;
+    std::printf("%-24s %7.1fms %8.2f %6.1f MiB%s\n", name.c_str(), seconds[r] * 1000, seconds[r] / wc,
+                static_cast<double>(peak[r]) / 1024, ok ? "" : "  A RUN FAILED");
+    state.counters["per_wc_" + std::to_string(r)] = seconds[r] / wc;
+    state.counters["peak_MiB_" + std::to_string(r)] = static_cast<double>(peak[r]) / 1024;
+  }
+  if (!ok) state.SkipWithError("a batch run did not end with status 0");
+}
+BENCHMARK(BatchRuns)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace kuplo::bench

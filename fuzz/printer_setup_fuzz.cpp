@@ -6,7 +6,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   kuplo::fuzz::World w;
   w.write("kuplo.prn", {reinterpret_cast<const char*>(data), size});
-  kuplo::State& st = w.st;
+  kuplo::ScreenState& st = w.st;
   st.boxCount = 2;
   st.boxes[1].boxName.set("Kuplan Boxi");
   st.boxes[1].callCount = 3;

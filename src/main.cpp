@@ -1,6 +1,6 @@
 // KUPLO's entry point: the user's language, the real platform and a fresh
 // state, then the run.
-#include "frame/state.h"
+#include "dialogs/screen_events.h"
 #include "platform/file_names.h"
 #include "platform/terminal_platform.h"
 #include "platform/translation.h"
@@ -9,6 +9,6 @@
 int main(int argc, char** argv) {
   kuplo::chooseLanguage(kuplo::catalogDirectory(KUPLO_BUILD_DIR, KUPLO_LOCALEDIR));
   kuplo::TerminalPlatform platform;
-  kuplo::State state(platform);
-  return kuplo::runProgram(state, kuplo::argumentsInCp437(argc, argv), kuplo::argumentsAsGiven(argc, argv));
+  kuplo::ScreenRun run(platform);
+  return kuplo::runProgram(run.st, kuplo::argumentsInCp437(argc, argv), kuplo::argumentsAsGiven(argc, argv));
 }

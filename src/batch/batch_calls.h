@@ -1,21 +1,23 @@
-// What a batch run keeps of the log's calls: each counted call for the call
-// table, the totals of each calendar month, and the calls to tell of on
-// standard error with their lines in the log: those to a number that no box
-// holds, and those dated with no calendar date.
+// What a batch run keeps of the log's calls, a stretch of the log at a time:
+// the rows of the call table, the totals of each calendar month, and the
+// calls dated with no calendar date, to be told with their lines in the log.
+// A stretch is recorded on the thread that reads it and handed on in log order.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "batch/call_rows.h"
 #include "batch/log_dates.h"
-#include "calllog/call_observer.h"
+#include "frame/day_type_memory.h"
+#include "frame/run_events.h"
+#include "frame/state.h"
 
 namespace kuplo {
-
-struct State;
 
 struct CallRow {
   int box = 0;
@@ -23,10 +25,6 @@ struct CallRow {
   std::string number;  // as dialled
   std::int64_t start = 0, end = 0, seconds = 0, cost = 0;
   int dayType = 0;
-};
-
-struct UnknownCall {
-  std::string connectLine, numberLine;
 };
 
 // The counted calls of one calendar month, or of the calls whose date gives no month.
@@ -40,37 +38,70 @@ struct DatelessCall {
   std::int64_t connectOffset = 0;
 };
 
-class BatchCalls final : public CallObserver {
+// Each calendar month in the order its first call stands in the log, then
+// the calls without a valid month.
+class MonthRows {
  public:
-  BatchCalls(State& st, bool keepCalls) : st_(st), keepCalls_(keepCalls) { rowOf_.fill(-1); }
-
-  int unknownNumber(std::string_view connectLine, std::string_view numberLine) override;
-  void callCounted(const ObservedCall& call) override;
-
-  const std::vector<CallRow>& calls() const { return calls_; }
-  const std::vector<UnknownCall>& unknown() const { return unknown_; }
-  // Each calendar month in the order its first call stands in the log, then
-  // the calls without a valid month, when there are any.
-  std::vector<MonthRow> months() const;
-  const std::vector<DatelessCall>& dateless() const { return dateless_; }
+  MonthRows() { rowOf_.fill(-1); }
+  void add(const std::optional<CalendarMonth>& month, std::int64_t calls, std::int64_t seconds, std::int64_t cost);
+  // The months in order, then the calls without a valid month when there are any.
+  std::vector<MonthRow> rows() const;
+  // The calendar months alone, in order.
+  const std::vector<MonthRow>& months() const { return months_; }
+  const MonthRow& noMonth() const { return noMonth_; }
 
  private:
-  MonthRow& rowOf(const std::optional<CalendarMonth>& month);
-
-  State& st_;
-  bool keepCalls_;
-  std::vector<CallRow> calls_;
-  std::vector<UnknownCall> unknown_;
   std::vector<MonthRow> months_;
   MonthRow noMonth_;
   std::array<int, std::size_t{100} * 12> rowOf_;  // the row of each month of the hundred years, -1 for none yet
-  std::vector<DatelessCall> dateless_;
 };
 
-// On standard error, in log order: "TELIX.USE rivi 1234: tuntematon numero
-// 734 5555" for each unknown call (the line is the one that holds the
-// number) and, with `dates`, "TELIX.USE rivi 1232: päivämäärä 94-1a-12 ei
-// kelpaa" for each call that has no calendar date (its connect line).
-void tellCallTrouble(State& st, const BatchCalls& calls, bool dates);
+// The pieces of text that the call table's rows are written in, of about
+// kPiece bytes each, handed round again once written: a piece freed on
+// another thread than the one that made it would stay in that thread's
+// memory, unused, and the threads' memory add up.
+class RowPieces {
+ public:
+  static constexpr std::size_t kPiece = std::size_t{1} << 16;
+  // An empty piece with room for kPiece bytes.
+  std::string take();
+  void giveBack(std::vector<std::string>& pieces);
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::string> spare_;
+};
+
+// What is kept of the calls besides their totals.
+struct CallKeeping {
+  bool months = false;  // their calendar months, and the calls dated with no calendar date
+  bool rows = false;    // the call table's rows too, as CSV or JSON
+  bool json = false;
+};
+
+// One stretch's calls.
+class CallsRecord final : public CallRecorder {
+ public:
+  // `rows`: how the call table's rows are written, when they are kept.
+  CallsRecord(const Tables& tables, const CallRows* rows, RowPieces& pieces)
+      : tables_(tables), rowWriter_(rows), pieces_(pieces) {}
+
+  void counted(const ObservedCall& call) override;
+
+  const MonthRows& months() const { return months_; }
+  const std::vector<DatelessCall>& dateless() const { return dateless_; }
+  // The call table's rows in pieces: CSV records, or JSON objects each
+  // after its separator.
+  std::vector<std::string>& rows() { return rows_; }
+
+ private:
+  const Tables& tables_;
+  const CallRows* rowWriter_;
+  RowPieces& pieces_;
+  DayTypeMemory dayTypes_;
+  MonthRows months_;
+  std::vector<DatelessCall> dateless_;
+  std::vector<std::string> rows_;
+};
 
 }  // namespace kuplo

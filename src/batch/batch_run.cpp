@@ -3,23 +3,24 @@
 
 #include <memory>
 
-#include "batch/batch_calls.h"
+#include "batch/batch_events.h"
 #include "batch/batch_options.h"
-#include "batch/batch_platform.h"
 #include "batch/export_tables.h"
 #include "batch/svg_charts.h"
 #include "batch/text_report.h"
 #include "calendar/finnish_holidays.h"
 #include "calllog/usage_log.h"
+#include "files/history_file.h"
 #include "frame/command_line.h"
 #include "frame/current_date.h"
 #include "frame/directory_lock.h"
 #include "frame/messages.h"
-#include "frame/state.h"
+#include "frame/program_exit.h"
 #include "platform/cp437_literal.h"
 #include "platform/pdf_pages.h"
 #include "reports/graph.h"
 #include "reports/printed_reports.h"
+#include "screen/screen_state.h"
 
 namespace kuplo {
 namespace {
@@ -33,24 +34,32 @@ bool findLog(State& st, const std::optional<std::string>& found) {
   return true;
 }
 
-// The steps of the interactive run up to the log's totals; false when a
-// data file ended the run (its message is written).
-bool readData(State& st, BatchPlatform& pf) {
+// A run without the screen: its events, and the console whose screen the
+// graph is drawn on for its print job, never shown.
+struct BatchWorld {
+  BatchWorld(Platform& p, CallKeeping keeping) : events(p, keeping), console(p), st(p, events, console) {}
+  BatchEvents events;
+  Console console;
+  ScreenState st;
+};
+
+// The steps of the interactive run up to the log's totals and the history
+// it would write; false when a data file ended the run (its message is told).
+bool readData(State& st) {
   try {
     takeToday(st);
     readDataAndLog(st);
-  } catch (const ProgramExit& exit) {
-    if (!exit.message.empty() && exit.message != pf.lastMessage()) pf.writeStderr(exit.message + "\n");
+  } catch (const ProgramExit&) {
     return false;
   }
-  // Totals of part of the log would pass for the whole answer (the message is written).
-  return st.logReadWhole;
+  // Totals of part of the log would pass for the whole answer (the message is told).
+  if (!st.logReadWhole) return false;
+  st.unwrittenHistory = updatedHistory(st, st.periodForecast);
+  return true;
 }
 
-std::string exportText(const State& st, const BatchOptions& o, const BatchCalls& calls) {
-  const Table table = o.what == "calls"   ? callsTable(st, calls.calls())
-                      : o.what == "boxes" ? boxesTable(st)
-                                          : monthsTable(st, calls.months());
+std::string exportText(const State& st, const BatchOptions& o, const BatchEvents& events) {
+  const Table table = o.what == "boxes" ? boxesTable(st) : monthsTable(st, events.months().rows());
   return o.json ? jsonText(table) : csvText(table);
 }
 
@@ -64,7 +73,7 @@ std::string holidaysOutput(Platform& platform, int year) {
 
 // The page that a printer with a driver gets, on A4: kuplo.prn's page length,
 // margin, line length and heading codes, as the print menu's job has them.
-std::string pdfReport(State& st, const BatchOptions& o) {
+std::string pdfReport(ScreenState& st, const BatchOptions& o) {
   const PrintedReport report = reportJob(o.what).value_or(PrintedReport::All);  // the options name one
   if (report == PrintedReport::Graph) drawGraph(st, GraphMode::Output);
   const PrintJob job = wholePrintJob(st, report);
@@ -72,8 +81,8 @@ std::string pdfReport(State& st, const BatchOptions& o) {
   return renderPdfPages(job.bytes, pageLines(job), kA4);
 }
 
-std::string output(State& st, const BatchOptions& o, const BatchCalls& calls) {
-  if (o.kind == BatchOptions::Kind::Export) return exportText(st, o, calls);
+std::string output(ScreenState& st, const BatchOptions& o, const BatchEvents& events) {
+  if (o.kind == BatchOptions::Kind::Export) return exportText(st, o, events);
   if (o.svg) return o.what == "graph" ? graphSvg(st) : monthSvg(st);
   return textForLocale(reportText(st, o.what), st.platform.localeIsUtf8());
 }
@@ -90,27 +99,35 @@ int runBatch(Platform& platform, const std::vector<std::string>& args, const std
     platform.writeStdoutBytes(holidaysOutput(platform, options.year));
     return 0;
   }
-  BatchPlatform pf(platform);
-  auto st = std::make_unique<State>(pf);
-  const auto found = takeCommandLine(*st, args, asGiven);
+  // The exports' dates: each one a calendar date or empty, and the call's line told.
+  const bool dates = options.kind == BatchOptions::Kind::Export && options.what != "boxes";
+  const bool callTable = options.kind == BatchOptions::Kind::Export && options.what == "calls";
+  auto world = std::make_unique<BatchWorld>(platform, CallKeeping{dates, callTable, options.json});
+  ScreenState& st = world->st;
+  BatchEvents& events = world->events;
+  const auto found = takeCommandLine(st, args, asGiven);
   // Readers share the directory with each other, never with a run that writes.
   const DirectoryLock held(platform, DirectoryLock::Kind::Shared,
                            {nameForWriting(platform, "KUPLO.BOX"), nameForWriting(platform, "KUPLO.HIS")},
                            lockingWanted(args));
   if (!held.goOn()) return kBatchFailed;
-  pf.watch(st->screen);
-  BatchCalls calls(*st, options.kind == BatchOptions::Kind::Export && options.what == "calls");
-  st->callObserver = &calls;
-  if (!findLog(*st, found) || !readData(*st, pf)) return kBatchFailed;
-  // The exports' dates: each one a calendar date or empty, and the call's line told.
-  tellCallTrouble(*st, calls, options.kind == BatchOptions::Kind::Export && options.what != "boxes");
-  const std::string out = options.pdf ? pdfReport(*st, options) : output(*st, options, calls);
-  if (out.empty() && options.pdf) {
-    pf.writeStderr("kuplo: PDF-sivua ei voitu tehdä (cairo tai fontconfig ei toiminut)\n"_cp437);
+  if (!findLog(st, found) || !readData(st)) {
+    if (TableStream* table = events.callTable()) table->abandon();
     return kBatchFailed;
   }
-  pf.writeStdoutBytes(out);
-  return calls.unknown().empty() ? 0 : kBatchUnknownNumbers;
+  tellCallTrouble(st, events, dates);
+  const int status = events.leftOut().empty() ? 0 : kBatchUnknownNumbers;
+  if (TableStream* table = events.callTable()) {
+    table->finish();
+    return status;
+  }
+  const std::string out = options.pdf ? pdfReport(st, options) : output(st, options, events);
+  if (out.empty() && options.pdf) {
+    platform.writeStderr("kuplo: PDF-sivua ei voitu tehdä (cairo tai fontconfig ei toiminut)\n"_cp437);
+    return kBatchFailed;
+  }
+  platform.writeStdoutBytes(out);
+  return status;
 }
 
 }  // namespace kuplo

@@ -47,16 +47,33 @@ std::string clockText(std::int64_t seconds) {
   return text;
 }
 
+namespace {
+
+std::vector<TableCell> callCells(const Tables& tables, const CallRow& c) {
+  const std::string date = isoDate(c.date);
+  return {date.empty() ? TableCell{} : textCell(date),
+          textCell(clockText(c.start)),
+          textCell(clockText(c.end)),
+          numberCell(c.seconds),
+          textCell(boxName(tables, c.box)),
+          textCell(cp437ToUtf8(c.number)),
+          textCell(groupName(tables, c.box)),
+          numberCell(c.dayType),
+          numberCell(marksText(c.cost))};
+}
+
+}  // namespace
+
+const std::vector<std::string>& callColumns() {
+  static const std::vector<std::string> columns{"date",   "start",        "end",      "seconds", "box",
+                                                "number", "tariff_group", "day_type", "cost"};
+  return columns;
+}
+
 Table callsTable(const Tables& tables, const std::vector<CallRow>& calls) {
-  Table t{{"date", "start", "end", "seconds", "box", "number", "tariff_group", "day_type", "cost"}, {}};
+  Table t{callColumns(), {}};
   t.rows.reserve(calls.size());
-  for (const CallRow& c : calls) {
-    const std::string date = isoDate(c.date);
-    t.rows.push_back({date.empty() ? TableCell{} : textCell(date), textCell(clockText(c.start)),
-                      textCell(clockText(c.end)), numberCell(c.seconds), textCell(boxName(tables, c.box)),
-                      textCell(cp437ToUtf8(c.number)), textCell(groupName(tables, c.box)), numberCell(c.dayType),
-                      numberCell(marksText(c.cost))});
-  }
+  for (const CallRow& c : calls) t.rows.push_back(callCells(tables, c));
   return t;
 }
 

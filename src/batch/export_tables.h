@@ -15,6 +15,8 @@ struct State;
 struct Tables;
 
 Table callsTable(const Tables& tables, const std::vector<CallRow>& calls);
+// The call table's columns.
+const std::vector<std::string>& callColumns();
 Table boxesTable(const Tables& tables);
 // A row for each month of `months` (a year and a month, or neither for the
 // calls without a valid month), then the whole log with neither; the column

@@ -19,6 +19,8 @@ std::string withoutControlBytes(const std::string& utf8) {
   return out;
 }
 
+}  // namespace
+
 std::string csvField(const TableCell& cell) {
   std::string value = withoutControlBytes(cell.value);
   if (value.find_first_of(",\"") == std::string::npos) return value;
@@ -45,6 +47,8 @@ std::string jsonString(const std::string& utf8) {
   return out + "\"";
 }
 
+namespace {
+
 std::string jsonValue(const TableCell& cell) {
   switch (cell.kind) {
     case TableCell::Kind::Text: return jsonString(cell.value);
@@ -60,26 +64,37 @@ TableCell textCell(std::string utf8) { return {TableCell::Kind::Text, std::move(
 TableCell numberCell(std::string digits) { return {TableCell::Kind::Number, std::move(digits)}; }
 TableCell numberCell(long long value) { return numberCell(std::to_string(value)); }
 
+void appendCsvRecord(std::string& out, const std::vector<std::string>& columns) {
+  for (std::size_t c = 0; c < columns.size(); ++c) out += (c ? "," : "") + csvField(textCell(columns[c]));
+  out += "\r\n";
+}
+
+void appendCsvRecord(std::string& out, const std::vector<TableCell>& row) {
+  for (std::size_t c = 0; c < row.size(); ++c) out += (c ? "," : "") + csvField(row[c]);
+  out += "\r\n";
+}
+
+void appendJsonObject(std::string& out, const std::vector<std::string>& columns, const std::vector<TableCell>& row) {
+  out += "\n{";
+  for (std::size_t c = 0; c < columns.size() && c < row.size(); ++c)
+    out += (c ? "," : "") + jsonString(columns[c]) + ":" + jsonValue(row[c]);
+  out += "}";
+}
+
 std::string csvText(const Table& table) {
   std::string out;
-  for (std::size_t c = 0; c < table.columns.size(); ++c) out += (c ? "," : "") + csvField(textCell(table.columns[c]));
-  out += "\r\n";
-  for (const auto& row : table.rows) {
-    for (std::size_t c = 0; c < row.size(); ++c) out += (c ? "," : "") + csvField(row[c]);
-    out += "\r\n";
-  }
+  appendCsvRecord(out, table.columns);
+  for (const auto& row : table.rows) appendCsvRecord(out, row);
   return out;
 }
 
 std::string jsonText(const Table& table) {
-  std::string out = "[";
+  std::string out(kJsonStart);
   for (std::size_t r = 0; r < table.rows.size(); ++r) {
-    out += r ? ",\n{" : "\n{";
-    for (std::size_t c = 0; c < table.columns.size() && c < table.rows[r].size(); ++c)
-      out += (c ? "," : "") + jsonString(table.columns[c]) + ":" + jsonValue(table.rows[r][c]);
-    out += "}";
+    if (r) out += kJsonBetween;
+    appendJsonObject(out, table.columns, table.rows[r]);
   }
-  return out + "\n]\n";
+  return out += kJsonEnd;
 }
 
 }  // namespace kuplo

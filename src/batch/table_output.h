@@ -27,4 +27,15 @@ std::string csvText(const Table& table);
 // One object a line, an empty cell as null.
 std::string jsonText(const Table& table);
 
+// The pieces of those texts, for a table written as its rows come: a CSV
+// field, the CSV header, a CSV record, a JSON string, and one JSON object
+// (no separator before it).
+std::string csvField(const TableCell& cell);
+std::string jsonString(const std::string& utf8);
+void appendCsvRecord(std::string& out, const std::vector<std::string>& columns);
+void appendCsvRecord(std::string& out, const std::vector<TableCell>& row);
+void appendJsonObject(std::string& out, const std::vector<std::string>& columns, const std::vector<TableCell>& row);
+// What jsonText writes before the first row, between two rows and after the last.
+inline constexpr std::string_view kJsonStart = "[", kJsonBetween = ",", kJsonEnd = "\n]\n";
+
 }  // namespace kuplo

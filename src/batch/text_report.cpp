@@ -8,6 +8,7 @@
 #include "platform/terminal_glyphs.h"
 #include "reports/graph.h"
 #include "reports/printed_reports.h"
+#include "screen/screen_state.h"
 
 namespace kuplo {
 namespace {
@@ -33,7 +34,7 @@ std::string textForLocale(std::string_view cp437, bool utf8) {
   return out;
 }
 
-std::string reportText(State& st, std::string_view report) {
+std::string reportText(ScreenState& st, std::string_view report) {
   const auto job = reportJob(report);
   if (!job) return {};
   if (job == PrintedReport::Graph) drawGraph(st, GraphMode::Output);

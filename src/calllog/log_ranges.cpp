@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "calllog/call_search.h"
 #include "calllog/log_fields.h"
 #include "calllog/log_scanner.h"
 
@@ -30,17 +31,15 @@ class RangeReader final : public ByteReader {
   const std::atomic<bool>& stop_;
 };
 
-bool holds(std::string_view line, std::string_view word) { return line.find(word) != std::string_view::npos; }
-bool isEndLine(std::string_view line) { return holds(line, "Elap") || holds(line, "Exit"); }
-
 // Most ranges begin inside a call, whose end is a few lines on.
 constexpr std::size_t kEndSearchBlock = 1 << 16;
 // One block a thread: a range is read on the thread that scans it.
-constexpr std::size_t kRangeBlock = 1 << 18;
+constexpr std::size_t kRangeBlock = 1 << 16;
 
-void findFirstEnd(const RangeContext& ctx, std::int64_t from, std::int64_t to, RangeResult& out) {
+void findFirstEnd(const RangeContext& ctx, std::int64_t from, std::int64_t to, RangeResult& out,
+                  const std::function<void()>& afterBlock) {
   RangeReader reader(ctx.file, from, to, ctx.stop);
-  LogScanner log(reader, ctx.afterBlock, kEndSearchBlock, false);
+  LogScanner log(reader, afterBlock, kEndSearchBlock, false);
   if (log.atEnd()) return;
   log.nextLine();
   out.firstLine.assign(log.current());
@@ -52,55 +51,84 @@ void findFirstEnd(const RangeContext& ctx, std::int64_t from, std::int64_t to, R
   out.endLine.assign(log.current());
 }
 
-UnknownCall unknownCall(std::int64_t from, const LogScanner& log, const CallStart& call) {
-  return {from + log.currentOffset(), call, std::string(log.previous()), std::string(log.current())};
-}
+// The steps of the call search (call_search.h) as a range takes them.
+class RangeCalls {
+ public:
+  RangeCalls(const RangeContext& ctx, std::int64_t from, RangeResult& out) : ctx_(ctx), from_(from), out_(out) {}
+
+  void opens(const LogScanner& log) {
+    call_ = callStart(log.current(), ctx_.st.today);
+    connectAt_ = from_ + log.currentOffset();
+    head_ = first_ && out_.hasEnd && log.currentOffset() < out_.endOffset;
+    first_ = false;
+  }
+  bool dials(const LogScanner& log) {
+    box_ = ctx_.index.findWithSlack(dialledNumberWithSlack(log.current()));
+    if (out_.recorder) number_.assign(dialledNumberWithSlack(log.current()));
+    if (box_ != 0) return true;
+    UnknownCall unknown{from_ + log.currentOffset(), call_, std::string(log.previous()), std::string(log.current()),
+                        connectAt_};
+    if (head_) {
+      out_.unknownHead = std::move(unknown);  // settled against the ranges before
+    } else if (ctx_.answersChangeTables) {
+      out_.unknown = std::move(unknown);  // the answer may change what the rest of the range means
+      return false;
+    } else {
+      out_.leftOut.push_back(std::move(unknown));
+    }
+    return true;
+  }
+  void ends(const LogScanner& log) {
+    if (head_) {
+      if (box_ != 0) out_.head = HeldCall{price(log), call_, number_, lineSeconds(log.current()), connectAt_};
+      return;
+    }
+    out_.anyEnd = true;
+    out_.lastEndLine.assign(log.current());
+    if (box_ == 0) return;
+    const CountedCall counted = price(log);
+    out_.totals.add(counted);
+    if (out_.recorder)
+      out_.recorder->counted({box_, call_.dateText(), number_, call_.seconds, lineSeconds(log.current()),
+                              counted.duration, counted.cost, connectAt_});
+  }
+  void runsOut(const LogScanner&) { out_.atEnd = {OpenCall::Kind::open, call_, {}, box_, number_, connectAt_}; }
+  void opensLast(const LogScanner& log) {
+    out_.atEnd = {
+        OpenCall::Kind::needsNumber, callStart(log.current(), ctx_.st.today), std::string(log.current()), 0, {},
+        from_ + log.currentOffset()};
+  }
+
+ private:
+  CountedCall price(const LogScanner& log) {
+    return priceOf(ctx_.st, memory_, ctx_.tariffs, box_, call_, lineSeconds(log.current()));
+  }
+
+  const RangeContext& ctx_;
+  const std::int64_t from_;
+  RangeResult& out_;
+  DayTypeMemory memory_;
+  bool first_ = true, head_ = false;
+  CallStart call_;
+  std::int64_t connectAt_ = 0;
+  int box_ = 0;
+  std::string number_;
+};
 
 }  // namespace
 
-void readRange(const RangeContext& ctx, std::int64_t from, std::int64_t to, RangeResult& out) {
+void readRange(const RangeContext& ctx, std::int64_t from, std::int64_t to, RangeResult& out,
+               const std::function<void()>& afterBlock) {
   out.from = from;
-  findFirstEnd(ctx, from, to, out);
+  findFirstEnd(ctx, from, to, out, afterBlock);
   RangeReader reader(ctx.file, from, to, ctx.stop);
-  LogScanner log(reader, ctx.afterBlock, kRangeBlock, false);
+  // A small range needs no more than its size of buffer.
+  const auto block = std::clamp(static_cast<std::size_t>(to - from), kEndSearchBlock, kRangeBlock);
+  LogScanner log(reader, afterBlock, block, false);
   if (log.atEnd()) return;
   log.nextLine();
-  DayTypeMemory memory;
-  bool first = true;
-  for (;;) {
-    log.advanceToLineWith("Connected");
-    if (!holds(log.current(), "Connected")) break;
-    const CallStart call = callStart(log.current(), ctx.st.today);
-    if (log.atEnd()) {
-      out.atEnd = {OpenCall::Kind::needsNumber, call, std::string(log.current()), 0};
-      break;
-    }
-    const bool head = first && out.hasEnd && log.currentOffset() < out.endOffset;
-    first = false;
-    log.nextLine();
-    const int box = ctx.index.findWithSlack(dialledNumberWithSlack(log.current()));
-    if (box == 0) {
-      if (!head) {
-        out.unknown = unknownCall(from, log, call);
-        return;
-      }
-      out.unknownHead = unknownCall(from, log, call);
-    }
-    log.advanceToLineWith("Elap", "Exit");
-    const std::string_view end = log.current();
-    if (!isEndLine(end)) {
-      out.atEnd = {OpenCall::Kind::open, call, {}, box};
-      break;
-    }
-    if (box == 0) continue;  // the head, for the dialog
-    const CountedCall counted = priceOf(ctx.st, memory, ctx.tariffs, box, call, lineSeconds(end));
-    if (head) {
-      out.head = counted;
-    } else {
-      out.totals.add(counted);
-      out.lastEndLine.assign(end);
-    }
-  }
+  RangeCalls calls(ctx, from, out);
+  searchCalls(log, calls);
 }
 
 bool readFirstLine(PositionalReader& file, std::string& line, std::int64_t& next) {

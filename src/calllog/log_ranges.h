@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ struct UnknownCall {
   std::int64_t numberOffset = 0;  // where reading goes on after the dialog
   CallStart call;
   std::string connectLine, numberLine;
+  std::int64_t connectOffset = 0;
 };
 
 // Where a range leaves the call search.
@@ -29,6 +31,16 @@ struct OpenCall {
   CallStart call;
   std::string connectLine;  // needsNumber: the number line starts the next range
   int box = 0;              // open
+  std::string number;       // open: as dialled
+  std::int64_t connectOffset = 0;
+};
+
+// A call priced on a range's thread and counted when the range is settled.
+struct HeldCall {
+  CountedCall counted;
+  CallStart call;
+  std::string number;
+  std::int64_t end = 0, connectOffset = 0;
 };
 
 struct RangeResult {
@@ -41,14 +53,19 @@ struct RangeResult {
   std::string endLine;
   // The first call when it began before that end line (and so ends there):
   // real only when the range begins outside a call.
-  std::optional<CountedCall> head;
+  std::optional<HeldCall> head;
   std::optional<UnknownCall> unknownHead;
-  // The calls after it, the end line of the last of them, and the first
-  // unknown number after it, where the range's reading stopped.
+  // The calls after it, the end line of the last of them, and the calls
+  // left out for their numbers (when the answers change no table) or the
+  // first such call, where the range's reading stopped (when they may).
   LogTotals totals;
+  bool anyEnd = false;
   std::string lastEndLine;
+  std::vector<UnknownCall> leftOut;
   std::optional<UnknownCall> unknown;
   OpenCall atEnd;
+  // What the run keeps of the calls after the head.
+  std::unique_ptr<CallRecorder> recorder;
 };
 
 // What every range's reading shares; read only while the ranges are read.
@@ -58,10 +75,12 @@ struct RangeContext {
   const NumberIndex& index;
   const QuickTariffs& tariffs;
   const std::atomic<bool>& stop;  // set: every read ends at once
-  std::function<void()> afterBlock;
+  bool answersChangeTables;       // the run's events say so
 };
 
-void readRange(const RangeContext& ctx, std::int64_t from, std::int64_t to, RangeResult& out);
+// `afterBlock` runs after every block read (the busy poll, on the run's own thread).
+void readRange(const RangeContext& ctx, std::int64_t from, std::int64_t to, RangeResult& out,
+               const std::function<void()>& afterBlock);
 
 // The file's first line, and where the next one starts; false for an empty file.
 bool readFirstLine(PositionalReader& file, std::string& line, std::int64_t& next);

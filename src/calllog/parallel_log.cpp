@@ -1,9 +1,11 @@
 // The log read in passes: each pass splits what is left of the log into
-// ranges read at once and settles them in log order, up to the first call
-// whose number no box knows. There the dialog opens as it would in one
-// reading, and the next pass starts from that call's number line with the
-// box chosen, so that every later number is looked up in the table as the
-// answers left it.
+// ranges, reads them on several threads a bounded few ranges ahead, and
+// settles them in log order, up to the first call whose number no box knows
+// when the answer may change the tables. There the dialog opens as it would
+// in one reading, and the next pass starts from that call's number line with
+// the box chosen, so that every later number is looked up in the table as
+// the answers left it. When the answers change nothing (a run without the
+// screen), such a call is told and left out, and the reading goes on.
 #include "calllog/parallel_log.h"
 
 #include <algorithm>
@@ -15,20 +17,30 @@
 #include "calllog/log_fields.h"
 #include "calllog/log_ranges.h"
 #include "calllog/log_scanner.h"
-#include "calllog/unknown_number.h"
 #include "frame/numbers.h"
-#include "platform/worker_threads.h"
+#include "platform/ordered_jobs.h"
 
 namespace kuplo {
 namespace {
 
 constexpr int kMaxThreads = 64;
 
-int rangesFor(State& st, std::int64_t bytes) {
+int threadsFor(State& st, std::int64_t bytes) {
   const std::int64_t worth = bytes / std::max<std::int64_t>(st.platform.bytesPerThread(), 1);
   return static_cast<int>(
       std::clamp<std::int64_t>(std::min<std::int64_t>(st.platform.processorCount(), worth), 1, kMaxThreads));
 }
+
+// At least one range a thread, and none larger than the platform's range:
+// what a range holds for its settling (an export's rows) stays small.
+int rangesFor(State& st, std::int64_t bytes, int threads) {
+  const std::int64_t size = std::max<std::int64_t>(st.platform.bytesPerRange(), 1);
+  return static_cast<int>(std::clamp<std::int64_t>((bytes + size - 1) / size, threads, std::int64_t{1} << 20));
+}
+
+// Ranges read ahead of the first one not yet settled: enough that a thread
+// seldom waits for a slow range, few enough that memory stays bounded.
+int windowFor(int threads) { return 2 * threads; }
 
 // Sets the stop flag when it goes: an ending while the ranges are read stops them.
 struct StopOnLeaving {
@@ -38,7 +50,8 @@ struct StopOnLeaving {
 
 class RangedReading {
  public:
-  RangedReading(State& st, PositionalReader& file) : st_(st), file_(file), tariffs_(st.tariffs) {}
+  RangedReading(State& st, PositionalReader& file)
+      : st_(st), file_(file), tariffs_(st.tariffs), asks_(st.events.answersChangeTables()) {}
 
   void run() {
     // The first line is never looked at for a call.
@@ -47,87 +60,111 @@ class RangedReading {
     OpenCall carry;
     while (std::optional<UnknownCall> unknown = pass(from, carry)) {
       showProgress();
-      const int box = chooseBoxForNumber(st_, unknown->connectLine, unknown->numberLine);
-      carry = {OpenCall::Kind::open, unknown->call, {}, box};
+      const int box = st_.events.unknownNumber(st_, {unknown->connectLine, unknown->numberLine, unknown->numberOffset});
+      carry = {OpenCall::Kind::open,  unknown->call, {}, box, std::string(dialledNumber(unknown->numberLine)),
+               unknown->connectOffset};
       from = unknown->numberOffset;
     }
     showProgress();
   }
 
  private:
-  // Reads from `from` to the end, or to the first unknown number, which it returns.
+  // Reads from `from` to the end, or to the first unknown number whose
+  // answer may change the tables, which it returns.
   std::optional<UnknownCall> pass(std::int64_t from, OpenCall& carry) {
     index_.rebuild(st_.boxes, st_.boxCount);
     const std::int64_t to = file_.size();
-    std::vector<std::int64_t> starts = rangeStarts(file_, from, to, rangesFor(st_, to - from));
-    if (from >= to) starts.clear();
-    std::vector<RangeResult> results(starts.size());
-    readRanges(starts, to, results);
-    for (RangeResult& r : results)
-      if (std::optional<UnknownCall> unknown = settle(r, carry)) return unknown;
-    if (carry.kind == OpenCall::Kind::open && !results.empty()) {  // the log's last line ends the call
+    const int threads = threadsFor(st_, to - from);
+    std::vector<std::int64_t> starts;
+    if (from < to) starts = rangeStarts(file_, from, to, rangesFor(st_, to - from, threads));
+    std::vector<std::unique_ptr<RangeResult>> results(starts.size());
+    std::atomic<bool> stop{false};
+    const RangeContext ctx{st_, file_, index_, tariffs_, stop, asks_};
+    const std::function<void()> busy = [this] { st_.events.busy(); };
+    OrderedJobs jobs(threads, static_cast<int>(starts.size()), windowFor(threads), [&](int k, bool onCaller) {
+      const auto i = static_cast<std::size_t>(k);
+      auto result = std::make_unique<RangeResult>();
+      result->recorder = st_.events.recorder(st_);
+      readRange(ctx, starts[i], i + 1 < starts.size() ? starts[i + 1] : to, *result, onCaller ? busy : nullptr);
+      results[i] = std::move(result);
+    });
+    const StopOnLeaving stopping{stop};
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+      while (!jobs.collect(10)) st_.events.busy();
+      const std::unique_ptr<RangeResult> result = std::move(results[i]);
+      if (std::optional<UnknownCall> unknown = settle(*result, carry)) return unknown;
+    }
+    if (carry.kind == OpenCall::Kind::open && !starts.empty()) {  // the log's last line ends the call
       const std::string last = lastLineOf(file_);
-      count(carry.box, carry.call, lineSeconds(last), last);
+      count(carry, lineSeconds(last), last);
     }
     return std::nullopt;
   }
 
-  void readRanges(const std::vector<std::int64_t>& starts, std::int64_t to, std::vector<RangeResult>& results) {
-    std::atomic<bool> stop{false};
-    auto end = [&](std::size_t k) { return k + 1 < starts.size() ? starts[k + 1] : to; };
-    if (starts.size() == 1) {  // on this thread, which then notices an ending as it reads
-      const RangeContext ctx{st_, file_, index_, tariffs_, stop, [this] { whileBusy(st_.console); }};
-      readRange(ctx, starts[0], to, results[0]);
-      return;
-    }
-    const RangeContext ctx{st_, file_, index_, tariffs_, stop, {}};
-    WorkerThreads workers(static_cast<int>(starts.size()), [&](int k) {
-      const auto i = static_cast<std::size_t>(k);
-      readRange(ctx, starts[i], end(i), results[i]);
-    });
-    const StopOnLeaving stopping{stop};
-    while (!workers.waitAll(10)) whileBusy(st_.console);
-  }
-
   // Adds a range's calls to the state, given how the ranges before it left the call search.
-  std::optional<UnknownCall> settle(const RangeResult& r, OpenCall& carry) {
+  std::optional<UnknownCall> settle(RangeResult& r, OpenCall& carry) {
     if (carry.kind == OpenCall::Kind::needsNumber) {
-      carry.box = index_.find(dialledNumber(r.firstLine));
-      if (carry.box == 0) return UnknownCall{r.from, carry.call, carry.connectLine, r.firstLine};
+      carry.number.assign(dialledNumber(r.firstLine));
+      carry.box = index_.find(carry.number);
+      if (carry.box == 0) {
+        UnknownCall unknown{r.from, carry.call, carry.connectLine, r.firstLine, carry.connectOffset};
+        if (asks_) return unknown;
+        leaveOut(unknown);
+      }
       carry.kind = OpenCall::Kind::open;
     }
     if (carry.kind == OpenCall::Kind::open) {
       if (!r.hasEnd) return std::nullopt;  // the call goes on through the whole range
-      count(carry.box, carry.call, r.endSeconds, r.endLine);
+      count(carry, r.endSeconds, r.endLine);
     } else if (r.unknownHead) {
-      return r.unknownHead;
+      if (asks_) return r.unknownHead;
+      leaveOut(*r.unknownHead);
+      st_.lastEndLine = r.endLine;
     } else if (r.head) {
-      countCall(st_, *r.head);
+      count(*r.head);
       st_.lastEndLine = r.endLine;
     }
     r.totals.addTo(st_);
-    if (!r.totals.empty()) st_.lastEndLine = r.lastEndLine;
+    if (r.anyEnd) st_.lastEndLine = r.lastEndLine;
+    for (const UnknownCall& call : r.leftOut) leaveOut(call);
+    if (r.recorder) st_.events.recorded(std::move(r.recorder));
     if (r.unknown) return r.unknown;
     carry = r.atEnd;
     return std::nullopt;
   }
 
-  void count(int box, const CallStart& call, std::int64_t endSeconds, const std::string& endLine) {
-    countCall(st_, priceOf(st_, st_.dayTypeMemory, tariffs_, box, call, endSeconds));
+  // The answer is known: 0.
+  void leaveOut(const UnknownCall& call) {
+    st_.events.unknownNumber(st_, {call.connectLine, call.numberLine, call.numberOffset});
+  }
+
+  // A call open at a range's end, ended by a later range's first end line.
+  void count(const OpenCall& call, std::int64_t endSeconds, const std::string& endLine) {
     st_.lastEndLine = endLine;
+    if (call.box == 0) return;
+    const CountedCall counted = priceOf(st_, st_.dayTypeMemory, tariffs_, call.box, call.call, endSeconds);
+    count({counted, call.call, call.number, endSeconds, call.connectOffset});
+  }
+
+  void count(const HeldCall& call) {
+    countCall(st_, call.counted);
+    std::unique_ptr<CallRecorder> recorder = st_.events.recorder(st_);
+    if (!recorder) return;
+    recorder->counted({call.counted.box, call.call.dateText(), call.number, call.call.seconds, call.end,
+                       call.counted.duration, call.counted.cost, call.connectOffset});
+    st_.events.recorded(std::move(recorder));
   }
 
   // As reading in one go leaves it: the calls before the last one counted.
   void showProgress() {
     if (st_.lastBox == 0) return;
-    st_.screen.moveCursor(22, 43);
-    st_.screen.writeText(patternFieldScaled(st_.logCost - st_.lastCost, 3, 5, 0) + " mk");
-    st_.screen.lineBreak();
+    st_.events.progress(st_.logCost - st_.lastCost);
   }
 
   State& st_;
   PositionalReader& file_;
   const QuickTariffs tariffs_;
+  const bool asks_;
   NumberIndex index_;
 };
 
@@ -135,10 +172,9 @@ class RangedReading {
 
 bool readUsageLogInRanges(State& st, bool& readWhole) {
   if (st.optionO) return false;                        // "newuse" is written in log order, at the disk's pace
-  if (st.callObserver) return false;                   // it hears of every call in log order
   if (st.platform.processorCount() < 2) return false;  // known without opening the log
   std::unique_ptr<PositionalReader> file = st.platform.openPositional(st.logFileOnDisk);
-  if (!file || rangesFor(st, file->size()) < 2) return false;
+  if (!file || threadsFor(st, file->size()) < 2) return false;
   RangedReading(st, *file).run();
   readWhole = file->ok();
   return true;

@@ -79,17 +79,17 @@ void replaceLog(State& st, std::unique_ptr<TrimmedLog> trimmed, std::unique_ptr<
     tellWriteProtected(st, st.logFileName);
   } else if (lostBytes) {
     if (!st.newuseIsTemporary) st.platform.removeFile(newuse);
-    showLogTrouble(st, "Tiedostossa " + st.logFileName + " on liian pitkä rivi, se jäi ennalleen"_cp437);
+    tellLogTrouble(st, "Tiedostossa " + st.logFileName + " on liian pitkä rivi, se jäi ennalleen"_cp437);
   } else if (!written) {
     // A part of the log would only fill the disk that the other files need.
     if (!st.newuseIsTemporary) st.platform.removeFile(newuse);
-    showLogTrouble(st, fileNotWritten(newuse) + ", " + st.logFileName + " jäi ennalleen"_cp437);
+    tellLogTrouble(st, fileNotWritten(newuse) + ", " + st.logFileName + " jäi ennalleen"_cp437);
   } else if (!st.newuseIsTemporary && !st.platform.renameOver(newuse, st.logFileOnDisk)) {
-    showLogTrouble(st, newuse + " ei korvannut tiedostoa " + st.logFileName + ", se jäi ennalleen"_cp437);
+    tellLogTrouble(st, newuse + " ei korvannut tiedostoa " + st.logFileName + ", se jäi ennalleen"_cp437);
   } else {
     st.replacedLog = std::move(log);
     if (!moveLateLogLines(st))
-      showLogTrouble(st, "Tiedostoon " + st.logFileName + " ei voitu lisätä sen viimeisiä rivejä"_cp437);
+      tellLogTrouble(st, "Tiedostoon " + st.logFileName + " ei voitu lisätä sen viimeisiä rivejä"_cp437);
   }
 }
 

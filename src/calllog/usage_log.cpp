@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "calllog/call_observer.h"
+#include "calllog/call_search.h"
 #include "calllog/call_totals.h"
 #include "calllog/log_fields.h"
 #include "calllog/log_scanner.h"
@@ -17,10 +17,8 @@
 #include "calllog/parallel_log.h"
 #include "calllog/pricing.h"
 #include "calllog/trimmed_log.h"
-#include "calllog/unknown_number.h"
 #include "files/box_file.h"
 #include "files/file_access.h"
-#include "files/history_file.h"
 #include "files/holiday_file.h"
 #include "files/tariff_file.h"
 #include "frame/numbers.h"
@@ -29,9 +27,12 @@
 namespace kuplo {
 namespace {
 
+// The reading in one go. It hears of each step of the call search
+// (call_search.h); every line copied under "/O" is the current one.
 class LogReading {
  public:
-  LogReading(State& st, ByteReader& log) : st_(st), log_(log, [this] { poll(); }), tariffs_(st.tariffs) {
+  LogReading(State& st, ByteReader& log)
+      : st_(st), log_(log, [this] { poll(); }), tariffs_(st.tariffs), recorder_(st.events.recorder(st)) {
     if (st.optionO) trimmed_ = std::make_unique<TrimmedLog>(st.newuse.get());
     index_.rebuild(st.boxes, st.boxCount);
   }
@@ -41,77 +42,95 @@ class LogReading {
     log_.nextLine();
     st_.firstLogLine.assign(log_.current());
     copy(log_.current());
-    if (!log_.atEnd()) log_.nextLine();  // the first line is never looked at for a call
-    while (!log_.atEnd()) {
-      log_.advanceToLineWith("Connected");
-      if (log_.atEnd()) break;
-      const CallStart call = callStart(log_.current());
-      const std::int64_t connectAt = log_.currentOffset();
-      copy(log_.current());
+    if (!log_.atEnd()) {  // the first line is never looked at for a call
       log_.nextLine();
-      copy(log_.current());
-      const int box = boxOf(log_.previous(), log_.current());
-      if (st_.callObserver) dialled_.assign(dialledNumberWithSlack(log_.current()));
-      log_.advanceToLineWith("Elap", "Exit");
-      const std::string_view end = log_.current();
-      copy(end);
-      st_.lastEndLine.assign(end);
-      shownCost_ = st_.logCost;  // the progress shows the calls before this one
-      progressPending_ = true;
-      if (box != 0) count(box, call, lineSeconds(end), dialled_, connectAt);
+      searchCalls(log_, *this);
     }
     showProgress();
+    handOver();
   }
 
   std::unique_ptr<TrimmedLog> takeTrimmed() { return std::move(trimmed_); }
+
+  void opens(const LogScanner& log) {
+    call_ = callStart(log.current(), st_.today);
+    connectAt_ = log.currentOffset();
+    copy(log.current());
+  }
+  bool dials(const LogScanner& log) {
+    copy(log.current());
+    box_ = boxOf(log.previous(), log.current(), log.currentOffset());
+    if (recorder_) dialled_.assign(dialledNumberWithSlack(log.current()));
+    return true;
+  }
+  void ends(const LogScanner& log) {
+    const std::string_view end = log.current();
+    copy(end);
+    st_.lastEndLine.assign(end);
+    shownCost_ = st_.logCost;  // the progress shows the calls before this one
+    progressPending_ = true;
+    if (box_ != 0) count(lineSeconds(end));
+  }
+  void runsOut(const LogScanner& log) { ends(log); }  // the log's last line ends the call
+  void opensLast(const LogScanner&) {}                // never priced
 
  private:
   // After every block read: keeps the view fresh and notices F10. The progress
   // text is written only when it can be seen, as the last call would have left it.
   void poll() {
-    if (st_.platform.monotonicMs() - st_.console.lastShownMs < 50) return;
+    if (!st_.events.progressDue()) return;
     showProgress();
     if (trimmed_) trimmed_->flush();  // what F10 leaves of "newuse" is all the calls so far
-    whileBusy(st_.console);
+    st_.events.busy();
   }
 
   void showProgress() {
     if (!progressPending_) return;
     progressPending_ = false;
-    st_.screen.moveCursor(22, 43);
-    st_.screen.writeText(patternFieldScaled(shownCost_, 3, 5, 0) + " mk");
-    st_.screen.lineBreak();
+    st_.events.progress(shownCost_);
   }
 
-  // Every line copied is the current one.
   void copy(std::string_view line) {
     if (trimmed_) trimmed_->add(line, log_.currentCut());
   }
 
-  CallStart callStart(std::string_view connect) const { return kuplo::callStart(connect, st_.today); }
-
-  int boxOf(std::string_view connectLine, std::string_view numberLine) {
+  int boxOf(std::string_view connectLine, std::string_view numberLine, std::int64_t numberAt) {
     if (int box = index_.findWithSlack(dialledNumberWithSlack(numberLine))) return box;
-    if (st_.callObserver) return st_.callObserver->unknownNumber(connectLine, numberLine);
     showProgress();
-    const int box = chooseBoxForNumber(st_, std::string(connectLine), std::string(numberLine));
-    index_.rebuild(st_.boxes, st_.boxCount);
+    const int box = st_.events.unknownNumber(st_, {connectLine, numberLine, numberAt});
+    if (st_.events.answersChangeTables()) index_.rebuild(st_.boxes, st_.boxCount);
     return box;
   }
 
-  void count(int box, const CallStart& call, std::int64_t end, std::string_view number, std::int64_t connectAt) {
-    const CountedCall counted = priceOf(st_, st_.dayTypeMemory, tariffs_, box, call, end);
+  void count(std::int64_t end) {
+    const CountedCall counted = priceOf(st_, st_.dayTypeMemory, tariffs_, box_, call_, end);
     countCall(st_, counted);
-    if (st_.callObserver)
-      st_.callObserver->callCounted(
-          {box, call.dateText(), number, call.seconds, end, counted.duration, counted.cost, connectAt});
+    if (!recorder_) return;
+    recorder_->counted(
+        {box_, call_.dateText(), dialled_, call_.seconds, end, counted.duration, counted.cost, connectAt_});
+    if (++recorded_ == kCallsPerRecord) handOver();
   }
+
+  // The calls recorded so far go on to the run, a stretch at a time.
+  void handOver() {
+    if (!recorder_) return;
+    st_.events.recorded(std::move(recorder_));
+    recorder_ = st_.events.recorder(st_);
+    recorded_ = 0;
+  }
+  static constexpr int kCallsPerRecord = 4096;
 
   State& st_;
   LogScanner log_;
   std::unique_ptr<TrimmedLog> trimmed_;
   NumberIndex index_;
   const QuickTariffs tariffs_;
+  std::unique_ptr<CallRecorder> recorder_;
+  int recorded_ = 0;
+  // The call under way.
+  CallStart call_;
+  std::int64_t connectAt_ = 0;
+  int box_ = 0;
   std::string dialled_;
   std::int64_t shownCost_ = 0;
   bool progressPending_ = false;
@@ -144,8 +163,7 @@ void readDataAndLog(State& st) {
 }
 
 void readUsageLog(State& st) {
-  st.screen.setColour(15);
-  announceReading(st.console, "   Luen logia.               ");
+  st.events.readingLog();
   resetResults(st);
 
   std::unique_ptr<ByteReader> log;
@@ -162,15 +180,13 @@ void readUsageLog(State& st) {
   st.logReadWhole = readWhole;
   // A forecast of part of the log would stand in the history as the day's own.
   if (!readWhole)
-    showLogTrouble(st, "Tiedostoa " + st.logFileName + " ei voitu lukea loppuun, historiaa ei päivitetty"_cp437);
+    tellLogTrouble(st, "Tiedostoa " + st.logFileName + " ei voitu lukea loppuun, historiaa ei päivitetty"_cp437);
   std::unique_ptr<TrimmedLog> trimmed = reading ? reading->takeTrimmed() : nullptr;
   reading.reset();
   if (st.optionO) replaceLog(st, std::move(trimmed), std::move(log), readWhole);
   log.reset();
 
-  const std::int64_t forecast = billingPeriodForecast(st);
-  if (readWhole) updateHistory(st, forecast);
-  st.periodForecast = forecast;
+  st.periodForecast = billingPeriodForecast(st);
 }
 
 }  // namespace kuplo

@@ -1,6 +1,6 @@
 // Reading the usage log: every call found, recognised by its number, priced
 // and added to the totals; "/O" trims the log to its calls; then the
-// billing-period forecast goes to the history file.
+// billing-period forecast, which the run sequence puts in the history file.
 //
 // The reader's fast paths. Each has a plain version that defines it, a test
 // that holds the two equal, and a benchmark figure that pays for it; one that
@@ -16,9 +16,11 @@
 //    QuickTariffs.SamePriceAsPriceCall; 72 ms without.
 //  - The read-ahead thread (platform/read_ahead.*): the read done in start();
 //    ReadAhead.* and LogScanner.SameCallsAsLineByLine; 71 ms without.
-//  - The ranged reading (parallel_log.*, log_ranges.*, platform/worker_threads.*):
-//    the reading in one go; RangedReading.* and WorkerThreads.*; in ranges
-//    40 ms on 2 threads, 7 to 12 ms on 15.
+//  - The ranged reading (parallel_log.*, log_ranges.*, platform/ordered_jobs.*):
+//    the reading in one go; RangedReading.*, RangedBatch.* and OrderedJobs.*;
+//    in ranges 40 ms on 2 threads, 7 to 12 ms on 15. Read a bounded few
+//    ranges ahead of the one settled, 103 ms and 18 ms beside 106 and 18 ms
+//    for every range read at once, measured in turn on a loaded machine.
 // Measured and dropped: counting a call only once the next one was found, and
 // a branch-free answer from the index's first two slots: each was within 2 %
 // of its plain version.

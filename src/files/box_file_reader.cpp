@@ -50,7 +50,7 @@ class BoxReader {
       if (!nextBlockName(src_, current, name)) break;
       if (count == std::min(st_.maxBoxes, kMaxBoxes)) {
         st_.boxFileIncomplete = true;
-        showLoadingError(st_, lineLabel(fileName_, src_.lineNumber()) + "yli 220 boxia, loput ohitettu");
+        tellLoadingError(st_, lineLabel(fileName_, src_.lineNumber()) + "yli 220 boxia, loput ohitettu");
         break;
       }
       nameLines_.push_back(src_.lineNumber());
@@ -62,7 +62,7 @@ class BoxReader {
 
  private:
   void readBlock(BoxRecord& box, const std::string& name, std::string& current) {
-    whileBusy(st_.console);
+    st_.events.busy();
     box = BoxRecord{};
     box.boxName.set(name);
     const std::string tariffLine = src_.read();
@@ -95,12 +95,12 @@ void readBoxFile(State& st) {
   st.boxFileIncomplete = false;
   auto found = st.platform.findFile("KUPLO.BOX");
   if (!found) return;
-  announceReading(st.console, "     Luen Boxit.     ");
+  st.events.reading("     Luen Boxit.     ");
   std::vector<std::string> lines;
   if (!readAllLines(st.platform, *found, lines)) {
     // Every number would look unknown, and rewriting the file would lose its boxes.
     st.boxFileIncomplete = true;
-    showLoadingError(st, fileUnreadable(*found) + "!");
+    tellLoadingError(st, fileUnreadable(*found) + "!");
     return;
   }
   const bool marked = takeUtf8Mark(lines);
@@ -110,7 +110,7 @@ void readBoxFile(State& st) {
   const std::string trouble = boxFileTrouble(st.tariffs, *found, {lines, reader.nameLines(), marked});
   if (trouble.empty()) return;
   st.boxFileIncomplete = true;
-  showLoadingError(st, trouble);
+  tellLoadingError(st, trouble);
 }
 
 }  // namespace kuplo

@@ -111,12 +111,12 @@ void reorderBoxFile(State& st) {
   auto found = st.platform.findFile("KUPLO.BOX");
   if (!found) return;
   if (st.boxFileIncomplete) {
-    showFileTrouble(st, fileReadInPart(*found, "järjestetty"_cp437));
+    tellFileTrouble(st, fileReadInPart(*found, "järjestetty"_cp437));
     return;
   }
   std::vector<std::string> raw;
   if (!readAllLines(st.platform, *found, raw)) {
-    showFileTrouble(st, fileUnreadable(*found) + ", järjestys ennallaan"_cp437);
+    tellFileTrouble(st, fileUnreadable(*found) + ", järjestys ennallaan"_cp437);
     return;
   }
   Layout layout = layoutOf(raw);

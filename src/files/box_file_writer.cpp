@@ -6,7 +6,6 @@
 #include "files/file_access.h"
 #include "files/tariff_file.h"
 #include "frame/messages.h"
-#include "screen/pictures.h"
 
 namespace kuplo {
 namespace {
@@ -24,11 +23,9 @@ void appendNumbers(std::string& text, const BoxRecord& box) {
 }  // namespace
 
 void writeBoxFile(State& st) {
-  showWaitBox(st.console, st.platform.currentDirectory());
-  showScreen(st.console);  // the wait box is up while the file is written and flushed
   const std::string name = nameForWriting(st.platform, "KUPLO.BOX");
   if (st.boxFileIncomplete) {
-    showFileTrouble(st, fileReadInPart(name, "kirjoiteta"));
+    tellFileTrouble(st, fileReadInPart(name, "kirjoiteta"));
     return;
   }
   std::string text;

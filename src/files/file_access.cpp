@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "frame/messages.h"
+#include "frame/program_exit.h"
 #include "platform/cp437_literal.h"
 
 namespace kuplo {
@@ -26,7 +27,7 @@ bool replaceFile(State& st, const std::string& name, std::string_view content) {
   bool good = writer && writer->write(content) && writer->commit();
   if (!good) {
     writer.reset();  // removes the temporary file before the message waits
-    showFileTrouble(st, fileNotWritten(name) + ", vanha tiedosto säilyi ennallaan"_cp437);
+    tellFileTrouble(st, fileNotWritten(name) + ", vanha tiedosto säilyi ennallaan"_cp437);
   }
   return good;
 }
@@ -36,30 +37,19 @@ void tellWriteProtected(State& st, const std::string& name) {
   if (std::find(told.begin(), told.end(), name) != told.end()) return;
   told.push_back(name);
   // It may name the log, whose name comes from the command line.
-  showLogTrouble(st, "Tiedosto " + name + " on kirjoitussuojattu: sitä ei päivitetty"_cp437);
+  tellLogTrouble(st, "Tiedosto " + name + " on kirjoitussuojattu: sitä ei päivitetty"_cp437);
 }
 
-void announceReading(Console& con, std::string_view what) {
-  con.screen.printCentred(22, what);
-  showScreen(con);
-}
+void tellFileTrouble(State& st, std::string_view message) { st.events.told(Weight::trouble, message); }
 
-void showFileTrouble(State& st, std::string_view message) {
-  st.screen.printCentred(23, message);
-  st.platform.beep();
-  pauseOrKey(st.console, 1000);
-}
+void tellLogTrouble(State& st, std::string_view message) { tellFileTrouble(st, message.substr(0, 78)); }
 
-void showLogTrouble(State& st, std::string_view message) { showFileTrouble(st, message.substr(0, 78)); }
+void tellLoadingError(State& st, std::string_view message) { st.events.told(Weight::loadingError, message); }
 
-void showLoadingError(State& st, std::string_view message) {
-  showFileTrouble(st, message);
-  st.platform.beep();
-}
-
-void haltOnLoadingError(State& st, const std::string& message) {
-  showLoadingError(st, message);
-  haltProgram(st.console, message);
+void haltOnFileError(State& st, Weight weight, const std::string& message) {
+  st.events.told(weight, message);
+  st.events.ending();
+  throw ProgramExit{0, message};
 }
 
 std::string lineLabel(const std::string& fileName, std::size_t lineNumber) {

@@ -1,5 +1,5 @@
 // Reading a data file's lines and replacing a data file in one step, with the
-// one-line messages that their failures leave on row 23.
+// one-line messages of their failures, told through the run's events.
 #pragma once
 
 #include <cstddef>
@@ -17,24 +17,27 @@ namespace kuplo {
 bool readAllLines(Platform& platform, const std::string& name, std::vector<std::string>& lines);
 
 // Writes `content` as the whole new file. On failure the old file stays whole,
-// row 23 says so, and the result is false. A write-protected file is not
-// replaced, and row 23 says so once in the run.
+// the user is told, and the result is false. A write-protected file is not
+// replaced, and the user is told once in the run.
 bool replaceFile(State& st, const std::string& name, std::string_view content);
-// Row 23's word that `name` is write-protected and was not updated, the
-// first time in the run only.
+// The word that `name` is write-protected and was not updated, the first
+// time in the run only.
 void tellWriteProtected(State& st, const std::string& name);
 
-// Row 22 says what is read now, shown at once: it is seen while a slow disk opens the file.
-void announceReading(Console& con, std::string_view what);
-// A file message on row 23, a beep and a pause of one second that a key ends early.
-void showFileTrouble(State& st, std::string_view message);
+// A file's trouble (Weight::trouble: a beep and a pause of one second that
+// a key ends early on the screen).
+void tellFileTrouble(State& st, std::string_view message);
 // The same for the usage log, cut to 78 characters: its name comes from the
 // command line and may be of any length.
-void showLogTrouble(State& st, std::string_view message);
-// A loading error: the message on row 23, a beep, the pause, a beep.
-void showLoadingError(State& st, std::string_view message);
-// A loading error that ends the program, its message left on the screen.
-[[noreturn]] void haltOnLoadingError(State& st, const std::string& message);
+void tellLogTrouble(State& st, std::string_view message);
+// A loading error: the trouble's beep and pause, then another beep.
+void tellLoadingError(State& st, std::string_view message);
+// A message of `weight` that ends the run, left standing.
+[[noreturn]] void haltOnFileError(State& st, Weight weight, const std::string& message);
+// A loading error that ends the run.
+[[noreturn]] inline void haltOnLoadingError(State& st, const std::string& message) {
+  haltOnFileError(st, Weight::loadingError, message);
+}
 // "NAME rivi N: " for messages about one line of a file.
 std::string lineLabel(const std::string& fileName, std::size_t lineNumber);
 

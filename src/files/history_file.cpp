@@ -25,7 +25,7 @@ bool keepLine(int periodFirstMonth, const std::string& line, const std::string& 
 
 }  // namespace
 
-void updateHistory(State& st, std::int64_t forecast) {
+std::optional<std::string> updatedHistory(State& st, std::int64_t forecast) {
   const std::string date = currentDate(st.platform);
   const std::string name = nameForWriting(st.platform, "KUPLO.HIS");
   std::string text;
@@ -33,20 +33,25 @@ void updateHistory(State& st, std::int64_t forecast) {
     std::vector<std::string> old;
     if (!readAllLines(st.platform, name, old)) {
       // Replacing it now would lose the earlier days of the period.
-      showFileTrouble(st, fileUnreadable(name) + ", historiaa ei päivitetty"_cp437);
-      return;
+      tellFileTrouble(st, fileUnreadable(name) + ", historiaa ei päivitetty"_cp437);
+      return std::nullopt;
     }
     // Its days would not be read as written, and the rewrite would lose them.
     const bool marked = takeUtf8Mark(old);
     if (const std::string why = foreignText(old, marked); !why.empty()) {
-      showFileTrouble(st, misreadFile(name, why, "historiaa ei päivitetty"_cp437));
-      return;
+      tellFileTrouble(st, misreadFile(name, why, "historiaa ei päivitetty"_cp437));
+      return std::nullopt;
     }
     for (const auto& line : old)
       if (keepLine(st.periodFirstMonth, line, date)) appendLine(text, line);
   }
   appendLine(text, date + "," + freeNumberText(forecast, 3));
-  replaceFile(st, name, text);
+  return text;
+}
+
+void updateHistory(State& st, std::int64_t forecast) {
+  if (const std::optional<std::string> text = updatedHistory(st, forecast))
+    replaceFile(st, nameForWriting(st.platform, "KUPLO.HIS"), *text);
 }
 
 }  // namespace kuplo

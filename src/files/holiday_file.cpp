@@ -22,30 +22,25 @@ void readHolidayFile(State& st) {
   blankTable(st);
   auto found = st.platform.findFile("KUPLO.AP");
   if (!found) {
-    st.screen.printCentred(23, "Ei arkipyhä-tiedostoa!"_cp437);
-    pauseOrKey(st.console, 1000);
+    st.events.told(Weight::notice, "Ei arkipyhä-tiedostoa!"_cp437);
     return;
   }
-  announceReading(st.console, "Luen arkipyhät."_cp437);
+  st.events.reading("Luen arkipyhät."_cp437);
   std::vector<std::string> lines;
   if (!readAllLines(st.platform, *found, lines)) {
     blankTable(st);
-    st.screen.printCentred(23, fileUnreadable(*found) + "!");
-    pauseOrKey(st.console, 1000);
+    st.events.told(Weight::notice, fileUnreadable(*found) + "!");
     return;
   }
   const bool marked = takeUtf8Mark(lines);
-  if (const std::string why = foreignText(lines, marked); !why.empty()) {
-    st.screen.printCentred(23, misreadFile(*found, why, "arkipyhät voivat olla väärin"_cp437));
-    pauseOrKey(st.console, 1000);
-  }
+  if (const std::string why = foreignText(lines, marked); !why.empty())
+    st.events.told(Weight::notice, misreadFile(*found, why, "arkipyhät voivat olla väärin"_cp437));
   int count = 0;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string date = withoutLeadingBlanks(lines[i]);
     if (date.empty()) continue;
     if (count == kMaxHolidays) {
-      st.screen.printCentred(23, lineLabel(*found, i + 1) + "yli 20 arkipyhää, loput ohitettu"_cp437);
-      pauseOrKey(st.console, 1000);
+      st.events.told(Weight::notice, lineLabel(*found, i + 1) + "yli 20 arkipyhää, loput ohitettu"_cp437);
       return;
     }
     st.holidays[static_cast<std::size_t>(++count)].set(std::string_view(date).substr(0, 8));

@@ -41,16 +41,16 @@ class TariffReader {
     while (!beginsWith(current, kBoxSeparator)) {
       if (src_.atEnd()) {
         // The rows read so far are sound; only the closing line is missing.
-        showLoadingError(st_, lineLabel(fileName_, nameLine) + "tariffiryhmä ei pääty viivariviin"_cp437);
+        tellLoadingError(st_, lineLabel(fileName_, nameLine) + "tariffiryhmä ei pääty viivariviin"_cp437);
         return false;
       }
-      whileBusy(st_.console);
+      st_.events.busy();
       current = withoutLeadingBlanks(src_.read());
       if (beginsWith(current, kBoxSeparator)) break;
       if (current.empty()) {
         // An empty line holds no price; it is passed over, with one word about it.
         if (!toldOfEmptyLine_)
-          showLoadingError(st_, lineLabel(fileName_, src_.lineNumber()) + "tyhjä rivi tariffiryhmässä, ohitettu"_cp437);
+          tellLoadingError(st_, lineLabel(fileName_, src_.lineNumber()) + "tyhjä rivi tariffiryhmässä, ohitettu"_cp437);
         toldOfEmptyLine_ = true;
         continue;
       }
@@ -61,8 +61,7 @@ class TariffReader {
 
   void storeRow(const std::string& name, const std::string& row) {
     if (++rowCount_ > std::min(st_.maxTariffs, kMaxTariffs)) {
-      st_.screen.printCentred(23, "Tariffeja liikaa, system halted");
-      haltProgram(st_.console, "Tariffeja liikaa, system halted");
+      haltOnFileError(st_, Weight::shown, "Tariffeja liikaa, system halted");
     }
     auto record = parseTariffRow(row);
     // Priced with a row it cannot read, every call would come out wrong.
@@ -84,18 +83,18 @@ void readTariffFile(State& st) {
   blankTable(st);
   auto found = st.platform.findFile("KUPLO.TAR");
   if (!found) {
-    showLoadingError(st, "Ei tariffi-tiedostoa!");
+    tellLoadingError(st, "Ei tariffi-tiedostoa!");
     return;
   }
-  announceReading(st.console, "Luen tariffit.");
+  st.events.reading("Luen tariffit.");
   std::vector<std::string> lines;
   if (!readAllLines(st.platform, *found, lines)) {
-    showLoadingError(st, fileUnreadable(*found) + "!");
+    tellLoadingError(st, fileUnreadable(*found) + "!");
     return;
   }
   const bool marked = takeUtf8Mark(lines);
   if (const std::string why = foreignText(lines, marked); !why.empty())
-    showLoadingError(st, misreadFile(*found, why, "tariffit voivat olla väärin"_cp437));
+    tellLoadingError(st, misreadFile(*found, why, "tariffit voivat olla väärin"_cp437));
   TariffReader(st, *found, lines).readAll();
 }
 

@@ -1,21 +1,21 @@
 // The one state object of a run, in sections by who writes them: the run's
 // options and names, the tables, what reading the log found, the data files'
-// and the trimmed log's bookkeeping, the menus' state, and the console.
+// and the trimmed log's bookkeeping, the menus' state; and the events through
+// which the readers tell the user (frame/run_events.h).
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "frame/day_type_memory.h"
+#include "frame/run_events.h"
 #include "frame/tables.h"
 #include "platform/platform.h"
-#include "screen/console.h"
 
 namespace kuplo {
-
-class CallObserver;  // a run without the screen hears of each call through it
 
 // Written once at the start, by the run sequence (or the batch run) from the
 // command line and the clock.
@@ -29,8 +29,6 @@ struct RunOptions {
   std::string today;  // YY-MM-DD
   int currentMonth = 0;
   int periodFirstMonth = 0;
-  // Set by a run without the screen; the interactive run has none.
-  CallObserver* callObserver = nullptr;
 };
 
 // Written by the readers of kuplo.tar, kuplo.ap and kuplo.box and by the
@@ -74,6 +72,9 @@ struct DataFileState {
   bool boxFileIncomplete = false;
   // Write-protected files already named on row 23 in this run.
   std::vector<std::string> toldWriteProtected;
+  // kuplo.his as this run made it, in a run that writes no file: the graph
+  // reads it instead of the file.
+  std::optional<std::string> unwrittenHistory;
 };
 
 // Written by the trimming of the log under "/O" (calllog/trimmed_log); the
@@ -104,14 +105,12 @@ struct MenuState {
 };
 
 struct State : RunOptions, Tables, LogResults, DataFileState, LogTrimming, MenuState {
-  explicit State(Platform& p) : platform(p), console(p) {}
+  State(Platform& p, RunEvents& e) : platform(p), events(e) {}
   State(const State&) = delete;
   State& operator=(const State&) = delete;
 
-  // The console and its screen: drawn on by everyone with the screen.
   Platform& platform;
-  Console console;
-  Screen& screen = console.screen;
+  RunEvents& events;
 };
 
 }  // namespace kuplo

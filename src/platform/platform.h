@@ -154,6 +154,9 @@ class Platform {
   // its own: a smaller job is done on one.
   virtual int processorCount() { return 1; }
   virtual std::int64_t bytesPerThread() { return std::int64_t{1} << 21; }
+  // The most bytes a thread reads in one go: what it keeps of them until
+  // they are settled (an export's rows) is bounded by this.
+  virtual std::int64_t bytesPerRange() { return std::int64_t{1} << 18; }
   // Written to a temporary file beside `path`, renamed over it on commit. A
   // link is left a link: its target is the file replaced. The new file keeps
   // the old one's mode, and its owner where the process may set it.

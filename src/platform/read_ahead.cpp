@@ -3,6 +3,7 @@
 
 #include <sched.h>
 
+#include <system_error>
 #include <utility>
 
 #include "platform/thread_signals.h"
@@ -24,7 +25,10 @@ ReadAhead::ReadAhead(ByteReader& file, bool threaded) : file_(file) {
   threaded = false;
 #endif
   if (!threaded || oneProcessor()) return;
-  thread_ = startQuietThread([this] { work(); });
+  try {
+    thread_ = startQuietThread([this] { work(); });
+  } catch (const std::system_error&) {  // no thread to be had (the address space, say): the reads are done in start()
+  }
 }
 
 ReadAhead::~ReadAhead() {

@@ -8,9 +8,9 @@
 #include <cstddef>
 #include <exception>
 #include <mutex>
-#include <thread>
 
 #include "platform/platform.h"
+#include "platform/thread_signals.h"
 
 namespace kuplo {
 
@@ -39,7 +39,7 @@ class ReadAhead {
   std::size_t result_ = 0;
   bool requested_ = false, running_ = false, stopping_ = false;
   std::exception_ptr failure_;
-  std::thread thread_;
+  QuietThread thread_;
 };
 
 }  // namespace kuplo

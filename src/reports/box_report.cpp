@@ -1,9 +1,9 @@
 // The box report screen.
 #include "reports/box_report.h"
 
-#include "frame/state.h"
 #include "reports/report_fields.h"
 #include "reports/report_rows.h"
+#include "screen/screen_state.h"
 
 namespace kuplo {
 namespace {
@@ -19,7 +19,7 @@ void writeBoxLine(Screen& s, const ReportRow& box) {
 
 }  // namespace
 
-void showBoxReport(State& st) {
+void showBoxReport(ScreenState& st) {
   Screen& s = st.screen;
   st.shownReport = Report::Box;
   openReportArea(s, "Boxi - raportti:");

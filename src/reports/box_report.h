@@ -4,8 +4,8 @@
 
 namespace kuplo {
 
-struct State;
+struct ScreenState;
 
-void showBoxReport(State& st);
+void showBoxReport(ScreenState& st);
 
 }  // namespace kuplo

@@ -10,6 +10,7 @@
 #include "reports/report_fields.h"
 #include "reports/report_rows.h"
 #include "reports/summary_screen.h"
+#include "screen/screen_state.h"
 
 namespace kuplo {
 namespace {
@@ -44,7 +45,7 @@ void writeBoxLines(Screen& s, const Tables& tables) {
 
 }  // namespace
 
-void showDayReport(State& st) {
+void showDayReport(ScreenState& st) {
   Screen& s = st.screen;
   st.shownReport = Report::Day;
   s.drawSingleFrame(kReportTop, kReportLeft, kReportBottom, kReportRight, 15, 0);

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "frame/numbers.h"
-#include "frame/state.h"
 #include "platform/cp437_literal.h"
+#include "screen/screen_state.h"
 
 namespace kuplo {
 namespace {
@@ -30,22 +30,33 @@ std::string part(const std::string& line, std::size_t at, std::size_t length = s
   return at < line.size() ? line.substr(at, length) : std::string{};
 }
 
-void readHistory(Platform& platform, int periodFirstMonth, Graph& g) {
-  auto name = platform.findFile("KUPLO.HIS");
-  if (!name) return;
-  auto in = platform.openForReading(*name);
-  if (!in) return;
-  for (std::string line; in->readLine(line);) {
-    const double value = readNumber(part(line, 9));
-    const double day = readNumber(part(line, 6, 2));
-    // A damaged line names no day of the period; it would only distort the scale.
-    if (day < 1 || day > 31) continue;
-    int d = static_cast<int>(day);
-    if (static_cast<int>(readNumber(part(line, 3, 2))) != periodFirstMonth) d += 31;
-    g.slot[d] = value;
-    if (value > g.max) g.max = value;
-    if (value > 0 && value < g.min) g.min = value;
+void addHistoryLine(const std::string& line, int periodFirstMonth, Graph& g) {
+  const double value = readNumber(part(line, 9));
+  const double day = readNumber(part(line, 6, 2));
+  // A damaged line names no day of the period; it would only distort the scale.
+  if (day < 1 || day > 31) return;
+  int d = static_cast<int>(day);
+  if (static_cast<int>(readNumber(part(line, 3, 2))) != periodFirstMonth) d += 31;
+  g.slot[d] = value;
+  if (value > g.max) g.max = value;
+  if (value > 0 && value < g.min) g.min = value;
+}
+
+// kuplo.his, or what a run that writes no file made of it (its lines end in CR LF).
+void readHistory(State& st, Graph& g) {
+  if (st.unwrittenHistory) {
+    const std::string& text = *st.unwrittenHistory;
+    for (std::size_t at = 0, end; at < text.size(); at = end + 2) {
+      end = std::min(text.find("\r\n", at), text.size());
+      addHistoryLine(text.substr(at, end - at), st.periodFirstMonth, g);
+    }
+    return;
   }
+  auto name = st.platform.findFile("KUPLO.HIS");
+  if (!name) return;
+  auto in = st.platform.openForReading(*name);
+  if (!in) return;
+  for (std::string line; in->readLine(line);) addHistoryLine(line, st.periodFirstMonth, g);
 }
 
 // A missing day falls from the day before, so that a gap never looks like a
@@ -135,7 +146,7 @@ int graphColumnOf(int slot) { return slot <= 31 ? slot : slot + 1; }
 
 GraphValues graphValues(State& st) {
   Graph g;
-  readHistory(st.platform, st.periodFirstMonth, g);
+  readHistory(st, g);
   estimateGaps(g);
   if (g.max > 0)
     while (g.step <= 1000 && (g.max - g.min) / g.step > 10) g.step += 2;
@@ -163,7 +174,7 @@ std::optional<double> graphAverage(const GraphValues& g) {
 
 int averageColour(const LogResults& log) { return log.todayTotalCost < log.periodForecast ? 10 : 12; }
 
-void drawGraph(State& st, GraphMode mode) {
+void drawGraph(ScreenState& st, GraphMode mode) {
   Screen& s = st.screen;
   s.drawSingleFrame(6, 6, 23, 74, 14, 0);
   s.setColour(15);

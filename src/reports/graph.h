@@ -11,6 +11,7 @@
 namespace kuplo {
 
 struct LogResults;
+struct ScreenState;
 struct State;
 
 constexpr int kGraphSlots = 62;  // day d of the first month is slot d, of the second 31 + d
@@ -38,7 +39,7 @@ struct GraphBar {
   bool real = false;  // the day's forecast, not an estimate
 };
 
-void drawGraph(State& st, GraphMode mode);
+void drawGraph(ScreenState& st, GraphMode mode);
 
 // From kuplo.his: the forecasts, the estimates of the missing days and the scale.
 GraphValues graphValues(State& st);

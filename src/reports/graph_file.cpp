@@ -1,9 +1,9 @@
 // The graph-file dialog and the copy of the graph's screen area into the file.
 #include "reports/graph_file.h"
 
-#include "frame/state.h"
 #include "platform/ascii_text.h"
 #include "reports/graph.h"
+#include "screen/screen_state.h"
 
 namespace kuplo {
 namespace {
@@ -49,7 +49,7 @@ void tellInDialog(Console& con, const std::string& name, const std::string& mess
 
 }  // namespace
 
-void writeGraphFile(State& st) {
+void writeGraphFile(ScreenState& st) {
   std::string name;
   for (;;) {
     name = askName(st.console);

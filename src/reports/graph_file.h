@@ -4,11 +4,11 @@
 
 namespace kuplo {
 
-struct State;
+struct ScreenState;
 
 // Asks for the name in a small dialog, asks before an existing file is
 // replaced, draws the graph in its output mode and writes it crash-safe.
 // A file that cannot be written is said so in the dialog, and nothing is lost.
-void writeGraphFile(State& st);
+void writeGraphFile(ScreenState& st);
 
 }  // namespace kuplo

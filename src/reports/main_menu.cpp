@@ -2,12 +2,12 @@
 // report area shows.
 #include "reports/main_menu.h"
 
-#include "frame/state.h"
 #include "platform/ascii_text.h"
 #include "reports/box_report.h"
 #include "reports/print_menu.h"
 #include "reports/report_rows.h"
 #include "reports/show_report.h"
+#include "screen/screen_state.h"
 
 namespace kuplo {
 namespace {
@@ -26,7 +26,7 @@ Report reportOfKey(const Key& key) {
 }
 
 // False when the key ends the loop.
-bool dispatch(State& st, const Key& key) {
+bool dispatch(ScreenState& st, const Key& key) {
   if (key == "Q" || key == "E" || key == "L" || key == keys::Esc) return false;
   const Report report = reportOfKey(key);
   if (report == Report::Day || report == Report::Month) {
@@ -45,7 +45,7 @@ bool dispatch(State& st, const Key& key) {
 
 }  // namespace
 
-void runMainMenu(State& st) {
+void runMainMenu(ScreenState& st) {
   for (;;) {
     drawMenuBar(st.screen, st.currentMenuItem);
     Key key = upperAscii(waitKey(st.console));

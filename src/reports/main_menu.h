@@ -4,11 +4,11 @@
 namespace kuplo {
 
 class Screen;
-struct State;
+struct ScreenState;
 
 // The bar with `item` (1 box report ... 6 quit) written out and highlighted.
 void drawMenuBar(Screen& s, int item);
 // Reads keys until the user quits.
-void runMainMenu(State& st);
+void runMainMenu(ScreenState& st);
 
 }  // namespace kuplo

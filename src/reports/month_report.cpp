@@ -2,9 +2,9 @@
 #include "reports/month_report.h"
 
 #include "frame/numbers.h"
-#include "frame/state.h"
 #include "reports/report_fields.h"
 #include "reports/report_rows.h"
+#include "screen/screen_state.h"
 
 namespace kuplo {
 
@@ -30,7 +30,7 @@ std::int64_t monthForecast(const State& st) {
   return scaledQuotient(st.months[m].totalCost, 31, d);
 }
 
-void showMonthReport(State& st) {
+void showMonthReport(ScreenState& st) {
   Screen& s = st.screen;
   st.shownReport = Report::Month;
   openReportArea(s, "Kuukausiraportti ");

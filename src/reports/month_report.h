@@ -6,9 +6,10 @@
 
 namespace kuplo {
 
+struct ScreenState;
 struct State;
 
-void showMonthReport(State& st);
+void showMonthReport(ScreenState& st);
 // The current month's cost at its rate so far, every month taken as 31 days;
 // thousandths, halves to even.
 std::int64_t monthForecast(const State& st);

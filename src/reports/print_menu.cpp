@@ -3,7 +3,6 @@
 
 #include <array>
 
-#include "frame/state.h"
 #include "platform/ascii_text.h"
 #include "platform/cp437_literal.h"
 #include "reports/graph.h"
@@ -13,6 +12,7 @@
 #include "reports/printer.h"
 #include "reports/show_report.h"
 #include "screen/pictures.h"
+#include "screen/screen_state.h"
 
 namespace kuplo {
 namespace {
@@ -71,7 +71,7 @@ bool showsPrintingBox(PrintChoice choice) {
          choice == PrintChoice::All;
 }
 
-std::vector<std::string> runChoice(State& st, PrintChoice choice) {
+std::vector<std::string> runChoice(ScreenState& st, PrintChoice choice) {
   switch (choice) {
     case PrintChoice::Box: return runPrintJob(st, PrintedReport::Box);
     case PrintChoice::Month: return runPrintJob(st, PrintedReport::Month);
@@ -85,14 +85,14 @@ std::vector<std::string> runChoice(State& st, PrintChoice choice) {
 }
 
 // The report that was on the screen, from its start.
-void showReportAgain(State& st) {
+void showReportAgain(ScreenState& st) {
   st.boxListOffset = 0;
   showReportOf(st, st.shownReport);
 }
 
 }  // namespace
 
-void runPrintMenu(State& st) {
+void runPrintMenu(ScreenState& st) {
   Screen& s = st.screen;
   st.currentMenuItem = 5;
   drawMenuBar(s, 5);

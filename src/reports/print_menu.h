@@ -4,8 +4,8 @@
 
 namespace kuplo {
 
-struct State;
+struct ScreenState;
 
-void runPrintMenu(State& st);
+void runPrintMenu(ScreenState& st);
 
 }  // namespace kuplo

@@ -13,6 +13,7 @@
 #include "reports/printer.h"
 #include "reports/report_lines.h"
 #include "reports/report_rows.h"
+#include "screen/screen_state.h"
 
 namespace kuplo {
 namespace {
@@ -98,19 +99,19 @@ void dayPart(State& st, PrintJob& job, bool allReportsFlag) {
   printTable(st, job, table);
 }
 
-void graphPart(State& st, PrintJob& job) {
+void graphPart(ScreenState& st, PrintJob& job) {
   nameLine(st, job, "GRAFIIKKA-TULOSTUS   ");
   for (int row = 6; row <= 23; ++row) printLine(job, st.screen.rowText(row, 6, 74));
 }
 
-std::vector<std::string> handOverJob(State& st, PrintJob& job) {
+std::vector<std::string> handOverJob(ScreenState& st, PrintJob& job) {
   std::vector<std::string> notices = std::move(job.notices);
   if (std::string told = handOver(st, job.bytes, pageLines(job)); !told.empty()) notices.push_back(told);
   return notices;
 }
 
 // Everything of the job before the page fill.
-void composeJob(State& st, PrintJob& job, PrintedReport report) {
+void composeJob(ScreenState& st, PrintJob& job, PrintedReport report) {
   headingBlock(job);
   switch (report) {
     case PrintedReport::Box: boxPart(st, job, /*allReportsFlag=*/false); break;
@@ -127,7 +128,7 @@ void composeJob(State& st, PrintJob& job, PrintedReport report) {
 
 }  // namespace
 
-std::vector<std::string> runPrintJob(State& st, PrintedReport report) {
+std::vector<std::string> runPrintJob(ScreenState& st, PrintedReport report) {
   Screen& s = st.screen;
   const bool graph = report == PrintedReport::Graph;
   if (graph) {
@@ -141,14 +142,14 @@ std::vector<std::string> runPrintJob(State& st, PrintedReport report) {
   return notices;
 }
 
-PrintJob wholePrintJob(State& st, PrintedReport report) {
+PrintJob wholePrintJob(ScreenState& st, PrintedReport report) {
   PrintJob job = startJob(st);
   composeJob(st, job, report);
   fillPage(job);
   return job;
 }
 
-std::string printJobLines(State& st, PrintedReport report, const PrinterSetup& setup, bool widenFigures) {
+std::string printJobLines(ScreenState& st, PrintedReport report, const PrinterSetup& setup, bool widenFigures) {
   PrintJob job;
   job.setup = setup;
   job.widenFigures = widenFigures;
@@ -156,10 +157,10 @@ std::string printJobLines(State& st, PrintedReport report, const PrinterSetup& s
   return job.bytes;
 }
 
-void printBoxReport(State& st) { tellNotices(st.console, runPrintJob(st, PrintedReport::Box)); }
-void printMonthReport(State& st) { tellNotices(st.console, runPrintJob(st, PrintedReport::Month)); }
-void printDayReport(State& st) { tellNotices(st.console, runPrintJob(st, PrintedReport::Day)); }
-void printAllReports(State& st) { tellNotices(st.console, runPrintJob(st, PrintedReport::All)); }
-void printGraph(State& st) { tellNotices(st.console, runPrintJob(st, PrintedReport::Graph)); }
+void printBoxReport(ScreenState& st) { tellNotices(st.console, runPrintJob(st, PrintedReport::Box)); }
+void printMonthReport(ScreenState& st) { tellNotices(st.console, runPrintJob(st, PrintedReport::Month)); }
+void printDayReport(ScreenState& st) { tellNotices(st.console, runPrintJob(st, PrintedReport::Day)); }
+void printAllReports(ScreenState& st) { tellNotices(st.console, runPrintJob(st, PrintedReport::All)); }
+void printGraph(ScreenState& st) { tellNotices(st.console, runPrintJob(st, PrintedReport::Graph)); }
 
 }  // namespace kuplo

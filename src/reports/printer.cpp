@@ -1,13 +1,13 @@
 // The printer hand-off with its kuplo.prt fallback, and the row-25 notices.
 #include "reports/printer.h"
 
-#include "frame/state.h"
 #include "platform/cp437_literal.h"
 #include "platform/platform.h"
+#include "screen/screen_state.h"
 
 namespace kuplo {
 
-std::string handOver(State& st, std::string_view job, int pageLength) {
+std::string handOver(ScreenState& st, std::string_view job, int pageLength) {
   showScreen(st.console);  // the busy picture stays up while the spooler works
   if (st.platform.print(job, pageLength)) return {};
   const std::string name = nameForWriting(st.platform, "KUPLO.PRT");

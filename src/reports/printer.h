@@ -9,12 +9,12 @@
 namespace kuplo {
 
 struct Console;
-struct State;
+struct ScreenState;
 
 // The whole job to the printer, `pageLength` lines a page; when it is
 // refused, appended to kuplo.prt in the current directory. Returns what to
 // tell the user, empty when printed.
-std::string handOver(State& st, std::string_view job, int pageLength);
+std::string handOver(ScreenState& st, std::string_view job, int pageLength);
 
 // Each notice on row 25 until a key is pressed (the key is consumed).
 void tellNotices(Console& con, const std::vector<std::string>& notices);

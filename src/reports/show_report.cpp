@@ -3,16 +3,16 @@
 
 #include <array>
 
-#include "frame/state.h"
 #include "reports/box_report.h"
 #include "reports/graph.h"
 #include "reports/month_report.h"
 #include "reports/summary_screen.h"
+#include "screen/screen_state.h"
 
 namespace kuplo {
 namespace {
 
-void showGraph(State& st) {
+void showGraph(ScreenState& st) {
   drawGraph(st, GraphMode::Viewing);
   st.shownReport = Report::Graph;
 }
@@ -20,7 +20,7 @@ void showGraph(State& st) {
 struct Shown {
   Report report;
   int menuItem;
-  void (*show)(State&);
+  void (*show)(ScreenState&);
 };
 
 const std::array<Shown, 4> kReports = {{
@@ -32,7 +32,7 @@ const std::array<Shown, 4> kReports = {{
 
 }  // namespace
 
-void showReportOf(State& st, Report report) {
+void showReportOf(ScreenState& st, Report report) {
   for (const Shown& shown : kReports) {
     if (shown.report != report) continue;
     st.currentMenuItem = shown.menuItem;

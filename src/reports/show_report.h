@@ -5,9 +5,9 @@
 namespace kuplo {
 
 enum class Report : char;
-struct State;
+struct ScreenState;
 
 // Report::None shows nothing.
-void showReportOf(State& st, Report report);
+void showReportOf(ScreenState& st, Report report);
 
 }  // namespace kuplo

@@ -1,9 +1,9 @@
 // The fixed top of the summary screen; the day report draws the rest.
 #include "reports/summary_screen.h"
 
-#include "frame/state.h"
 #include "platform/cp437_literal.h"
 #include "reports/report_fields.h"
+#include "screen/screen_state.h"
 
 namespace kuplo {
 namespace {
@@ -12,7 +12,7 @@ std::string firstEight(const std::string& line) { return line.substr(0, 8); }
 
 }  // namespace
 
-void showSummaryScreen(State& st) {
+void showSummaryScreen(ScreenState& st) {
   Screen& s = st.screen;
   s.setColour(15, 0);
   s.clearScreen();

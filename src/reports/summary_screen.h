@@ -4,11 +4,11 @@
 
 namespace kuplo {
 
-struct State;
+struct ScreenState;
 
 // The whole screen, drawn once after the log has been read.
-void showSummaryScreen(State& st);
+void showSummaryScreen(ScreenState& st);
 // Today's calls box by box in the report area (rows 6-23 only).
-void showDayReport(State& st);
+void showDayReport(ScreenState& st);
 
 }  // namespace kuplo

@@ -9,6 +9,7 @@
 #include "calllog/trimmed_log.h"
 #include "calllog/usage_log.h"
 #include "files/box_file.h"
+#include "files/history_file.h"
 #include "frame/command_line.h"
 #include "frame/current_date.h"
 #include "frame/directory_lock.h"
@@ -19,6 +20,7 @@
 #include "reports/summary_screen.h"
 #include "run/long_options.h"
 #include "screen/pictures.h"
+#include "screen/screen_state.h"
 
 namespace kuplo {
 namespace {
@@ -44,7 +46,7 @@ std::optional<int> openLog(State& st, const std::optional<std::string>& found) {
   return std::nullopt;
 }
 
-void runSteps(State& st) {
+void runSteps(ScreenState& st) {
   Console& con = st.console;
   con.f10Armed = true;
   showTitleScreen(con);
@@ -52,6 +54,8 @@ void runSteps(State& st) {
   st.screen.setColour(11);
   con.windows = WindowStack{};
   readDataAndLog(st);
+  // A forecast of part of the log would stand in the history as the day's own (the reader said so).
+  if (st.logReadWhole) updateHistory(st, st.periodForecast);
   showSummaryScreen(st);
   runMainMenu(st);
   con.f10Armed = false;
@@ -78,7 +82,7 @@ void endEarly(State& st, std::string_view message) {
   if (!message.empty()) st.platform.writeStderr(message);
 }
 
-int runChosen(State& st, const std::vector<std::string>& args, const std::vector<std::string>& asGiven) {
+int runChosen(ScreenState& st, const std::vector<std::string>& args, const std::vector<std::string>& asGiven) {
   if (auto status = answerHelpOrVersion(st.platform, args, batchUsageText())) return afterOutput(st.platform, *status);
   if (isBatchRun(args)) return afterOutput(st.platform, runBatch(st.platform, args, asGiven));
   if (auto status = refuseUnknownOption(st.platform, args)) return *status;
@@ -108,7 +112,7 @@ int runChosen(State& st, const std::vector<std::string>& args, const std::vector
 
 }  // namespace
 
-int runProgram(State& st, const std::vector<std::string>& args, const std::vector<std::string>& asGiven) {
+int runProgram(ScreenState& st, const std::vector<std::string>& args, const std::vector<std::string>& asGiven) {
   try {
     return runChosen(st, args, asGiven);
   } catch (const std::bad_alloc&) {

@@ -7,11 +7,11 @@
 
 namespace kuplo {
 
-struct State;
+struct ScreenState;
 
 // Runs the whole program on `st`'s platform; returns the exit status.
 // `args` in CP437; `asGiven` the same as the system gave them (empty: `args`
 // hold nothing that CP437 lacks).
-int runProgram(State& st, const std::vector<std::string>& args, const std::vector<std::string>& asGiven = {});
+int runProgram(ScreenState& st, const std::vector<std::string>& args, const std::vector<std::string>& asGiven = {});
 
 }  // namespace kuplo

@@ -1,23 +1,17 @@
 // The screen together with the keyboard: waiting for keys, pauses, polling
-// while busy, typed lines, and the program's endings.
+// while busy, typed lines, and the program's endings (ProgramExit, which the
+// readers below the screen throw too, is in frame/program_exit.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "frame/program_exit.h"
 #include "platform/platform.h"
 #include "screen/screen.h"
 #include "screen/window_stack.h"
 
 namespace kuplo {
-
-// Thrown to end the program from wherever it is; caught only by the entry
-// point (and by tests). Open files close as the stack unwinds, and a
-// half-written replacement removes its temporary file.
-struct ProgramExit {
-  int status = 0;
-  std::string message;  // CP437; written to standard error after the terminal is restored
-};
 
 struct Console {
   explicit Console(Platform& p) : platform(p) {}

@@ -13,6 +13,7 @@
 #include "batch/batch_run.h"
 #include "platform/cp437_literal.h"
 #include "support/fixtures.h"
+#include "support/log_generator.h"
 #include "support/world.h"
 
 namespace kuplo {
@@ -254,6 +255,24 @@ TEST(BatchRun, ALogNotReadToItsEndGivesNoAnswer) {
   }
 }
 
+// A table too large to hold back is written as its rows come: when the log
+// then fails, the rows already written stay, and the status and the line on
+// standard error say that they are not the whole answer.
+TEST(BatchRun, ALargeTableCutShortByTheLogEndsWithStatusOne) {
+  test::World b;
+  test::generateLog(b.dir.path(), 30000);
+  test::writeDataFiles(b.dir.path());
+  ASSERT_EQ(runBatch(b.pf, {"--export", "calls"}), 0) << b.pf.err;
+  const std::string whole = b.pf.outBytes;
+  b.pf.outBytes.clear();
+  b.pf.fail(test::Fault{test::Op::ReadBytes, "TELIX.USE", 0, 5 << 20});
+  EXPECT_EQ(runBatch(b.pf, {"--export", "calls"}), kBatchFailed);
+  EXPECT_EQ(b.pf.err, "Tiedostoa TELIX.USE ei voitu lukea loppuun, historiaa ei päivitetty\n"_cp437);
+  EXPECT_GT(b.pf.outBytes.size(), std::size_t{1} << 20);
+  EXPECT_LT(b.pf.outBytes.size(), whole.size());
+  EXPECT_EQ(whole.substr(0, b.pf.outBytes.size()), b.pf.outBytes);
+}
+
 // Holidays read as one (or none) would price every holiday as a weekday without a word.
 TEST(BatchRun, AHolidayFileOfAnotherEditorIsNamedWithTheReason) {
   std::string crOnly = test::fixtureFile("realistic-1/kuplo.ap");
@@ -286,6 +305,59 @@ TEST(BatchRun, EveryBatchOptionLeavesTheDirectoryAsItWas) {
                                         {"--holidays", "2027"}}) {
     EXPECT_EQ(runBatch(b.pf, args), 0) << args[1];
     EXPECT_EQ(snapshot(b.dir), before) << args[1];
+  }
+}
+
+// A platform that counts every opening of a file for writing and every change of a name.
+struct WriteCounting : test::FaultPlatform {
+  using FaultPlatform::FaultPlatform;
+  int writes = 0;
+  std::unique_ptr<FileWriter> createReplacing(const std::string& path) override {
+    ++writes;
+    return FaultPlatform::createReplacing(path);
+  }
+  std::unique_ptr<FileWriter> createPlain(const std::string& path) override {
+    ++writes;
+    return FaultPlatform::createPlain(path);
+  }
+  bool appendToFile(const std::string& path, std::string_view bytes) override {
+    ++writes;
+    return FaultPlatform::appendToFile(path, bytes);
+  }
+  bool renameOver(const std::string& from, const std::string& to) override {
+    ++writes;
+    return FaultPlatform::renameOver(from, to);
+  }
+  bool removeFile(const std::string& path) override {
+    ++writes;
+    return FaultPlatform::removeFile(path);
+  }
+};
+
+// Where an interactive run would write (the history, the dialog's box file,
+// the reordering) a batch run opens no file for writing at all, on one
+// processor or on several.
+TEST(BatchRun, NoBatchRunOpensAFileForWriting) {
+  test::BasicWorld<WriteCounting> b;
+  b.fixture("realistic-1");
+  fs::remove(b.dir.file("kuplo.his"));
+  // The log's last call ends, and a call to a number that no box holds follows.
+  std::string log = test::fixtureFile("realistic-1/TELIX.USE") + "94-01-14  21:30:00  Elapsed time 0:09:31\r\n";
+  log +=
+      "94-01-14  22:00:00  Connected with : X BBS, 2400\r\n94-01-14  22:00:00  Number #  : 734 5555\r\n"
+      "94-01-14  22:01:00  Exit\r\n";
+  b.dir.write("TELIX.USE", log);
+  for (const int processors : {1, 4}) {
+    b.pf.processors = processors;
+    for (std::vector<std::string> args : {std::vector<std::string>{"--report", "all"},
+                                          {"--report", "graph", "--svg"},
+                                          {"--report", "month", "--pdf"},
+                                          {"--export", "calls"},
+                                          {"--export", "months", "--json"},
+                                          {"--export", "boxes"}}) {
+      EXPECT_EQ(runBatch(b.pf, args), kBatchUnknownNumbers) << args[1];
+      EXPECT_EQ(b.pf.writes, 0) << args[1] << " on " << processors;
+    }
   }
 }
 

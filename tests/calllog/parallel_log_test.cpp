@@ -50,14 +50,16 @@ std::string describe(const State& st) {
 
 // Keys for the dialogs, `keys` times over: the box the list preselects, or a
 // new box with the name offered and the first tariff group.
-Outcome readWith(int threads, const std::string& bytes, Setup setup, int keys) {
+// Ranges of `rangeSize` bytes at the most, a few of them read ahead.
+Outcome readWith(int threads, const std::string& bytes, Setup setup, int keys, std::int64_t rangeSize = 1 << 20) {
   LogWorld w;
   FaultPlatform& pf = w.pf;
-  State& st = w.st;
+  ScreenState& st = w.st;
   setup(w);
   for (int i = 0; i < keys; ++i) pf.pushKeys({keys::Enter, keys::Enter, keys::Down, keys::Enter});
   pf.processors = threads;
   pf.rangeBytes = 1;
+  pf.rangeSize = rangeSize;
   w.dir.write("TELIX.USE", bytes);
   readUsageLog(st);
   Outcome o;
@@ -70,13 +72,16 @@ Outcome readWith(int threads, const std::string& bytes, Setup setup, int keys) {
 
 void expectSameAtEveryThreadCount(const std::string& what, const std::string& bytes, Setup setup, int keys = 100) {
   const Outcome once = readWith(1, bytes, setup, keys);
-  for (int threads : {2, 3, 7, 15}) {
-    const Outcome ranged = readWith(threads, bytes, setup, keys);
-    ASSERT_EQ(ranged.totals, once.totals) << what << " at " << threads << " threads";
-    EXPECT_EQ(ranged.screens.size(), once.screens.size()) << what << " at " << threads << " threads";
-    EXPECT_TRUE(ranged.screens == once.screens) << what << ": the dialogs' screens differ at " << threads;
-    EXPECT_TRUE(ranged.finalScreen == once.finalScreen) << what << ": the last screen differs at " << threads;
-  }
+  for (std::int64_t rangeSize : {1 << 20, 331})
+    for (int threads : {2, 3, 7, 15}) {
+      const std::string where = what + " at " + std::to_string(threads) + " threads in ranges of up to " +
+                                std::to_string(rangeSize) + " bytes";
+      const Outcome ranged = readWith(threads, bytes, setup, keys, rangeSize);
+      ASSERT_EQ(ranged.totals, once.totals) << where;
+      EXPECT_EQ(ranged.screens.size(), once.screens.size()) << where;
+      EXPECT_TRUE(ranged.screens == once.screens) << where << ": the dialogs' screens differ";
+      EXPECT_TRUE(ranged.finalScreen == once.finalScreen) << where << ": the last screen differs";
+    }
 }
 
 const std::string D = "94-01-10";

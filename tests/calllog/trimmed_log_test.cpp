@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "calllog/log_world.h"
 #include "calllog/usage_log.h"
 #include "platform/cp437_literal.h"
@@ -238,7 +240,8 @@ TEST(ReadingWithDialog, UnknownNumberIsAskedOnceThenKnown) {
   EXPECT_TRUE(w.st.boxFileRewritten);
   EXPECT_NE(w.dir.read("kuplo.box").find("Beta Board\r\nKauko\r\n222\r\n999\r\n"), std::string::npos);
   EXPECT_EQ(w.st.screen.rowText(22, 26, 54), "   Luen logia.       3 mk    ");
-  EXPECT_EQ(w.dir.read("kuplo.his"), "94-01-14, 23.964 \r\n");  // 5500 / 14 * 61 = 23964.3 thousandths
+  EXPECT_EQ(w.st.periodForecast, 23964);  // 5500 / 14 * 61 = 23964.3 thousandths
+  EXPECT_FALSE(std::filesystem::exists(w.dir.file("kuplo.his"))) << "reading the log wrote the history";
 }
 
 }  // namespace

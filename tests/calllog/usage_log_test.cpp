@@ -15,7 +15,7 @@ const std::string T = "94-01-14";  // today
 
 struct Reader : ::testing::Test {
   LogWorld w;
-  State& st = w.st;
+  ScreenState& st = w.st;
   void SetUp() override {
     w.box("Alpha", "/111/222/");
     w.box("Beta", "/222/333/", 2, 3);

@@ -359,10 +359,17 @@ TEST(BatchRules, AnOutputThatDidNotGetOutIsAFailure) {
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "kuplo: vakiotulosteeseen kirjoittaminen epäonnistui: No space left on device\n");
   }
+  // A table written as its rows come goes through the same check.
+  test::TempDir large;
+  writeFiles(large.path(), realisticFiles(20));
+  const Result r = runIn(large.path(), {"--export", "calls"}, "C.UTF-8", "/dev/full");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "kuplo: vakiotulosteeseen kirjoittaminen epäonnistui: No space left on device\n");
 }
 
-// A table of 90 000 calls in 64 MiB of address space, where a report of the
-// same log fits: the run ends as a fatal error does, not with an abort.
+// In 64 MiB of address space the report and the table of 90 000 calls both
+// fit, the table written as its rows come; a holiday file of millions of
+// lines does not, and the run ends as a fatal error does, not with an abort.
 TEST(BatchRules, RunningOutOfMemoryEndsWithOneLineAndStatusOne) {
   test::TempDir dir;
   writeFiles(dir.path(), realisticFiles(60));
@@ -370,9 +377,16 @@ TEST(BatchRules, RunningOutOfMemoryEndsWithOneLineAndStatusOne) {
   const Result report = runIn(dir.path(), {"--report", "month"}, "C.UTF-8", "", limit);
   EXPECT_EQ(report.status, 0) << report.err;
   const Result table = runIn(dir.path(), {"--export", "calls"}, "C.UTF-8", "", limit);
-  EXPECT_EQ(table.status, 1);
-  EXPECT_EQ(table.err, "kuplo: muisti loppui, ajo keskeytettiin\n");
-  EXPECT_EQ(table.out, "");
+  EXPECT_EQ(table.status, 0) << table.err;
+  EXPECT_GT(table.out.size(), std::size_t{7} << 20);
+  EXPECT_TRUE(table.out == runIn(dir.path(), {"--export", "calls"}).out) << "not the table of a run without the limit";
+  std::string holidays;
+  for (int i = 0; i < 3'000'000; ++i) holidays += "93-01-06\r\n";
+  dir.write("kuplo.ap", holidays);
+  const Result tooMuch = runIn(dir.path(), {"--report", "month"}, "C.UTF-8", "", limit);
+  EXPECT_EQ(tooMuch.status, 1);
+  EXPECT_EQ(tooMuch.err, "kuplo: muisti loppui, ajo keskeytettiin\n");
+  EXPECT_EQ(tooMuch.out, "");
 }
 
 std::map<std::string, std::pair<std::string, fs::file_time_type>> snapshot(const std::string& directory) {

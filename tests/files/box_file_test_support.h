@@ -31,7 +31,8 @@ inline std::vector<std::string> boxesOf(const State& st) {
 // The boxes of the file in `dir` as a fresh run reads them.
 inline std::vector<std::string> readBack(const TempDir& dir) {
   MemoryPlatform pf(dir.path());
-  State st(pf);
+  ScreenRun run(pf);
+  State& st = run.st;
   threeGroups(st);
   readBoxFile(st);
   return boxesOf(st);

@@ -27,7 +27,7 @@ void twoTariffs(State& st) {
   st.tariffs[2].groupName.set("Kaukopuhelu, 1. vyöhyke"_cp437);
 }
 
-TEST(WriteBoxFile, WritesTheTableInTidyFormWithTheWaitBox) {
+TEST(WriteBoxFile, WritesTheTableInTidyForm) {
   test::World w;
   twoTariffs(w.st);
   addBox(w.st, "Ilta BBS", 1, "/90-4435339/90-4152107/");
@@ -42,7 +42,6 @@ TEST(WriteBoxFile, WritesTheTableInTidyFormWithTheWaitBox) {
             crlf({kDashes, "Ilta BBS", "Paikallispuhelu", "90-4435339", "90-4152107", kDashes,
                   "  Yö Helle, a name far lon"_cp437, "Kaukopuhelu, 1. vyöhyke"_cp437, "921-531 5037", kDashes, "Full",
                   "Paikallispuhelu", std::string(200, '1'), kDashes}));
-  EXPECT_EQ(w.st.screen.rowText(12, 39, 48), " O d o t a");
 }
 
 TEST(WriteBoxFile, EmptyTableGivesOneSeparator) {

@@ -4,11 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "frame/state.h"
+#include "frame/program_exit.h"
+#include "screen/screen_state.h"
 
 namespace kuplo::test {
 
-inline bool rowShows(const State& st, int row, std::string_view text) {
+inline bool rowShows(const ScreenState& st, int row, std::string_view text) {
   return st.screen.rowText(row).find(text) != std::string::npos;
 }
 

@@ -39,7 +39,7 @@ TEST(MonthForecast, ExactQuotientRoundedHalfToEven) {
 // rows inside the frame; each month's colour is the highest limit it passes.
 TEST(MonthReport, TwelveMonthsAtTheirColourLimits) {
   test::World w;
-  State& st = w.st;
+  ScreenState& st = w.st;
   const std::int64_t costs[13] = {5,      100000, 100001, 200000, 200001, 300000,   300001,
                                   400000, 400001, 0,      12345,  7,      123456789};
   for (int m = 0; m <= 12; ++m) {
@@ -76,7 +76,7 @@ TEST(MonthReport, TwelveMonthsAtTheirColourLimits) {
 // Months without calls leave no gap, and month 0 never gets a line.
 TEST(MonthReport, MonthsWithoutCallsCloseUp) {
   test::World w;
-  State& st = w.st;
+  ScreenState& st = w.st;
   w.today("94-03-10");
   st.months[0] = {4, 400, 4000};
   st.months[2] = {2, 125, 2500};

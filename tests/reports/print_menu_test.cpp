@@ -20,7 +20,7 @@ namespace {
 // Fifteen boxes with calls, some of them today, calls in two months, and a
 // history; then the screen as a report leaves it, drawn over the summary screen.
 void showReport(test::World& w, Report report, int offset = 0) {
-  State& st = w.st;
+  ScreenState& st = w.st;
   for (int b = 1; b <= 15; ++b) {
     BoxRecord& r = test::namedBox(st, b, "Boxi " + std::to_string(b));
     r.callCount = b;

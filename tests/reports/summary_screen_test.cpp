@@ -18,7 +18,7 @@ const test::AttrIds kColours = {{0, 0x0f}, {1, 0x6f}, {2, 0x0b}, {3, 0x0c}, {4, 
 
 TEST(SummaryScreen, FixtureDayMatchesTheExpectedScreen) {
   test::World w;
-  State& st = w.st;
+  ScreenState& st = w.st;
   st.firstLogLine = "93-02-03 18:01:12 Telix started";
   st.lastEndLine = "94-01-14 21:10:03 Elapsed time";
   st.logSeconds = 62 * 3600 + 21;
@@ -68,7 +68,7 @@ TEST(SummaryScreen, LogWithoutAnyCall) {
 // "Viimeisin:" shows 15 characters of a name the list shows whole.
 TEST(DayReport, TotalsLongNamesAndZeroSecondCalls) {
   test::World w;
-  State& st = w.st;
+  ScreenState& st = w.st;
   test::calledToday(w.st, 1, "ABCDEFGHIJKLMNOPQRSTUVWXYZ", 4000, 12000);
   test::calledToday(w.st, 2, "Nopea", 0, 345);
   st.lastBox = 1;

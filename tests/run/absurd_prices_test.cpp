@@ -37,7 +37,7 @@ TEST(AbsurdPrices, TotalsForecastsAndReportsSaturate) {
   dir.write("TELIX.USE", "93-12-01  00:00:01  Telix usage log\r\n" + calls("93-12-01", "222", 10000) +
                              calls("94-01-14", "111", 10000));
   test::FaultPlatform& pf = w.pf;
-  State& st = w.st;
+  ScreenState& st = w.st;
   // Every report on the screen, then all of them printed, then the graph.
   pf.pushKeys({"P", "K", "B", "G", "T", "A", "T", "G", "Q"});
   ASSERT_EQ(runProgram(st, {}), 0);

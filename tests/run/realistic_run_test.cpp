@@ -31,7 +31,7 @@ class RealisticRun : public ::testing::Test {
   test::World w_;
   test::TempDir& dir_ = w_.dir;
   test::FaultPlatform& pf_ = w_.pf;
-  State& st_ = w_.st;
+  ScreenState& st_ = w_.st;
 };
 
 TEST_F(RealisticRun, ScreensReportsPrintJobsAndFiles) {
@@ -78,7 +78,8 @@ TEST_F(RealisticRun, TrimmedLogGivesTheSameTotalsOnTheNextRun) {
 
   test::FaultPlatform again(dir_.path());  // the next run in the same directory
   again.date = pf_.date;
-  State st(again);
+  ScreenRun run(again);
+  ScreenState& st = run.st;
   again.pushKey("Q");
   ASSERT_EQ(runProgram(st, {"/O"}), 0);
   EXPECT_EQ(dir_.read("TELIX.USE"), trimmed);

@@ -81,7 +81,8 @@ TEST(SharedDirectory, SecondRunEndsAtOnceTouchingNothing) {
   for (const std::vector<std::string>& args : {std::vector<std::string>{"/O"}, {"/O", "/FILE", "b.use"}, {}}) {
     test::FaultPlatform pf(dir.path());  // a second run in the same directory
     pf.pausesTakeKeys = false;
-    State st(pf);
+    ScreenRun run(pf);
+    ScreenState& st = run.st;
     EXPECT_EQ(runProgram(st, args), 1);
     EXPECT_FALSE(pf.screenStarted);
     const std::string err = cp437ToUtf8(pf.err);
@@ -113,7 +114,8 @@ TEST(SharedDirectory, ARunWhoseFilesLinkIntoABusyDirectoryIsRefused) {
   {
     test::FaultPlatform pf(linking.path());
     pf.pausesTakeKeys = false;
-    State st(pf);
+    ScreenRun run(pf);
+    ScreenState& st = run.st;
     EXPECT_EQ(runProgram(st, {}), 1);
     EXPECT_FALSE(pf.screenStarted);
     EXPECT_EQ(cp437ToUtf8(pf.err), "kuplo: toinen KUPLO on jo käynnissä hakemistossa " +
@@ -125,7 +127,8 @@ TEST(SharedDirectory, ARunWhoseFilesLinkIntoABusyDirectoryIsRefused) {
   owner.pf.unlockDirectory();
   test::FaultPlatform pf(linking.path());
   pf.pausesTakeKeys = false;
-  State st(pf);
+  ScreenRun run(pf);
+  ScreenState& st = run.st;
   pf.pushKeys({keys::Enter, "Q"});
   EXPECT_EQ(runProgram(st, {}), 0);
   EXPECT_NE(owner.dir.read("kuplo.box").find("90-1234567\r\n90-7654321\r\n"), std::string::npos);
@@ -140,7 +143,7 @@ TEST(SharedDirectory, RunRemovesWhatKilledRunsLeftHalfWritten) {
   dir.write(".kuplo.box.a1B2c3", "someone else's");
   test::FaultPlatform& pf = w.pf;
   pf.pausesTakeKeys = false;
-  State& st = w.st;
+  ScreenState& st = w.st;
   pf.pushKey("Q");
   EXPECT_EQ(runProgram(st, {}), 0);
   EXPECT_FALSE(dir.exists(".kuplo.box.kuplo-a1B2c3"));
@@ -209,7 +212,7 @@ TEST(OddLogs, TrimmedCopyNeverSharesAFileWithTheLog) {
     if (c.after) c.after(expected);
     test::FaultPlatform& pf = w.pf;
     pf.pausesTakeKeys = false;
-    State& st = w.st;
+    ScreenState& st = w.st;
     pf.pushKey("Q");
     EXPECT_EQ(runProgram(st, c.args), c.status);
     if (c.told.empty()) {
@@ -240,7 +243,7 @@ TEST(LinkedFiles, StayLinksAndTheirTargetsAreUpdated) {
   const Files before = snapshot(dir);
   test::FaultPlatform& pf = w.pf;
   pf.pausesTakeKeys = false;
-  State& st = w.st;
+  ScreenState& st = w.st;
   pf.pushKeys({keys::Enter, "Q"});
   EXPECT_EQ(runProgram(st, {"/O"}), 0);
   EXPECT_EQ(snapshot(dir), before);
@@ -261,7 +264,7 @@ TEST(WriteProtected, FilesAreKeptAndNamedOnceAndTheRunGoesOn) {
   for (const char* name : {"kuplo.box", "kuplo.his", "TELIX.USE"}) ::chmod(dir.file(name).c_str(), 0444);
   test::FaultPlatform& pf = w.pf;
   pf.pausesTakeKeys = false;
-  State& st = w.st;
+  ScreenState& st = w.st;
   pf.pushKeys({keys::Enter, keys::Enter, "Q"});  // the box named by the connect line, twice
   EXPECT_EQ(runProgram(st, {"/O"}), 0);
   EXPECT_EQ(pf.keysLeft(), 0u);

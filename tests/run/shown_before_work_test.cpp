@@ -57,7 +57,7 @@ TEST(ShownBeforeWork, EveryAnnouncedStepIsOnTheScreenBeforeItsFileIsOpened) {
             crlf({"94-01-14  00:00:01  Telix usage log", "94-01-14  20:00:00  Connected with : SAUNA BBS, 14400",
                   "94-01-14  20:00:00  Number #  : 555-0001", "94-01-14  20:10:00  Elapsed time 0:10:00"}));
   OpeningPlatform& pf = w.pf;
-  State& st = w.st;
+  ScreenState& st = w.st;
   pf.pushKeys({keys::Enter, "Q"});  // Sauna BBS, chosen for it by its name
   ASSERT_EQ(runProgram(st, {}), 0);
   ASSERT_EQ(pf.keysLeft(), 0u);

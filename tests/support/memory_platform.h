@@ -46,10 +46,11 @@ class MemoryPlatform : public DirectoryPlatform {
   CellGrid lastPresented{};
   CursorState lastCursor{};
   std::int64_t clockMs = 0;
-  std::vector<int> timeouts;    // every timed wait, in milliseconds
-  int processors = 1;           // more: the log is read in ranges, one thread each
-  std::int64_t rangeBytes = 1;  // the least bytes worth a thread
-  int clockTickMs = 0;          // how far the clock moves each time it is read
+  std::vector<int> timeouts;                       // every timed wait, in milliseconds
+  int processors = 1;                              // more: the log is read in ranges, one thread each
+  std::int64_t rangeBytes = 1;                     // the least bytes worth a thread
+  std::int64_t rangeSize = std::int64_t{1} << 20;  // the most bytes a thread reads in one go
+  int clockTickMs = 0;                             // how far the clock moves each time it is read
   // False: a timed pause passes without taking a key, so that the keys meant
   // for the menus are not spent on messages.
   bool pausesTakeKeys = true;
@@ -80,6 +81,7 @@ class MemoryPlatform : public DirectoryPlatform {
   bool print(std::string_view job, int pageLength) override;
   int processorCount() override { return processors; }
   std::int64_t bytesPerThread() override { return rangeBytes; }
+  std::int64_t bytesPerRange() override { return rangeSize; }
   void writeStdout(std::string_view cp437) override { out += cp437; }
   void writeStderr(std::string_view cp437) override { err += cp437; }
   void writeStdoutBytes(std::string_view bytes) override { outBytes += bytes; }

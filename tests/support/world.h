@@ -1,6 +1,6 @@
 // A fresh world for one test: its own directory with the data files written
-// in, the in-memory platform (faults on order) and a state that has taken
-// the platform's date (94-01-14, a Friday) as a run does.
+// in, the in-memory platform (faults on order) and the state of a run with
+// the screen that has taken the platform's date (94-01-14, a Friday) as a run does.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,8 +11,8 @@
 #include <string_view>
 #include <utility>
 
+#include "dialogs/screen_events.h"
 #include "frame/current_date.h"
-#include "frame/state.h"
 #include "support/fault_platform.h"
 #include "support/fixtures.h"
 #include "support/temp_dir.h"
@@ -24,7 +24,8 @@ template <typename PlatformType = FaultPlatform>
 struct BasicWorld {
   TempDir dir;
   PlatformType pf{dir.path()};
-  State st{pf};
+  ScreenRun run{pf};
+  ScreenState& st = run.st;
   Console& con = st.console;
   Screen& s = st.screen;
 

@@ -1,11 +1,12 @@
-// The unknown-number dialog over rows 7-23, columns 5-75 of the screen.
-#include "calllog/unknown_number.h"
+// The unknown-number dialog over rows 7-23, columns 5-75 of the screen, with
+// the wait box up while it rewrites kuplo.box (whose writer draws nothing).
+#include "dialogs/unknown_number.h"
 
 #include <algorithm>
 
 #include "calllog/box_name.h"
 #include "calllog/log_fields.h"
-#include "calllog/tariff_chooser.h"
+#include "dialogs/tariff_chooser.h"
 #include "files/box_file.h"
 #include "files/file_access.h"
 #include "platform/ascii_text.h"
@@ -61,9 +62,9 @@ void drawList(Screen& s, const Tables& tables, const ListCursor& at, const std::
 }
 
 // The box chosen with Enter; 0 for "Uusi boxi".
-int runList(State& st, ListCursor& at, const std::string& number) {
+int runList(State& st, Console& con, ListCursor& at, const std::string& number) {
   return chooseFromList(
-      st.console, at, kListRows, 12, 6, [&] { drawList(st.screen, st, at, number); },
+      con, at, kListRows, 12, 6, [&] { drawList(con.screen, st, at, number); },
       [&](int next) { return next <= st.maxBoxes && hasName(st, next); });
 }
 
@@ -83,9 +84,8 @@ bool storableName(const std::string& name) {
 bool storableNumber(const std::string& number) { return !withoutLeadingBlanks(number).empty() && !endsBlock(number); }
 
 // The table has no room for another box: the user learns why and picks one of the list.
-void refuseNewBox(State& st) {
-  showRefusal(st.console,
-              "Boxitaulukko täynnä ("_cp437 + std::to_string(st.maxBoxes) + " boxia): valitse boxi listasta.");
+void refuseNewBox(const State& st, Console& con) {
+  showRefusal(con, "Boxitaulukko täynnä ("_cp437 + std::to_string(st.maxBoxes) + " boxia): valitse boxi listasta.");
 }
 
 // A name the box file can hold; the form is drawn afresh after a beep until one is given.
@@ -108,13 +108,13 @@ std::string askName(Console& con, const std::string& connectLine) {
   }
 }
 
-int makeNewBox(State& st, int j, const std::string& connectLine, const std::string& number) {
+int makeNewBox(State& st, Console& con, int j, const std::string& connectLine, const std::string& number) {
   BoxRecord& box = st.boxes[j];
   box = BoxRecord{};
-  box.boxName.set(askName(st.console, connectLine));
+  box.boxName.set(askName(con, connectLine));
   ++st.boxCount;
   box.numbers.set(storableNumber(number) ? "/" + number + "/" : "/");
-  const TariffRows rows = chooseTariff(st);
+  const TariffRows rows = chooseTariff(st, con);
   box.firstTariff = rows.first;
   box.lastTariff = rows.last;
   box.totalSeconds = 0;
@@ -124,10 +124,10 @@ int makeNewBox(State& st, int j, const std::string& connectLine, const std::stri
 
 }  // namespace
 
-int chooseBoxForNumber(State& st, const std::string& connectLine, const std::string& numberLine) {
+int chooseBoxForNumber(State& st, Console& con, const std::string& connectLine, const std::string& numberLine) {
   st.boxFileRewritten = true;
-  Screen& s = st.screen;
-  saveWindow(st.console, 7, 5, 23, 75);
+  Screen& s = con.screen;
+  saveWindow(con, 7, 5, 23, 75);
   s.drawDoubleFrame(7, 5, 23, 75, 15, 10);
   s.printAt(7, 7, "Tunnistamaton puh.nro, valitse boxi");
   s.printAt(9, 7, shownLine(connectLine));
@@ -140,7 +140,7 @@ int chooseBoxForNumber(State& st, const std::string& connectLine, const std::str
   if (hasName(st, 1) || freshEntry(st) == 0) {
     ListCursor at = preselect(st, nameKey(connectLine));
     for (;;) {
-      const int chosen = runList(st, at, number);
+      const int chosen = runList(st, con, at, number);
       if (chosen > 0) {
         BoxRecord& box = st.boxes[chosen];
         if (storableNumber(number)) box.numbers.set(box.numbers.trimmed() + number + "/");
@@ -148,14 +148,16 @@ int chooseBoxForNumber(State& st, const std::string& connectLine, const std::str
         break;
       }
       if (freshEntry(st) != 0) break;
-      refuseNewBox(st);
+      refuseNewBox(st, con);
     }
   }
-  if (result == 0) result = makeNewBox(st, freshEntry(st), connectLine, number);
+  if (result == 0) result = makeNewBox(st, con, freshEntry(st), connectLine, number);
 
+  showWaitBox(con, st.platform.currentDirectory());
+  showScreen(con);  // the wait box is up while the file is written and flushed
   writeBoxFile(st);
   s.setColour(15, 0);
-  restoreWindow(st.console);
+  restoreWindow(con);
   return result;
 }
 

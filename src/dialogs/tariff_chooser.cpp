@@ -1,13 +1,12 @@
 // The tariff chooser. Its list lives in the scratch lines: entry 0 is
 // "Uusi tariffi", which is refused, so a new box always gets an existing group.
-#include "calllog/tariff_chooser.h"
+#include "dialogs/tariff_chooser.h"
 
-#include "frame/state.h"
+#include <string>
+
 #include "platform/cp437_literal.h"
 #include "screen/list_cursor.h"
 #include "screen/pictures.h"
-
-#include <string>
 
 namespace kuplo {
 namespace {
@@ -47,14 +46,14 @@ int runList(Console& con, const ScratchLines& list) {
 
 }  // namespace
 
-TariffRows chooseTariff(State& st) {
+TariffRows chooseTariff(State& st, Console& con) {
   for (;;) {
-    st.screen.drawSingleFrame(15, 6, 22, 74, 15, 11);
-    st.screen.printCentred(15, "Valitse tariffi");
+    con.screen.drawSingleFrame(15, 6, 22, 74, 15, 11);
+    con.screen.printCentred(15, "Valitse tariffi");
     buildList(st.scratch, st);
-    const int chosen = isEmptyEntry(st.scratch[1]) ? 0 : runList(st.console, st.scratch);
+    const int chosen = isEmptyEntry(st.scratch[1]) ? 0 : runList(con, st.scratch);
     if (chosen == 0) {
-      showRefusal(st.console, "Valitan, tämä ominaisuus ei vielä toimi."_cp437);
+      showRefusal(con, "Valitan, tämä ominaisuus ei vielä toimi."_cp437);
       continue;
     }
     TariffRows rows;

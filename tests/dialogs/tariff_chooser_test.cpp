@@ -1,5 +1,5 @@
 // The tariff chooser: distinct groups, scrolling, the refused "Uusi tariffi".
-#include "calllog/tariff_chooser.h"
+#include "dialogs/tariff_chooser.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ std::string name40(const std::string& n) { return n + std::string(40 - n.size(),
 struct Chooser : ::testing::Test {
   test::World w;
   test::FaultPlatform& pf = w.pf;
-  State& st = w.st;
+  ScreenState& st = w.st;
   // Groups in table order, one letter-name per row.
   void groups(std::initializer_list<const char*> rowNames) {
     for (auto& r : st.tariffs) r.groupName.set("");

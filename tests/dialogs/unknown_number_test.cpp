@@ -1,6 +1,6 @@
 // The unknown-number dialog: its rows and colours, the pre-selection, moving
 // in the list, a new box with its name and tariff, the rewritten kuplo.box.
-#include "calllog/unknown_number.h"
+#include "dialogs/unknown_number.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ std::string pad(const std::string& text, std::size_t width) { return text + std:
 
 struct Dialog : ::testing::Test {
   LogWorld w;
-  State& st = w.st;
+  ScreenState& st = w.st;
   CellGrid before{};
 
   // Something on the screen for the dialog to cover and give back.
@@ -85,6 +85,7 @@ TEST_F(Dialog, ChosenBoxGetsTheNumberAndTheScreenComesBack) {
   EXPECT_EQ(w.dir.read("kuplo.box"),
             crlf({kDashes43, "Alpha BBS", "Paikallis", "111", kDashes43, "Beta Board", "Kauko", "222", "333",
                   "555-1234", kDashes43, "Gamma", "Paikallis", "444", kDashes43}));
+  EXPECT_EQ(rowOf(w.pf.lastPresented, 12, 39, 48), " O d o t a") << "no wait box while the file was written";
 }
 
 TEST_F(Dialog, ListScrollsAndStopsAtBothEnds) {

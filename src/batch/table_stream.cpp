@@ -1,0 +1,46 @@
+// Holding back, then streaming, a table's rows.
+#include "batch/table_stream.h"
+
+#include "batch/batch_calls.h"
+#include "batch/table_output.h"
+
+namespace kuplo {
+
+TableStream::TableStream(Platform& platform, const std::vector<std::string>& columns, bool json)
+    : platform_(platform), json_(json), held_(json ? kJsonStart : std::string_view{}) {
+  held_.reserve(kHeldBytes + RowPieces::kPiece);
+  if (!json_) appendCsvRecord(held_, columns);
+}
+
+void TableStream::add(std::string_view rows) {
+  if (ended_ || rows.empty()) return;
+  // The first JSON object has no separator before it.
+  if (json_ && noRowYet_) rows.remove_prefix(kJsonBetween.size());
+  noRowYet_ = false;
+  pass(rows);
+}
+
+void TableStream::pass(std::string_view bytes) {
+  if (streaming_) return platform_.writeStdoutBytes(bytes);
+  held_ += bytes;
+  if (held_.size() < kHeldBytes) return;
+  streaming_ = true;
+  platform_.writeStdoutBytes(held_);
+  held_ = std::string();  // its memory too
+}
+
+void TableStream::finish() {
+  if (ended_) return;
+  if (json_) held_ += kJsonEnd;
+  platform_.writeStdoutBytes(held_);
+  held_.clear();
+  ended_ = true;
+}
+
+bool TableStream::abandon() {
+  held_.clear();
+  ended_ = true;
+  return !streaming_;
+}
+
+}  // namespace kuplo

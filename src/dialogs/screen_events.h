@@ -1,0 +1,39 @@
+// The events of a run with the screen: what is read on row 22 with the cost
+// so far, the words about files on row 23 with their beeps and pauses, F10
+// noticed while busy, and the unknown-number dialog for a number no box holds.
+#pragma once
+
+#include "frame/run_events.h"
+#include "screen/console.h"
+#include "screen/screen_state.h"
+
+namespace kuplo {
+
+class ScreenEvents final : public RunEvents {
+ public:
+  explicit ScreenEvents(Console& con) : con_(con) {}
+
+  void reading(std::string_view what) override;
+  void readingLog() override;
+  void progress(std::int64_t cost) override;
+  bool progressDue() override;
+  void busy() override { whileBusy(con_); }
+  void told(Weight weight, std::string_view message) override;
+  void ending() override { showScreen(con_); }
+  int unknownNumber(State& st, const UnknownNumber& call) override;
+  bool answersChangeTables() const override { return true; }
+
+ private:
+  Console& con_;
+};
+
+// A run with the screen: the console, the events that draw on it, and the
+// state that leads to both.
+struct ScreenRun {
+  explicit ScreenRun(Platform& p) : console(p), events(console), st(p, events, console) {}
+  Console console;
+  ScreenEvents events;
+  ScreenState st;
+};
+
+}  // namespace kuplo

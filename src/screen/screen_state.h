@@ -1,0 +1,18 @@
+// The state of a run that draws: the run's State and the console it draws on,
+// for the screens, the menus, the dialogs and the print jobs drawn from the
+// screen. The console belongs to the run; the state only leads to it.
+#pragma once
+
+#include "frame/state.h"
+#include "screen/console.h"
+
+namespace kuplo {
+
+struct ScreenState : State {
+  ScreenState(Platform& p, RunEvents& e, Console& c) : State(p, e), console(c) {}
+
+  Console& console;
+  Screen& screen = console.screen;
+};
+
+}  // namespace kuplo

@@ -1,0 +1,112 @@
+// Ordered jobs run every job once, off the caller's thread and with every
+// signal blocked, never more than the window ahead of the jobs collected,
+// and leave the caller's own signal mask as it was.
+#include "platform/ordered_jobs.h"
+
+#include <gtest/gtest.h>
+#include <pthread.h>
+#include <signal.h>
+
+#include <atomic>
+#include <new>
+#include <thread>
+#include <vector>
+
+namespace kuplo {
+namespace {
+
+TEST(OrderedJobs, EveryJobOnceOnAThreadWithoutSignals) {
+  constexpr int kJobs = 40;
+  std::vector<int> runs(kJobs, 0);
+  // Not vector<bool>: jobs on other threads set neighbouring elements at once.
+  std::vector<char> elsewhere(kJobs, 0), blocked(kJobs, 0), faultsOpen(kJobs, 0);
+  const std::thread::id caller = std::this_thread::get_id();
+  {
+    OrderedJobs jobs(3, kJobs, 5, [&](int k, bool onCaller) {
+      sigset_t mask;
+      pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+      ++runs[static_cast<std::size_t>(k)];
+      elsewhere[static_cast<std::size_t>(k)] = std::this_thread::get_id() != caller && !onCaller;
+      blocked[static_cast<std::size_t>(k)] = sigismember(&mask, SIGINT) && sigismember(&mask, SIGTERM);
+      // A blocked fault would kill the process past the handler that restores the terminal.
+      faultsOpen[static_cast<std::size_t>(k)] = !sigismember(&mask, SIGSEGV) && !sigismember(&mask, SIGBUS);
+    });
+    for (int k = 0; k < kJobs; ++k) {
+      while (!jobs.collect(10)) {
+      }
+      EXPECT_EQ(runs[static_cast<std::size_t>(k)], 1) << k;
+    }
+    EXPECT_EQ(jobs.collected(), kJobs);
+  }
+  for (int k = 0; k < kJobs; ++k) {
+    EXPECT_EQ(runs[static_cast<std::size_t>(k)], 1) << k;
+#if !KUPLO_PLAIN
+    EXPECT_TRUE(elsewhere[static_cast<std::size_t>(k)]) << k;
+    EXPECT_TRUE(blocked[static_cast<std::size_t>(k)]) << k;
+    EXPECT_TRUE(faultsOpen[static_cast<std::size_t>(k)]) << k;
+#endif
+  }
+  sigset_t mask;
+  pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+  EXPECT_FALSE(sigismember(&mask, SIGINT)) << "the caller's own signals were left blocked";
+}
+
+// A caller that collects slowly holds the jobs back: none starts a window
+// or more ahead of the first one not collected.
+TEST(OrderedJobs, NoJobStartsAWindowAheadOfTheCollected) {
+  constexpr int kJobs = 60, kWindow = 4;
+  std::vector<int> aheadAtStart(kJobs, -1);
+  {
+    OrderedJobs* pool = nullptr;
+    std::atomic<bool> ready{false};
+    OrderedJobs jobs(8, kJobs, kWindow, [&](int k, bool) {
+      while (!ready) std::this_thread::yield();
+      aheadAtStart[static_cast<std::size_t>(k)] = k - pool->collected();
+    });
+    pool = &jobs;
+    ready = true;
+    for (int k = 0; k < kJobs; ++k) {
+      std::this_thread::sleep_for(std::chrono::microseconds(200));  // the threads run ahead meanwhile
+      while (!jobs.collect(10)) {
+      }
+    }
+  }
+  for (int k = 0; k < kJobs; ++k) {
+    EXPECT_GE(aheadAtStart[static_cast<std::size_t>(k)], 0) << k;
+    EXPECT_LT(aheadAtStart[static_cast<std::size_t>(k)], kWindow) << k;
+  }
+}
+
+// Without a thread to run them (none could be started), the jobs run on the
+// caller as it collects them, in order.
+TEST(OrderedJobs, WithoutThreadsTheCallerRunsEachJobAsItCollects) {
+  std::vector<int> order;
+  OrderedJobs jobs(0, 5, 2, [&](int k, bool onCaller) {
+    EXPECT_TRUE(onCaller);
+    order.push_back(k);
+  });
+  for (int k = 0; k < 5; ++k) {
+    EXPECT_TRUE(jobs.collect(0));
+    EXPECT_EQ(order.size(), static_cast<std::size_t>(k + 1));
+  }
+  EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
+// A job that runs out of memory: the collecting thread gets the failure, to
+// end the run as a failure of its own.
+TEST(OrderedJobs, AJobsFailureReachesTheCollectingThread) {
+  for (int threads : {0, 4}) {
+    auto run = [&] {
+      OrderedJobs jobs(threads, 6, 6, [&](int k, bool) {
+        if (k == 2) throw std::bad_alloc();
+      });
+      for (int k = 0; k < 6; ++k)
+        while (!jobs.collect(10)) {
+        }
+    };
+    EXPECT_THROW(run(), std::bad_alloc) << threads;
+  }
+}
+
+}  // namespace
+}  // namespace kuplo
