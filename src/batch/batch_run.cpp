@@ -112,7 +112,7 @@ int runBatch(Platform& platform, const std::vector<std::string>& args, const std
                            lockingWanted(args));
   if (!held.goOn()) return kBatchFailed;
   if (!findLog(st, found) || !readData(st)) {
-    if (TableStream* table = events.callTable()) table->abandon();
+    if (TableStream* table = events.callTable()) table->abandon("TAULUKKO ON VAJAA: lokia ei luettu loppuun");
     return kBatchFailed;
   }
   tellCallTrouble(st, events, dates);

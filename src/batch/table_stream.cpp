@@ -37,8 +37,13 @@ void TableStream::finish() {
   ended_ = true;
 }
 
-bool TableStream::abandon() {
+bool TableStream::abandon(std::string_view mark) {
   held_.clear();
+  if (streaming_ && !json_ && !ended_) {
+    std::string record;
+    appendCsvRecord(record, std::vector<std::string>{std::string(mark)});
+    platform_.writeStdoutBytes(record);
+  }
   ended_ = true;
   return !streaming_;
 }

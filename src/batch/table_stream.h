@@ -22,8 +22,10 @@ class TableStream {
   // The table's end, and whatever is held, written.
   void finish();
   // Nothing more is written, and what is held is dropped; false when rows
-  // had already been written.
-  bool abandon();
+  // had already been written. A CSV table already begun then ends in one
+  // record of `mark`, so that it cannot pass for a whole one (JSON's array is
+  // left open, which no reader takes for whole).
+  bool abandon(std::string_view mark);
 
  private:
   void pass(std::string_view bytes);

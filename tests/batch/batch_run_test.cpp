@@ -256,8 +256,9 @@ TEST(BatchRun, ALogNotReadToItsEndGivesNoAnswer) {
 }
 
 // A table too large to hold back is written as its rows come: when the log
-// then fails, the rows already written stay, and the status and the line on
-// standard error say that they are not the whole answer.
+// then fails, the rows already written stay, and the status, the line on
+// standard error and the table's own last record say that they are not the
+// whole answer; a JSON array is left open.
 TEST(BatchRun, ALargeTableCutShortByTheLogEndsWithStatusOne) {
   test::World b;
   test::generateLog(b.dir.path(), 30000);
@@ -268,9 +269,18 @@ TEST(BatchRun, ALargeTableCutShortByTheLogEndsWithStatusOne) {
   b.pf.fail(test::Fault{test::Op::ReadBytes, "TELIX.USE", 0, 5 << 20});
   EXPECT_EQ(runBatch(b.pf, {"--export", "calls"}), kBatchFailed);
   EXPECT_EQ(b.pf.err, "Tiedostoa TELIX.USE ei voitu lukea loppuun, historiaa ei päivitetty\n"_cp437);
+  const std::string mark = "TAULUKKO ON VAJAA: lokia ei luettu loppuun\r\n";
+  ASSERT_TRUE(b.pf.outBytes.ends_with(mark));
+  const std::string rows = b.pf.outBytes.substr(0, b.pf.outBytes.size() - mark.size());
+  EXPECT_GT(rows.size(), std::size_t{1} << 20);
+  EXPECT_LT(rows.size(), whole.size());
+  EXPECT_EQ(whole.substr(0, rows.size()), rows);
+  EXPECT_TRUE(rows.ends_with("\r\n")) << "the mark is a record of its own";
+
+  b.pf.outBytes.clear();
+  EXPECT_EQ(runBatch(b.pf, {"--export", "calls", "--json"}), kBatchFailed);
   EXPECT_GT(b.pf.outBytes.size(), std::size_t{1} << 20);
-  EXPECT_LT(b.pf.outBytes.size(), whole.size());
-  EXPECT_EQ(whole.substr(0, b.pf.outBytes.size()), b.pf.outBytes);
+  EXPECT_FALSE(b.pf.outBytes.ends_with("]\n")) << "the array was closed as if whole";
 }
 
 // Holidays read as one (or none) would price every holiday as a weekday without a word.

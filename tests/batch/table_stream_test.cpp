@@ -24,7 +24,7 @@ TEST(TableStream, HeldBackUntilLargeThenWrittenAsItComes) {
       TableStream small(w.pf, kColumns, json);
       small.add(row);
       EXPECT_EQ(w.pf.outBytes, "");
-      EXPECT_TRUE(small.abandon()) << "nothing had been written";
+      EXPECT_TRUE(small.abandon("cut")) << "nothing had been written";
       small.finish();
       EXPECT_EQ(w.pf.outBytes, "") << "an abandoned table was written";
     }
@@ -39,7 +39,7 @@ TEST(TableStream, HeldBackUntilLargeThenWrittenAsItComes) {
     large.add(row);
     table.rows.push_back({numberCell(1), numberCell(2)});
     large.finish();
-    EXPECT_FALSE(large.abandon()) << "rows had been written";
+    EXPECT_FALSE(large.abandon("cut")) << "rows had been written";
     EXPECT_TRUE(w.pf.outBytes == (json ? jsonText(table) : csvText(table)));
   }
 }
