@@ -12,14 +12,14 @@
 
 namespace kuplo {
 
-BatchEvents::BatchEvents(Platform& platform, CallKeeping keeping) : platform_(platform), keeping_(keeping) {
-  if (keeping_.rows) table_.emplace(platform_, callColumns(), keeping_.json);
+BatchEvents::BatchEvents(Process& output, CallKeeping keeping) : output_(output), keeping_(keeping) {
+  if (keeping_.rows) table_.emplace(output_, callColumns(), keeping_.json);
 }
 
 // A message centred on the screen's row has blanks about it that a line of text has not.
 void BatchEvents::told(Weight, std::string_view message) {
   const std::string line = withoutOuterBlanks(message);
-  if (!line.empty()) platform_.writeStderr(line + "\n");
+  if (!line.empty()) output_.writeStderr(line + "\n");
 }
 
 int BatchEvents::unknownNumber(State&, const UnknownNumber& call) {

@@ -25,7 +25,7 @@ struct LeftOutCall {
 class BatchEvents final : public RunEvents {
  public:
   // With `keeping.rows`, the call table is written to standard output as its rows come.
-  BatchEvents(Platform& platform, CallKeeping keeping);
+  BatchEvents(Process& output, CallKeeping keeping);
 
   void reading(std::string_view) override {}
   void readingLog() override {}
@@ -48,7 +48,7 @@ class BatchEvents final : public RunEvents {
   TableStream* callTable() { return table_ ? &*table_ : nullptr; }
 
  private:
-  Platform& platform_;
+  Process& output_;
   CallKeeping keeping_;
   std::vector<LeftOutCall> leftOut_;
   MonthRows months_;

@@ -37,7 +37,7 @@ bool findLog(State& st, const std::optional<std::string>& found) {
 // A run without the screen: its events, and the console whose screen the
 // graph is drawn on for its print job, never shown.
 struct BatchWorld {
-  BatchWorld(Platform& p, CallKeeping keeping) : events(p, keeping), console(p), st(p, events, console) {}
+  BatchWorld(Platform& p, CallKeeping keeping) : events(p, keeping), console(p, p), st(p, events, console) {}
   BatchEvents events;
   Console console;
   ScreenState st;
@@ -65,10 +65,10 @@ std::string exportText(const State& st, const BatchOptions& o, const BatchEvents
 
 // kuplo.ap's own bytes for a file or a pipe (> kuplo.ap); on a terminal, text
 // it can show.
-std::string holidaysOutput(Platform& platform, int year) {
+std::string holidaysOutput(Process& process, int year) {
   std::string text = holidayFileText(year);
-  if (!platform.stdoutIsTerminal()) return text;
-  return textForLocale(withLfLineEnds(text), platform.localeIsUtf8());
+  if (!process.stdoutIsTerminal()) return text;
+  return textForLocale(withLfLineEnds(text), process.localeIsUtf8());
 }
 
 // The page that a printer with a driver gets, on A4: kuplo.prn's page length,
@@ -107,7 +107,7 @@ int runBatch(Platform& platform, const std::vector<std::string>& args, const std
   BatchEvents& events = world->events;
   const auto found = takeCommandLine(st, args, asGiven);
   // Readers share the directory with each other, never with a run that writes.
-  const DirectoryLock held(platform, DirectoryLock::Kind::Shared,
+  const DirectoryLock held(platform, platform, DirectoryLock::Kind::Shared,
                            {nameForWriting(platform, "KUPLO.BOX"), nameForWriting(platform, "KUPLO.HIS")},
                            lockingWanted(args));
   if (!held.goOn()) return kBatchFailed;

@@ -6,8 +6,8 @@
 
 namespace kuplo {
 
-TableStream::TableStream(Platform& platform, const std::vector<std::string>& columns, bool json)
-    : platform_(platform), json_(json), held_(json ? kJsonStart : std::string_view{}) {
+TableStream::TableStream(Process& process, const std::vector<std::string>& columns, bool json)
+    : process_(process), json_(json), held_(json ? kJsonStart : std::string_view{}) {
   held_.reserve(kHeldBytes + RowPieces::kPiece);
   if (!json_) appendCsvRecord(held_, columns);
 }
@@ -21,18 +21,18 @@ void TableStream::add(std::string_view rows) {
 }
 
 void TableStream::pass(std::string_view bytes) {
-  if (streaming_) return platform_.writeStdoutBytes(bytes);
+  if (streaming_) return process_.writeStdoutBytes(bytes);
   held_ += bytes;
   if (held_.size() < kHeldBytes) return;
   streaming_ = true;
-  platform_.writeStdoutBytes(held_);
+  process_.writeStdoutBytes(held_);
   held_ = std::string();  // its memory too
 }
 
 void TableStream::finish() {
   if (ended_) return;
   if (json_) held_ += kJsonEnd;
-  platform_.writeStdoutBytes(held_);
+  process_.writeStdoutBytes(held_);
   held_.clear();
   ended_ = true;
 }
@@ -42,7 +42,7 @@ bool TableStream::abandon(std::string_view mark) {
   if (streaming_ && !json_ && !ended_) {
     std::string record;
     appendCsvRecord(record, std::vector<std::string>{std::string(mark)});
-    platform_.writeStdoutBytes(record);
+    process_.writeStdoutBytes(record);
   }
   ended_ = true;
   return !streaming_;

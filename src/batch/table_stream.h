@@ -16,7 +16,7 @@ class TableStream {
  public:
   static constexpr std::size_t kHeldBytes = std::size_t{1} << 20;
 
-  TableStream(Platform& platform, const std::vector<std::string>& columns, bool json);
+  TableStream(Process& process, const std::vector<std::string>& columns, bool json);
   // Rows as appendCallRow writes them.
   void add(std::string_view rows);
   // The table's end, and whatever is held, written.
@@ -30,7 +30,7 @@ class TableStream {
  private:
   void pass(std::string_view bytes);
 
-  Platform& platform_;
+  Process& process_;
   bool json_;
   bool noRowYet_ = true;
   bool streaming_ = false;

@@ -12,10 +12,10 @@ namespace kuplo {
 namespace {
 
 // The data file of the program's own that the log is, if any.
-std::optional<std::string> ownFileOf(Platform& platform, const FileIdentity& log) {
+std::optional<std::string> ownFileOf(Files& files, const FileIdentity& log) {
   for (const char* own : {"KUPLO.BOX", "KUPLO.TAR", "KUPLO.AP", "KUPLO.HIS", "KUPLO.PRN", "KUPLO.PRT"}) {
-    auto name = platform.findFile(own);
-    if (name && platform.identify(*name) == log) return name;
+    auto name = files.findFile(own);
+    if (name && files.identify(*name) == log) return name;
   }
   return std::nullopt;
 }

@@ -26,14 +26,14 @@ void ScreenEvents::progress(std::int64_t cost) {
   con_.screen.lineBreak();
 }
 
-bool ScreenEvents::progressDue() { return con_.platform.monotonicMs() - con_.lastShownMs >= 50; }
+bool ScreenEvents::progressDue() { return con_.clock.monotonicMs() - con_.lastShownMs >= 50; }
 
 void ScreenEvents::told(Weight weight, std::string_view message) {
   con_.screen.printCentred(23, message);
   if (weight == Weight::shown) return;
-  if (weight != Weight::notice) con_.platform.beep();
+  if (weight != Weight::notice) con_.display.beep();
   pauseOrKey(con_, 1000);
-  if (weight == Weight::loadingError) con_.platform.beep();
+  if (weight == Weight::loadingError) con_.display.beep();
 }
 
 int ScreenEvents::unknownNumber(State& st, const UnknownNumber& call) {

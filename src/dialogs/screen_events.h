@@ -30,7 +30,7 @@ class ScreenEvents final : public RunEvents {
 // A run with the screen: the console, the events that draw on it, and the
 // state that leads to both.
 struct ScreenRun {
-  explicit ScreenRun(Platform& p) : console(p), events(console), st(p, events, console) {}
+  explicit ScreenRun(Platform& p) : console(p, p), events(console), st(p, events, console) {}
   Console console;
   ScreenEvents events;
   ScreenState st;

@@ -104,7 +104,7 @@ std::string askName(Console& con, const std::string& connectLine) {
     const std::string typed = readTypedLine(con, kTypedNameLength);
     std::string name = typed.empty() ? suggestion : typed;
     if (storableName(name)) return name;
-    con.platform.beep();
+    con.display.beep();
   }
 }
 
@@ -153,7 +153,8 @@ int chooseBoxForNumber(State& st, Console& con, const std::string& connectLine, 
   }
   if (result == 0) result = makeNewBox(st, con, freshEntry(st), connectLine, number);
 
-  showWaitBox(con, st.platform.currentDirectory());
+  const std::string directory = st.platform.currentDirectory();
+  showWaitBox(con, directory, directory);
   showScreen(con);  // the wait box is up while the file is written and flushed
   writeBoxFile(st);
   s.setColour(15, 0);

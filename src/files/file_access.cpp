@@ -9,9 +9,9 @@
 
 namespace kuplo {
 
-bool readAllLines(Platform& platform, const std::string& name, std::vector<std::string>& lines) {
+bool readAllLines(Files& files, const std::string& name, std::vector<std::string>& lines) {
   lines.clear();
-  auto reader = platform.openForReading(name);
+  auto reader = files.openForReading(name);
   if (!reader) return false;
   std::string line;
   while (reader->readLine(line)) lines.push_back(line);

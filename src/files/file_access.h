@@ -14,7 +14,7 @@ namespace kuplo {
 
 // Every line of `name`, line ends removed; false when the file cannot be
 // opened or read to its end (then `lines` is not to be trusted).
-bool readAllLines(Platform& platform, const std::string& name, std::vector<std::string>& lines);
+bool readAllLines(Files& files, const std::string& name, std::vector<std::string>& lines);
 
 // Writes `content` as the whole new file. On failure the old file stays whole,
 // the user is told, and the result is false. A write-protected file is not

@@ -77,16 +77,16 @@ std::string sequenceOf(const Values& values, int line, std::string& problem) {
 
 }  // namespace
 
-PrinterSetup readPrinterSetup(Platform& platform) {
+PrinterSetup readPrinterSetup(Files& files) {
   std::string problem;
-  return readPrinterSetup(platform, problem);
+  return readPrinterSetup(files, problem);
 }
 
-PrinterSetup readPrinterSetup(Platform& platform, std::string& problem) {
+PrinterSetup readPrinterSetup(Files& files, std::string& problem) {
   problem.clear();
-  const auto name = platform.findFile("KUPLO.PRN");
+  const auto name = files.findFile("KUPLO.PRN");
   if (!name) return {};  // the defaults
-  auto reader = platform.openForReading(*name);
+  auto reader = files.openForReading(*name);
   if (!reader) {
     problem = "kuplo.prn: tiedostoa ei voi lukea; oletukset käytössä"_cp437;
     return {};  // the defaults

@@ -6,7 +6,7 @@
 
 namespace kuplo {
 
-class Platform;
+class Files;
 
 struct PrinterSetup {
   double pageLength = 72;
@@ -16,11 +16,11 @@ struct PrinterSetup {
 };
 
 // Read afresh for every job; the defaults when there is no file.
-PrinterSetup readPrinterSetup(Platform& platform);
+PrinterSetup readPrinterSetup(Files& files);
 // The same; a file holding a value no printer job can use (a byte outside
 // 0-255, a negative margin or line length, a number beyond 16 bits, a read
 // error) gives the defaults, and `problem` says why in one line naming the
 // file. `problem` is empty when the file was used as written.
-PrinterSetup readPrinterSetup(Platform& platform, std::string& problem);
+PrinterSetup readPrinterSetup(Files& files, std::string& problem);
 
 }  // namespace kuplo

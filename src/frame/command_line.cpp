@@ -29,9 +29,9 @@ std::string logFileNameOf(const std::string& commandLine) {
   return upperAscii(name);
 }
 
-std::optional<std::string> findLogFile(Platform& platform, const std::string& logFileName) {
+std::optional<std::string> findLogFile(Files& files, const std::string& logFileName) {
   if (logFileName.find_first_of("*?") != std::string::npos) return std::nullopt;
-  return platform.findFile(logFileName);
+  return files.findFile(logFileName);
 }
 
 namespace {

@@ -17,7 +17,7 @@ bool hasOption(const std::string& commandLine, const std::string& option);
 std::string logFileNameOf(const std::string& commandLine);
 // The log's name in the directory; none for a name holding a wildcard, which
 // is never looked up.
-std::optional<std::string> findLogFile(Platform& platform, const std::string& logFileName);
+std::optional<std::string> findLogFile(Files& files, const std::string& logFileName);
 
 struct State;
 // The command line and the log's name into the state; the log as found.

@@ -8,7 +8,7 @@
 
 namespace kuplo {
 
-std::string currentDate(Platform& platform) { return dateText(platform.today()); }
+std::string currentDate(Clock& clock) { return dateText(clock.today()); }
 
 std::string dateText(LocalDate d) {
   char text[16];

@@ -12,7 +12,7 @@ struct State;
 namespace kuplo {
 
 // Read afresh on every call.
-std::string currentDate(Platform& platform);
+std::string currentDate(Clock& clock);
 // A date as the system writes dates: YY-MM-DD.
 std::string dateText(LocalDate d);
 // The four-digit year of a two-digit one: 92-99 are 1992-1999, 00-91 2000-2091.

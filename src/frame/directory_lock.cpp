@@ -22,22 +22,23 @@ std::string notLocked(const LockOutcome& outcome, DirectoryLock::Kind kind) {
 
 }  // namespace
 
-DirectoryLock::DirectoryLock(Platform& platform, Kind kind, const std::vector<std::string>& files, bool wanted)
-    : platform_(platform) {
+DirectoryLock::DirectoryLock(Files& directory, Process& output, Kind kind, const std::vector<std::string>& files,
+                             bool wanted)
+    : directory_(directory) {
   if (!wanted) return;
-  const LockOutcome outcome = platform.lockDirectory(kind == Kind::Exclusive, files);
+  const LockOutcome outcome = directory.lockDirectory(kind == Kind::Exclusive, files);
   taken_ = outcome.taken();
   if (outcome.kind == LockOutcome::Kind::HeldByAnother) {
-    platform_.writeStderr(heldByAnother(outcome));
+    output.writeStderr(heldByAnother(outcome));
     goOn_ = false;
   } else if (outcome.kind == LockOutcome::Kind::Failed) {
-    platform_.writeStderr(notLocked(outcome, kind));
+    output.writeStderr(notLocked(outcome, kind));
     goOn_ = kind == Kind::Shared;
   }
 }
 
 DirectoryLock::~DirectoryLock() {
-  if (taken_) platform_.unlockDirectory();
+  if (taken_) directory_.unlockDirectory();
 }
 
 bool lockingWanted(const std::vector<std::string>& args) {

@@ -18,14 +18,14 @@ class DirectoryLock {
   // `wanted` is false (--no-lock), nothing is locked then. When another run
   // holds a lock, or a lock cannot be taken, one line on standard error says
   // so; a run that only reads goes on without the lock.
-  DirectoryLock(Platform& platform, Kind kind, const std::vector<std::string>& files, bool wanted);
+  DirectoryLock(Files& directory, Process& output, Kind kind, const std::vector<std::string>& files, bool wanted);
   ~DirectoryLock();
   DirectoryLock(const DirectoryLock&) = delete;
   DirectoryLock& operator=(const DirectoryLock&) = delete;
   bool goOn() const { return goOn_; }
 
  private:
-  Platform& platform_;
+  Files& directory_;
   bool taken_ = false;
   bool goOn_ = true;
 };

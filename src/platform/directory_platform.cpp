@@ -511,8 +511,8 @@ bool DirectoryPlatform::renameOver(const std::string& from, const std::string& t
 
 bool DirectoryPlatform::removeFile(const std::string& path) { return ::unlink(resolve(path).c_str()) == 0; }
 
-std::string nameForWriting(Platform& platform, std::string_view upperName) {
-  if (auto found = platform.findFile(upperName)) return *found;
+std::string nameForWriting(Files& files, std::string_view upperName) {
+  if (auto found = files.findFile(upperName)) return *found;
   return lowerAscii(upperName);
 }
 

@@ -1,5 +1,6 @@
-// The one narrow interface to the operating system: display, keyboard, clock,
-// files of the current directory, printer and the process's own output.
+// The one narrow interface to the operating system, by role: display and
+// keyboard, clock, files of the current directory, printer, and the process's
+// own output.
 #pragma once
 
 #include <cstdint>
@@ -96,13 +97,18 @@ class FileWriter {
   virtual bool commit() = 0;
 };
 
-class Platform {
- public:
-  virtual ~Platform() = default;
+// The interface comes in roles, so that code which needs one of them (a file
+// reader, the clock's date, the process's output) depends on that one alone;
+// a Platform is all of them.
 
-  // Display. Nothing is drawn before startScreen, which fails (false) when
-  // standard input or output is not a terminal; stopScreen restores the
-  // terminal and may be called more than once.
+// The screen and the keyboard.
+class Display {
+ public:
+  virtual ~Display() = default;
+
+  // Nothing is drawn before startScreen, which fails (false) when standard
+  // input or output is not a terminal; stopScreen restores the terminal and
+  // may be called more than once.
   virtual bool startScreen() = 0;
   virtual void stopScreen() = 0;
   // Why startScreen failed, for its one-line error (CP437); empty when the
@@ -112,17 +118,25 @@ class Platform {
   virtual void present(const CellGrid& cells, CursorState cursor) = 0;
   virtual void beep() = 0;
 
-  // Keyboard. timeoutMs < 0 waits as long as it takes; nullopt on timeout.
+  // timeoutMs < 0 waits as long as it takes; nullopt on timeout.
   virtual std::optional<Key> readKey(int timeoutMs) = 0;
   // Looks at pending input without waiting: true when F10 or an ending
   // signal is among it. Other keys stay queued for readKey.
   virtual bool endRequested() = 0;
+};
 
-  // Clock.
+class Clock {
+ public:
+  virtual ~Clock() = default;
   virtual LocalDate today() = 0;
   virtual std::int64_t monotonicMs() = 0;
+};
 
-  // Current directory.
+// The current directory: its files and its lock.
+class Files {
+ public:
+  virtual ~Files() = default;
+
   virtual std::string currentDirectory() = 0;
   // The advisory lock of the directory and of every directory that a link
   // among `files` (names in it) leads into, held until unlockDirectory or
@@ -150,13 +164,6 @@ class Platform {
   virtual std::unique_ptr<ByteReader> openBytes(const std::string& path) = 0;
   // nullptr where the platform has no such reads.
   virtual std::unique_ptr<PositionalReader> openPositional(const std::string&) { return nullptr; }
-  // How many threads may work at once, and the least bytes worth a thread of
-  // its own: a smaller job is done on one.
-  virtual int processorCount() { return 1; }
-  virtual std::int64_t bytesPerThread() { return std::int64_t{1} << 21; }
-  // The most bytes a thread reads in one go: what it keeps of them until
-  // they are settled (an export's rows) is bounded by this.
-  virtual std::int64_t bytesPerRange() { return std::int64_t{1} << 18; }
   // Written to a temporary file beside `path`, renamed over it on commit. A
   // link is left a link: its target is the file replaced. The new file keeps
   // the old one's mode, and its owner where the process may set it.
@@ -170,13 +177,23 @@ class Platform {
   virtual bool renameOver(const std::string& from, const std::string& to) = 0;
   // Removes the name (a link itself, never its target).
   virtual bool removeFile(const std::string& path) = 0;
+};
 
-  // Printer: the whole job; false when it could not be handed on, or when
-  // an ending (see endRequested) came before the printer had taken it.
+class Printer {
+ public:
+  virtual ~Printer() = default;
+  // The whole job; false when it could not be handed on, or when an ending
+  // (see Display::endRequested) came before the printer had taken it.
   // `pageLength` lines make a page where the job is drawn as pages.
   virtual bool print(std::string_view job, int pageLength) = 0;
+};
 
-  // The process's own output, given in CP437 and written as UTF-8.
+// The process itself: its own output, its locale and its processors.
+class Process {
+ public:
+  virtual ~Process() = default;
+
+  // Given in CP437 and written as UTF-8.
   virtual void writeStdout(std::string_view cp437) = 0;
   virtual void writeStderr(std::string_view cp437) = 0;
   // Bytes exactly as given.
@@ -188,7 +205,17 @@ class Platform {
   virtual bool localeIsUtf8() = 0;
   // True when standard output is a terminal, not a file or a pipe.
   virtual bool stdoutIsTerminal() { return false; }
+
+  // How many threads may work at once, and the least bytes worth a thread of
+  // its own: a smaller job is done on one.
+  virtual int processorCount() { return 1; }
+  virtual std::int64_t bytesPerThread() { return std::int64_t{1} << 21; }
+  // The most bytes a thread reads in one go: what it keeps of them until
+  // they are settled (an export's rows) is bounded by this.
+  virtual std::int64_t bytesPerRange() { return std::int64_t{1} << 18; }
 };
+
+class Platform : public Display, public Clock, public Files, public Printer, public Process {};
 
 // The one line of a run ended for want of memory: plain ASCII, so that it
 // can be written as it stands when nothing more can be allocated.
@@ -196,6 +223,6 @@ inline constexpr std::string_view kOutOfMemoryLine = "kuplo: muisti loppui, ajo 
 
 // The name a data file is written under: the existing file's own name
 // whatever its letter case, else the lower-case name.
-std::string nameForWriting(Platform& platform, std::string_view upperName);
+std::string nameForWriting(Files& files, std::string_view upperName);
 
 }  // namespace kuplo

@@ -51,25 +51,25 @@ std::string usageText(const std::string& moreOptions) {
 
 std::string versionText() { return std::string("kuplo ") + KUPLO_VERSION + "\n"; }
 
-std::optional<int> answerHelpOrVersion(Platform& platform, const std::vector<std::string>& args,
+std::optional<int> answerHelpOrVersion(Process& process, const std::vector<std::string>& args,
                                        const std::string& moreOptions) {
   for (const auto& arg : args) {
     if (arg == "--help" || arg == "-h") {
-      platform.writeStdout(usageText(moreOptions));
+      process.writeStdout(usageText(moreOptions));
       return 0;
     }
     if (arg == "--version") {
-      platform.writeStdout(versionText());
+      process.writeStdout(versionText());
       return 0;
     }
   }
   return std::nullopt;
 }
 
-std::optional<int> refuseUnknownOption(Platform& platform, const std::vector<std::string>& args) {
+std::optional<int> refuseUnknownOption(Process& process, const std::vector<std::string>& args) {
   for (const auto& arg : args) {
     if (arg.starts_with("--") && arg != "--no-lock") {
-      platform.writeStderr("kuplo: tuntematon valitsin " + arg + " (kuplo --help kertoo valitsimet)\n");
+      process.writeStderr("kuplo: tuntematon valitsin " + arg + " (kuplo --help kertoo valitsimet)\n");
       return 2;
     }
   }

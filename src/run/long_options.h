@@ -17,10 +17,10 @@ std::string versionText();
 
 // --help, -h or --version anywhere on the line: the text is written and the
 // exit status returned; nullopt when neither is there.
-std::optional<int> answerHelpOrVersion(Platform& platform, const std::vector<std::string>& args,
+std::optional<int> answerHelpOrVersion(Process& process, const std::vector<std::string>& args,
                                        const std::string& moreOptions);
 // Exit status 2 (the refusal written) for the first "--" option left; nullopt
 // when there is none.
-std::optional<int> refuseUnknownOption(Platform& platform, const std::vector<std::string>& args);
+std::optional<int> refuseUnknownOption(Process& process, const std::vector<std::string>& args);
 
 }  // namespace kuplo

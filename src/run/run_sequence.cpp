@@ -65,10 +65,10 @@ void runSteps(ScreenState& st) {
 
 // The ending of a run whose answer is what it wrote to standard output: an
 // answer that did not get out is a failure, whatever the run made of it.
-int afterOutput(Platform& platform, int status) {
-  const std::string why = platform.closeStdout();
+int afterOutput(Process& process, int status) {
+  const std::string why = process.closeStdout();
   if (why.empty()) return status;
-  platform.writeStderr("kuplo: vakiotulosteeseen kirjoittaminen epäonnistui: "_cp437 + why + "\n");
+  process.writeStderr("kuplo: vakiotulosteeseen kirjoittaminen epäonnistui: "_cp437 + why + "\n");
   return 1;
 }
 
@@ -89,7 +89,8 @@ int runChosen(ScreenState& st, const std::vector<std::string>& args, const std::
   const auto found = takeCommandLine(st, args, asGiven);
   st.optionO = hasOption(st.commandLine, "/O");
   // One run at a time in a directory: two would write over each other's files.
-  const DirectoryLock held(st.platform, DirectoryLock::Kind::Exclusive, filesReplaced(st, found), lockingWanted(args));
+  const DirectoryLock held(st.platform, st.platform, DirectoryLock::Kind::Exclusive, filesReplaced(st, found),
+                           lockingWanted(args));
   if (!held.goOn()) return 1;
   st.platform.removeStaleTemporaries();
   if (const auto ended = openLog(st, found)) return *ended;

@@ -4,15 +4,15 @@
 namespace kuplo {
 
 void showScreen(Console& con) {
-  con.platform.present(con.screen.cells(),
-                       CursorState{con.screen.cursorRow(), con.screen.cursorColumn(), con.cursorVisible});
-  con.lastShownMs = con.platform.monotonicMs();
+  con.display.present(con.screen.cells(),
+                      CursorState{con.screen.cursorRow(), con.screen.cursorColumn(), con.cursorVisible});
+  con.lastShownMs = con.clock.monotonicMs();
 }
 
 Key waitKey(Console& con) {
   for (;;) {
     showScreen(con);
-    auto key = con.platform.readKey(-1);
+    auto key = con.display.readKey(-1);
     if (!key) continue;
     if (*key == keys::F10) {
       if (con.f10Armed) endProgram(con);
@@ -24,11 +24,11 @@ Key waitKey(Console& con) {
 
 bool pauseOrKey(Console& con, int ms) {
   showScreen(con);
-  const std::int64_t deadline = con.platform.monotonicMs() + ms;
+  const std::int64_t deadline = con.clock.monotonicMs() + ms;
   for (;;) {
-    std::int64_t left = deadline - con.platform.monotonicMs();
+    std::int64_t left = deadline - con.clock.monotonicMs();
     if (left <= 0) return false;
-    auto key = con.platform.readKey(static_cast<int>(left));
+    auto key = con.display.readKey(static_cast<int>(left));
     if (!key) return false;
     if (*key == keys::F10 && con.f10Armed) endProgram(con);
     return true;
@@ -36,9 +36,9 @@ bool pauseOrKey(Console& con, int ms) {
 }
 
 void whileBusy(Console& con) {
-  const std::int64_t now = con.platform.monotonicMs();
+  const std::int64_t now = con.clock.monotonicMs();
   if (now - con.lastShownMs < 50) return;
-  if (con.f10Armed && con.platform.endRequested()) endProgram(con);
+  if (con.f10Armed && con.display.endRequested()) endProgram(con);
   showScreen(con);
 }
 

@@ -14,9 +14,10 @@
 namespace kuplo {
 
 struct Console {
-  explicit Console(Platform& p) : platform(p) {}
+  Console(Display& d, Clock& c) : display(d), clock(c) {}
 
-  Platform& platform;
+  Display& display;
+  Clock& clock;
   Screen screen;
   WindowStack windows;
   bool f10Armed = false;

@@ -60,10 +60,10 @@ void showTitleScreen(Console& con) {
   s.moveCursor(1, 1);
 }
 
-void showWaitBox(Console& con, const std::string& path) {
+void showWaitBox(Console& con, const std::string& path, std::string_view currentDirectory) {
   Screen& s = con.screen;
   std::string drive = path.substr(0, 2);
-  if (drive.size() < 2 || drive[1] != ':') drive = con.platform.currentDirectory().substr(0, 2);
+  if (drive.size() < 2 || drive[1] != ':') drive = std::string(currentDirectory.substr(0, 2));
   drive = upperAscii(drive);
   s.setColour(11, 9);
   for (int i = 0; i < 8; ++i) s.printAt(10 + i, 21, kWaitBox[i]);

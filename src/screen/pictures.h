@@ -10,7 +10,7 @@ namespace kuplo {
 
 void showTitleScreen(Console& con);
 // The wait box shows the drive of `path`, or of the current directory.
-void showWaitBox(Console& con, const std::string& path);
+void showWaitBox(Console& con, const std::string& path, std::string_view currentDirectory);
 void showPrintingBox(Console& con);
 // Why a dialog refuses a choice, in a frame over rows 17-19, for five seconds
 // or until a key.

@@ -69,7 +69,7 @@ TEST(BusyBoxes, WaitBoxShowsTheDrive) {
   for (auto c : cases) {
     World w;
     const CellGrid before = w.s.cells();
-    showWaitBox(w.con, c.path);
+    showWaitBox(w.con, c.path, w.pf.currentDirectory());
     std::string expectedDrive = c.drive;
     if (expectedDrive == "/W") {
       std::string cwd = w.pf.currentDirectory().substr(0, 2);
