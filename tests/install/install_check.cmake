@@ -1,8 +1,8 @@
 # Installs a build into a temporary DESTDIR, once under the configured prefix
 # and once under a prefix given at install time, and checks that the program,
-# its manual page, the licence and the example data files arrive where a user
-# looks for them, that --help names the examples' place and that the program
-# runs on them.
+# its manual pages (the English one and, under fi/, the Finnish one), the
+# licence and the example data files arrive where a user looks for them, that
+# --help names the examples' place and that the program runs on them.
 # cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DPREFIX=... -DBINDIR=... -DMANDIR=... -DDOCDIR=... -P install_check.cmake
 
 set(root "${BUILD_DIR}/install-check")
@@ -16,9 +16,19 @@ function(install_into destdir)
   endif()
 endfunction()
 
+# The installed file `installed` is the source tree's `source`.
+function(expect_copy installed source)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${installed}" "${SOURCE_DIR}/${source}"
+                  RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "missing or not ${source}: ${installed}")
+  endif()
+endfunction()
+
 function(expect_installed prefix)
   set(program "${prefix}/${BINDIR}/kuplo")
   set(manual "${prefix}/${MANDIR}/man1/kuplo.1")
+  set(finnishManual "${prefix}/${MANDIR}/fi/man1/kuplo.1")
   if(NOT EXISTS "${program}" OR IS_DIRECTORY "${program}")
     message(FATAL_ERROR "missing: ${program}")
   endif()
@@ -26,11 +36,8 @@ function(expect_installed prefix)
   if(notExecutable)
     message(FATAL_ERROR "not executable: ${program}")
   endif()
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${manual}" "${SOURCE_DIR}/doc/kuplo.1"
-                  RESULT_VARIABLE differs)
-  if(differs)
-    message(FATAL_ERROR "missing or not doc/kuplo.1: ${manual}")
-  endif()
+  expect_copy("${manual}" doc/kuplo.1)
+  expect_copy("${finnishManual}" doc/fi/kuplo.1)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${prefix}/${DOCDIR}/LICENSE" "${SOURCE_DIR}/LICENSE"
                   RESULT_VARIABLE differs)
   if(differs)
@@ -44,7 +51,7 @@ function(expect_installed prefix)
       message(FATAL_ERROR "missing or not examples/${name}: ${examples}/${name}")
     endif()
   endforeach()
-  message(STATUS "installed: ${program}, ${manual}, ${examples}")
+  message(STATUS "installed: ${program}, ${manual}, ${finnishManual}, ${examples}")
 endfunction()
 
 # The examples copied as README tells, the installed program prices every
