@@ -1,9 +1,16 @@
-// One whole run on a real terminal: the unknown-number dialog over the title
-// screen with a new box, the summary, every report, the menu bar's items, the
-// print menu, the graph file's dialog and F10, screen by screen.
+// One whole run in each face on a real terminal: the unknown-number dialog
+// over the title screen with a new box, the summary, every report, the menu
+// bar's items, the print menu, the graph file's dialog and F10, screen by
+// screen. The English face has expected screens of its own; the Finnish one
+// is the fixture's, as it was before there was another face.
+#include <locale.h>
+#include <signal.h>
+
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "e2e/expected_screen.h"
@@ -22,6 +29,7 @@ struct Face {
   std::string expected;  // the folder of its expected screens and graph file
 };
 
+const Face kEnglish = {"LANG=en_GB.UTF-8", kFixture + "/expected/en/"};
 const Face kFinnish = {"LANG=fi_FI.UTF-8", kFixture + "/expected/"};
 
 // The fixture without its last box: the box's first call opens the dialog,
@@ -39,7 +47,17 @@ SessionOptions withoutTheLastBox(const Face& face) {
   return o;
 }
 
+// Without the locale itself the run would fall back to the C locale and draw
+// ASCII shapes: a missing locale is said as such.
+void expectLocale(const Face& face) {
+  const std::string name = std::string(face.lang).substr(std::string_view("LANG=").size());
+  const locale_t locale = ::newlocale(LC_ALL_MASK, name.c_str(), locale_t{});
+  EXPECT_NE(locale, locale_t{}) << "the locale " << name << " is missing: scripts/deps.sh makes it";
+  if (locale != locale_t{}) ::freelocale(locale);
+}
+
 void walk(const Face& face) {
+  expectLocale(face);
   const auto screen = [&](const std::string& name) { return loadExpectedScreen(face.expected + name); };
   Session session(withoutTheLastBox(face));
   expectSteps(session, {{"", screen("walk-dialog"), "the unknown-number dialog over the title screen"},
@@ -78,7 +96,41 @@ void walk(const Face& face) {
   EXPECT_EQ(session.printJobs().size(), 1u);
 }
 
+TEST(Faces, WholeRunInEnglish) { walk(kEnglish); }
+
 TEST(Faces, WholeRunInFinnishIsAsItWas) { walk(kFinnish); }
+
+// The printing picture stands while lp has the job (an lp that never ends
+// here), with its words in English inside the picture's frame.
+TEST(Faces, PrintingPictureInEnglish) {
+  SessionOptions o;
+  o.files = filesOf(kFixture);
+  o.printer = Printer::Hanging;
+  o.environment = {kEnglish.lang};
+  Session session(o);
+  ASSERT_TRUE(session.waitForText(25, "CHOOSE AN ACTION:"));
+  session.sendKeys("TK");
+  ExpectedScreen picture = test::parseScreen(R"(
+╔══════════════════════════════════════╗|
+║    ┌───────┐     ┌──────────────────┐║|
+║    │:≡≡≡≡≡:│     │                  │║|
+║ ┌─▄▄▄▄▄▄▄▄▄▄▄─┐▄ │ Wait             │║|
+║ ├───────────∙─┤  │   a moment,      │║|
+║ └─▬─────────▬─┘  │     printing     │║|
+║                  └──────────────────┘║|
+╚══════════════════════════════════════╝|
+)",
+                                             {{0, 0x20}});
+  picture.top = 10;
+  picture.left = 21;
+  expectRows(session, picture, "the printing picture");
+  std::optional<pid_t> lp;
+  ASSERT_TRUE(
+      session.waitFor([&](const ScreenShot&) { return (lp = session.hangingPrinter()).has_value(); }, "lp started"));
+  session.sendKeys("\x1b[21~");
+  EXPECT_EQ(session.waitForExit(), 0);
+  ::kill(*lp, SIGKILL);
+}
 
 }  // namespace
 }  // namespace kuplo::e2e
