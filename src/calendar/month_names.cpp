@@ -29,25 +29,15 @@ constexpr std::array<MonthNames, 12> kMonths = {{
     {N_("Joulukuu : "), NL_("joulukuu"), NL_("Joulu")},
 }};
 
-const MonthNames* namesOf(int month) {
-  return month >= 1 && month <= 12 ? &kMonths[static_cast<std::size_t>(month - 1)] : nullptr;
+std::string nameOf(int month, MarkedText MonthNames::*form) {
+  if (month < 1 || month > 12) return {};
+  return tr(kMonths[static_cast<std::size_t>(month - 1)].*form);
 }
 
 }  // namespace
 
-std::string monthName(int month) {
-  const MonthNames* names = namesOf(month);
-  return names ? tr(names->row) : std::string();
-}
-
-std::string monthNameInText(int month) {
-  const MonthNames* names = namesOf(month);
-  return names ? tr(names->inText) : std::string();
-}
-
-std::string shortMonthName(int month) {
-  const MonthNames* names = namesOf(month);
-  return names ? tr(names->shortName) : std::string();
-}
+std::string monthName(int month) { return nameOf(month, &MonthNames::row); }
+std::string monthNameInText(int month) { return nameOf(month, &MonthNames::inText); }
+std::string shortMonthName(int month) { return nameOf(month, &MonthNames::shortName); }
 
 }  // namespace kuplo

@@ -12,7 +12,7 @@ namespace kuplo {
 namespace {
 
 // The bar after its prompt, from column 21 to 79, with the current item.
-const std::array<MarkedText, 6> kArrangements = {{
+constexpr std::array<MarkedText, 6> kArrangements = {{
     // TRANSLATORS: the menu bar from column 21 to 79; the braces mark the item
     // shown highlighted and are not shown. Keep each item's key (B, K, P, G,
     // T, Q) in view.
