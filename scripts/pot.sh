@@ -13,7 +13,7 @@ collect() {
   find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort |
     xgettext --from-code=UTF-8 --language=C++ --add-location=file --sort-by-file \
       --package-name=kuplo --msgid-bugs-address=kuplo@example.fi --copyright-holder="the KUPLO developers" \
-      --keyword= --keyword="_:1,$comment" --keyword=L_ --keyword="N_:1,$comment" --keyword=NL_ \
+      --add-comments=TRANSLATORS: --keyword= --keyword="_:1,$comment" --keyword=L_ --keyword="N_:1,$comment" --keyword=NL_ \
       --files-from=- --output=- |
     sed -e '1s/.*/# The texts of KUPLO, collected from its sources: copy to xx.po and translate./' \
       -e '2s/YEAR/2026/' -e '4d'

@@ -7,10 +7,10 @@
 
 #include "batch/svg_writer.h"
 #include "calendar/gregorian.h"
+#include "calendar/month_names.h"
 #include "frame/current_date.h"
 #include "frame/numbers.h"
 #include "frame/state.h"
-#include "platform/ascii_text.h"
 #include "platform/cp437_literal.h"
 #include "reports/graph.h"
 #include "reports/month_report.h"
@@ -107,7 +107,7 @@ std::string graphSvg(State& st) {
       "<defs><pattern id=\"arvio\" width=\"4\" height=\"4\" patternUnits=\"userSpaceOnUse\">"
       "<rect width=\"4\" height=\"4\" fill=\"#AA5500\"/><rect width=\"1\" height=\"1\" fill=\"#FFFFFF\"/>"
       "<rect x=\"2\" y=\"2\" width=\"1\" height=\"1\" fill=\"#FFFFFF\"/></pattern></defs>");
-  svg.text(20, 30, 16, "start", kGraphTitle);
+  svg.text(20, 30, 16, "start", graphTitle());
   svg.text(kSvgWidth / 2.0, 54, 14, "middle", periodName(st.periodFirstMonth) + " " + std::to_string(periodYear(st)));
   const int colour = averageColour(st);
   if (g.max > 0) {
@@ -129,12 +129,6 @@ namespace {
 
 constexpr double kPlotLeft = 80, kPlotRight = 700, kPlotTop = 80, kPlotBottom = 340;
 
-// "Tammi" ... "Joulu": the month's name without "kuu".
-std::string monthTitle(int month) {
-  std::string name = withoutOuterBlanks(std::string(monthName(month)).substr(0, 9));
-  return name.ends_with("kuu") ? name.substr(0, name.size() - 3) : name;
-}
-
 struct YearMonth {
   int year = 0;
   int month = 0;
@@ -151,7 +145,7 @@ std::optional<YearMonth> yearMonthOf(const std::string& line) {
 
 // "tammikuu 1993"
 std::string monthAndYear(YearMonth m, bool withYear) {
-  const std::string name = lowerAscii(withoutOuterBlanks(std::string(monthName(m.month)).substr(0, 9)));
+  const std::string name = monthNameInText(m.month);
   return withYear ? name + " " + std::to_string(m.year) : name;
 }
 
@@ -199,7 +193,7 @@ std::string monthSvg(State& st) {
       svg.text(centre, y - 5, 10, "middle", wholeAmount(row->cost));
       ++row;
     }
-    svg.text(centre, kPlotBottom + 16, 10, "middle", monthTitle(m));
+    svg.text(centre, kPlotBottom + 16, 10, "middle", shortMonthName(m));
   }
   svg.line(kPlotLeft, kPlotTop - 10, kPlotLeft, kPlotBottom, 15);
   svg.line(kPlotLeft, kPlotBottom, kPlotRight, kPlotBottom, 15);

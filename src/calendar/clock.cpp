@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "frame/numbers.h"
+#include "platform/translation.h"
 
 namespace kuplo {
 namespace {
@@ -37,7 +38,7 @@ std::string durationText(std::int64_t seconds, std::size_t hoursWidth) {
   const std::int64_t r = seconds - 3600 * h;
   const std::int64_t m = floorDiv(r, 60);
   const std::int64_t s = r - 60 * m;
-  return rightAligned(h, hoursWidth) + " h  " + rightAligned(m, 2) + " min  " + rightAligned(s, 2) + " sek";
+  return fill(_("%s h  %s min  %s sek"), {rightAligned(h, hoursWidth), rightAligned(m, 2), rightAligned(s, 2)});
 }
 
 std::size_t durationHoursWidth(std::int64_t seconds) {

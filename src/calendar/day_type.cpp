@@ -6,7 +6,7 @@
 #include "calendar/gregorian.h"
 #include "frame/current_date.h"
 #include "frame/numbers.h"
-#include "platform/cp437_literal.h"
+#include "platform/translation.h"
 
 namespace kuplo {
 namespace {
@@ -19,6 +19,12 @@ int weekdayOfDate(std::string_view key) {
   const int month = field(3);
   return weekdayOf(year, month >= 1 && month <= 12 ? month : 1, field(6)) + 1;
 }
+
+// The printed reports' heading by DayType, with today's date for the "%s".
+constexpr std::array<MarkedText, 8> kHeadings = {
+    N_("Maanantai,   %s"), N_("Tiistai,   %s"),  N_("Keskiviikko,   %s"), N_("Torstai,   %s"),
+    N_("Perjantai,   %s"), N_("Lauantai,   %s"), N_("Sunnuntai,   %s"),   N_("Arkipyhä,   %s"),
+};
 
 }  // namespace
 
@@ -37,12 +43,11 @@ int dayTypeAfresh(const HolidayTable& holidays, DayTypeMemory& memory, std::stri
   return result;
 }
 
-std::string weekdayName(int type) {
-  static const std::array<const char*, 8> kNames = {"Maanantai", "Tiistai",  "Keskiviikko", "Torstai",
-                                                    "Perjantai", "Lauantai", "Sunnuntai",   "Arkipyhä"_cp437};
-  return type >= 1 && type <= 8 ? kNames[type - 1] : "";
+std::string weekdayHeading(State& st) {
+  const int type = dayType(st, st.today);
+  const std::string date = currentDate(st.platform);
+  if (type < 1 || type > 8) return ",   " + date;
+  return fill(tr(kHeadings[static_cast<std::size_t>(type - 1)]), {date});
 }
-
-std::string weekdayHeading(State& st) { return weekdayName(dayType(st, st.today)) + ",   " + currentDate(st.platform); }
 
 }  // namespace kuplo

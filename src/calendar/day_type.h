@@ -22,9 +22,8 @@ inline int dayType(const HolidayTable& holidays, DayTypeMemory& memory, std::str
   if (const int known = memory.recall(text)) return known;
   return dayTypeAfresh(holidays, memory, text);
 }
-// "Maanantai" ... "Sunnuntai", "Arkipyhä" (CP437); empty outside 1..8.
-std::string weekdayName(int dayType);
-// The weekday name of today, ",   " and the date read afresh.
+// The name of today's DayType, ",   " and the date read afresh:
+// "Perjantai,   94-01-14" (CP437), in the user's language.
 std::string weekdayHeading(State& st);
 
 }  // namespace kuplo

@@ -5,6 +5,7 @@
 
 #include "dialogs/unknown_number.h"
 #include "frame/numbers.h"
+#include "platform/translation.h"
 
 namespace kuplo {
 
@@ -14,9 +15,12 @@ void ScreenEvents::reading(std::string_view what) {
   showScreen(con_);
 }
 
+// The cost follows from column 43, after the words' seventeen cells.
 void ScreenEvents::readingLog() {
   con_.screen.setColour(15);
-  reading("   Luen logia.               ");
+  std::string words = _("   Luen logia.   ");
+  words.resize(17, ' ');
+  reading(words + std::string(12, ' '));
 }
 
 // After the words on row 22; the line break leaves the cursor on row 23.

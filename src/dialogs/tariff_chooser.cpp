@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/cp437_literal.h"
+#include "platform/translation.h"
 #include "screen/list_cursor.h"
 #include "screen/pictures.h"
 
@@ -12,7 +12,7 @@ namespace kuplo {
 namespace {
 
 constexpr int kRows = 6;
-const std::string kNewTariff = "Uusi tariffi" + std::string(22, ' ');
+constexpr std::size_t kEntryLength = 34;
 const std::string kBlankName(40, ' ');
 
 bool isEmptyEntry(const std::string& entry) { return entry.find_first_not_of(' ') == std::string::npos; }
@@ -31,7 +31,9 @@ void buildList(ScratchLines& list, const Tables& tables) {
   }
   // Blank entries after the last group keep every shown row drawn and stop Down there.
   for (int k = n + 1; k <= n + 10; ++k) list[k] = kBlankName;
-  list[0] = kNewTariff;
+  // TRANSLATORS: the first entry of the list of tariff groups (34 characters).
+  list[0] = _("Uusi tariffi                      ");
+  list[0].resize(kEntryLength, ' ');  // over whatever the row showed before
 }
 
 // Entry index chosen with Enter.
@@ -49,11 +51,13 @@ int runList(Console& con, const ScratchLines& list) {
 TariffRows chooseTariff(State& st, Console& con) {
   for (;;) {
     con.screen.drawSingleFrame(15, 6, 22, 74, 15, 11);
-    con.screen.printCentred(15, "Valitse tariffi");
+    // TRANSLATORS: the chooser's title, centred on its frame's top line, which
+    // the lines around the Finnish words stand for.
+    con.screen.printCentred(15, _("────Valitse tariffi────"));
     buildList(st.scratch, st);
     const int chosen = isEmptyEntry(st.scratch[1]) ? 0 : runList(con, st.scratch);
     if (chosen == 0) {
-      showRefusal(con, "Valitan, tämä ominaisuus ei vielä toimi."_cp437);
+      showRefusal(con, _("Valitan, tämä ominaisuus ei vielä toimi."));
       continue;
     }
     TariffRows rows;

@@ -10,7 +10,7 @@
 #include "files/box_file.h"
 #include "files/file_access.h"
 #include "platform/ascii_text.h"
-#include "platform/cp437_literal.h"
+#include "platform/translation.h"
 #include "screen/list_cursor.h"
 #include "screen/pictures.h"
 #include "screen/window_stack.h"
@@ -50,7 +50,7 @@ void drawList(Screen& s, const Tables& tables, const ListCursor& at, const std::
     s.printAt(row, 7, std::string(box.boxName.raw()) + std::string(68 - 26, ' '));
     if (box.numbers.first() != '\0' && box.numbers.trimmed().size() + number.size() > 110) {
       s.setColour(15);
-      s.printAt(row, 35, "Täysi!"_cp437);
+      s.printAt(row, 35, _("Täysi!"));
     }
   }
   if (at.selected() > 0) {
@@ -85,7 +85,7 @@ bool storableNumber(const std::string& number) { return !withoutLeadingBlanks(nu
 
 // The table has no room for another box: the user learns why and picks one of the list.
 void refuseNewBox(const State& st, Console& con) {
-  showRefusal(con, "Boxitaulukko täynnä ("_cp437 + std::to_string(st.maxBoxes) + " boxia): valitse boxi listasta.");
+  showRefusal(con, fill(_("Boxitaulukko täynnä (%s boxia): valitse boxi listasta."), {std::to_string(st.maxBoxes)}));
 }
 
 // A name the box file can hold; the form is drawn afresh after a beep until one is given.
@@ -95,7 +95,7 @@ std::string askName(Console& con, const std::string& connectLine) {
   for (;;) {
     s.drawSingleFrame(11, 21, 13, 60, 15, 3);
     s.moveCursor(12, 23);
-    s.writeText("Nimi: ");
+    s.writeText(_("Nimi: "));
     s.setColour(9);
     s.writeText(suggestion);
     s.lineBreak();
@@ -129,11 +129,11 @@ int chooseBoxForNumber(State& st, Console& con, const std::string& connectLine, 
   Screen& s = con.screen;
   saveWindow(con, 7, 5, 23, 75);
   s.drawDoubleFrame(7, 5, 23, 75, 15, 10);
-  s.printAt(7, 7, "Tunnistamaton puh.nro, valitse boxi");
+  s.printAt(7, 7, _("Tunnistamaton puh.nro, valitse boxi"));
   s.printAt(9, 7, shownLine(connectLine));
   s.printAt(10, 7, shownLine(numberLine));
   s.printAt(11, 7, std::string(67, '-'));
-  st.boxes[0].boxName.set("Uusi boxi");
+  st.boxes[0].boxName.set(_("Uusi boxi"));
   const std::string number(numberText(numberLine));
 
   int result = 0;

@@ -1,6 +1,7 @@
 // The box report screen.
 #include "reports/box_report.h"
 
+#include "platform/translation.h"
 #include "reports/report_fields.h"
 #include "reports/report_rows.h"
 #include "screen/screen_state.h"
@@ -22,7 +23,7 @@ void writeBoxLine(Screen& s, const ReportRow& box) {
 void showBoxReport(ScreenState& st) {
   Screen& s = st.screen;
   st.shownReport = Report::Box;
-  openReportArea(s, "Boxi - raportti:");
+  openReportArea(s, _("Boxi - raportti:"));
   if (st.boxListOffset < 1) st.boxListOffset = 1;
   for (const ReportRow& box : boxRows(st, boxListWindow(st.boxListOffset))) writeBoxLine(s, box);
 }

@@ -6,7 +6,7 @@
 
 #include "calendar/day_type.h"
 #include "frame/numbers.h"
-#include "platform/cp437_literal.h"
+#include "platform/translation.h"
 #include "reports/report_fields.h"
 #include "reports/report_rows.h"
 #include "reports/summary_screen.h"
@@ -15,12 +15,18 @@
 namespace kuplo {
 namespace {
 
-// "On Monday" ... in the essive case, by DayType; empty outside 1..8.
-std::string weekdayWord(int type) {
-  static const std::array<const char*, 9> kWords = {
-      "",           "maanantaina", "tiistaina",       "keskiviikkona", "torstaina", "perjantaina",
-      "lauantaina", "sunnuntaina", "arkipyhänä"_cp437};
-  return type >= 1 && type <= 8 ? kWords[type] : "";
+// The report's heading by DayType, with today's date for the "%s"; the first
+// is for a day of no type.
+constexpr std::array<MarkedText, 9> kHeadings = {
+    N_("Tänään  %s:"),           N_("Tänään maanantaina %s:"),
+    N_("Tänään tiistaina %s:"),  N_("Tänään keskiviikkona %s:"),
+    N_("Tänään torstaina %s:"),  N_("Tänään perjantaina %s:"),
+    N_("Tänään lauantaina %s:"), N_("Tänään sunnuntaina %s:"),
+    N_("Tänään arkipyhänä %s:"),
+};
+
+std::string heading(int type, const std::string& today) {
+  return fill(tr(kHeadings[type >= 1 && type <= 8 ? static_cast<std::size_t>(type) : 0]), {today});
 }
 
 // Rows 9-22 hold twelve box lines and the two totals.
@@ -39,7 +45,7 @@ void writeBoxLines(Screen& s, const Tables& tables) {
     seconds = saturatingAdd(seconds, called[k].seconds);
     cost = saturatingAdd(cost, called[k].cost);
   }
-  const std::string rest = "... ja " + std::to_string(called.size() - shown) + " muuta boxia";
+  const std::string rest = fill(_("... ja %s muuta boxia"), {std::to_string(called.size() - shown)});
   writeValueLine(s, s.cursorRow(), rest, seconds, cost);
 }
 
@@ -49,20 +55,18 @@ void showDayReport(ScreenState& st) {
   Screen& s = st.screen;
   st.shownReport = Report::Day;
   s.drawSingleFrame(kReportTop, kReportLeft, kReportBottom, kReportRight, 15, 0);
-  s.printAt(7, kLabelColumn, "Tänään "_cp437);
-  s.writeText(weekdayWord(dayType(st, st.today)));
-  s.writeText(" " + st.today + ":");
+  s.printAt(7, kLabelColumn, heading(dayType(st, st.today), st.today));
   s.lineBreak();
   s.moveCursor(kFirstListRow, 1);
 
   writeBoxLines(s, st);
 
   s.setColour(14);
-  writeValueLine(s, s.cursorRow(), "Yhteensä:"_cp437, st.todayTotalSeconds, st.todayTotalCost);
+  writeValueLine(s, s.cursorRow(), _("Yhteensä:"), st.todayTotalSeconds, st.todayTotalCost);
   s.setColour(10);
   // A month is 30 days at today's rate; 64-bit, so a huge day shows as a
   // "%" overflow instead of wrapping.
-  writeValueLine(s, s.cursorRow(), "Kuukaudessa tulisi:", saturatingMultiply(30, st.todayTotalSeconds),
+  writeValueLine(s, s.cursorRow(), _("Kuukaudessa tulisi:"), saturatingMultiply(30, st.todayTotalSeconds),
                  saturatingMultiply(30, st.todayTotalCost));
 }
 

@@ -9,6 +9,7 @@
 
 #include "frame/numbers.h"
 #include "platform/cp437_literal.h"
+#include "platform/translation.h"
 #include "screen/screen_state.h"
 
 namespace kuplo {
@@ -87,16 +88,15 @@ int rowOf(const Graph& g, double value) {
 }  // namespace
 
 std::string periodName(int firstMonth) {
-  switch (firstMonth) {
-    case 1: return "tammikuu - helmikuu";
-    case 3: return "maaliskuu - huhtikuu";
-    case 5: return "toukokuu - kesäkuu"_cp437;
-    case 7: return "heinäkuu - elokuu"_cp437;
-    case 9: return "syyskuu - lokakuu";
-    case 11: return "marraskuu - joulukuu";
-    default: return "";
-  }
+  static constexpr std::array<MarkedText, 6> kPeriods = {
+      N_("tammikuu - helmikuu"), N_("maaliskuu - huhtikuu"), N_("toukokuu - kesäkuu"),
+      N_("heinäkuu - elokuu"),   N_("syyskuu - lokakuu"),    N_("marraskuu - joulukuu"),
+  };
+  if (firstMonth < 1 || firstMonth > 11 || firstMonth % 2 == 0) return "";
+  return tr(kPeriods[static_cast<std::size_t>(firstMonth / 2)]);
 }
+
+std::string graphTitle() { return _("Graafinen kuvaus kuluvan laskutuskauden ennusteista"); }
 
 namespace {
 
@@ -178,7 +178,7 @@ void drawGraph(ScreenState& st, GraphMode mode) {
   Screen& s = st.screen;
   s.drawSingleFrame(6, 6, 23, 74, 14, 0);
   s.setColour(15);
-  s.printAt(7, 8, kGraphTitle);
+  s.printAt(7, 8, graphTitle());
 
   const Graph g = graphValues(st);
   drawAxes(s);

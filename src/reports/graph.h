@@ -5,7 +5,6 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace kuplo {
@@ -15,8 +14,6 @@ struct ScreenState;
 struct State;
 
 constexpr int kGraphSlots = 62;  // day d of the first month is slot d, of the second 31 + d
-// The graph's title, on the screen and in the image.
-constexpr std::string_view kGraphTitle = "Graafinen kuvaus kuluvan laskutuskauden ennusteista";
 
 // What the graph shows, in marks.
 struct GraphValues {
@@ -53,5 +50,7 @@ std::optional<double> graphAverage(const GraphValues& g);
 int averageColour(const LogResults& log);
 // "tammikuu - helmikuu" ... for the period's first month (CP437).
 std::string periodName(int firstMonth);
+// The graph's title, on the screen and in the image.
+std::string graphTitle();
 
 }  // namespace kuplo

@@ -2,6 +2,7 @@
 #include "reports/graph_file.h"
 
 #include "platform/ascii_text.h"
+#include "platform/translation.h"
 #include "reports/graph.h"
 #include "screen/screen_state.h"
 
@@ -13,22 +14,26 @@ constexpr int kNameColumn = 26;  // after the "? " prompt at column 24
 // The echo stops at the frame's inner edge.
 constexpr int kLongestName = kRight - 1 - kNameColumn + 1;
 
+void drawDialog(Screen& s) {
+  s.drawSingleFrame(kTop, kLeft, kBottom, kRight, 15, 0);
+  s.printAt(14, 24, _("Tiedosto (Enter=peruuta) :"));
+}
+
 // The typed name, or empty when the user cancelled.
 std::string askName(Console& con) {
   Screen& s = con.screen;
-  s.drawSingleFrame(kTop, kLeft, kBottom, kRight, 15, 0);
-  s.printAt(14, 24, "Tiedosto (Enter=peruuta) :");
+  drawDialog(s);
   s.lineBreak();
   s.moveCursor(15, 24);
   s.writeText("? ");
   return withoutOuterBlanks(readTypedLine(con, kLongestName));
 }
 
-// K replaces the old file, E asks for another name; other keys are ignored.
+// K replaces the old file, E asks for another name, in either face; other keys are ignored.
 bool mayReplace(Console& con) {
   Screen& s = con.screen;
-  s.printAt(17, 24, "Tiedosto on jo olemassa!");
-  s.printAt(18, 24, "Tuhoanko vanhan (k/e) ?");
+  s.printAt(17, 24, _("Tiedosto on jo olemassa!"));
+  s.printAt(18, 24, _("Tuhoanko vanhan (k/e) ?"));
   for (;;) {
     const Key key = waitKey(con);
     const Key upper = upperAscii(key);
@@ -40,8 +45,7 @@ bool mayReplace(Console& con) {
 // The dialog as the name was typed, the message below it, until a key.
 void tellInDialog(Console& con, const std::string& name, const std::string& message) {
   Screen& s = con.screen;
-  s.drawSingleFrame(kTop, kLeft, kBottom, kRight, 15, 0);
-  s.printAt(14, 24, "Tiedosto (Enter=peruuta) :");
+  drawDialog(s);
   s.printAt(15, 24, "? " + name);
   s.printAt(17, 24, message);
   waitKey(con);
@@ -59,12 +63,12 @@ void writeGraphFile(ScreenState& st) {
   Screen& s = st.screen;
   auto file = st.platform.createReplacing(name);
   if (!file) {
-    tellInDialog(st.console, name, "Tiedostoa ei voi luoda!");
+    tellInDialog(st.console, name, _("Tiedostoa ei voi luoda!"));
   } else {
     drawGraph(st, GraphMode::Output);
     for (int row = 6; row <= 23; ++row) file->write(s.rowText(row, 6, 74) + "\r\n");
     // An old file stays whole unless the new one is complete.
-    if (!file->commit()) tellInDialog(st.console, name, "Tiedostoon ei voi kirjoittaa!");
+    if (!file->commit()) tellInDialog(st.console, name, _("Tiedostoon ei voi kirjoittaa!"));
   }
   s.setColour(15, 0);
 }

@@ -5,25 +5,23 @@
 #include "reports/main_menu.h"
 
 #include "frame/state.h"
-#include "platform/cp437_literal.h"
+#include "platform/translation.h"
 #include "screen/screen.h"
 
 namespace kuplo {
 namespace {
 
-struct BarArrangement {
-  const char* before;
-  const char* item;
-  const char* after;
-};
-
-const std::array<BarArrangement, 6> kArrangements = {{
-    {"", " Boxi-raportti ", "  Kk,  Pvm,  Graf,  Tulostus,  Lopetus "},
-    {" Box, ", " Kuukausiraportti", "  Pvm,  Graf,  Tulostus,  Lopetus "},
-    {" Box,  Kk, ", " Päivä-raportti "_cp437, "  Graf,  Tulostus,  Lopetus "},
-    {" Box,  Kk,  Pvm,  ", " Grafiikka ", "  Tulostus,  Lopetus "},
-    {" Box,  Kk,  Pvm,  Graf, ", " Tulostus ", " Lopetus "},
-    {" Box,  Kk,  Pvm,  Graf,  Tulostus, ", " Lopetus ", ""},
+// The bar after its prompt, from column 21 to 79, with the current item.
+constexpr std::array<MarkedText, 6> kArrangements = {{
+    // TRANSLATORS: the menu bar from column 21 to 79; the braces mark the item
+    // shown highlighted and are not shown. Keep each item's key (B, K, P, G,
+    // T, Q) in view.
+    N_("{ Boxi-raportti }  Kk,  Pvm,  Graf,  Tulostus,  Lopetus      "),
+    N_(" Box, { Kuukausiraportti}  Pvm,  Graf,  Tulostus,  Lopetus   "),
+    N_(" Box,  Kk, { Päivä-raportti }  Graf,  Tulostus,  Lopetus     "),
+    N_(" Box,  Kk,  Pvm,  { Grafiikka }  Tulostus,  Lopetus          "),
+    N_(" Box,  Kk,  Pvm,  Graf, { Tulostus } Lopetus                 "),
+    N_(" Box,  Kk,  Pvm,  Graf,  Tulostus, { Lopetus }               "),
 }};
 
 }  // namespace
@@ -31,14 +29,20 @@ const std::array<BarArrangement, 6> kArrangements = {{
 void drawMenuBar(Screen& s, int item) {
   s.setColour(15, 10);
   s.printAt(25, 2, std::string(78, ' '));
-  s.printAt(25, 2, " VALITSE TOIMINTO: ");
+  s.printAt(25, 2, _(" VALITSE TOIMINTO: "));
   if (item >= 1 && item <= 6) {
-    const BarArrangement& bar = kArrangements[item - 1];
-    s.writeText(bar.before);
-    s.setColour(0, 15);
-    s.writeText(bar.item);
-    s.setColour(15, 10);
-    s.writeText(bar.after);
+    const std::string bar = tr(kArrangements[static_cast<std::size_t>(item - 1)]);
+    const std::size_t open = bar.find('{');
+    const std::size_t close = bar.find('}', open);
+    if (open == std::string::npos || close == std::string::npos) {
+      s.writeText(bar);
+    } else {
+      s.writeText(bar.substr(0, open));
+      s.setColour(0, 15);
+      s.writeText(bar.substr(open + 1, close - open - 1));
+      s.setColour(15, 10);
+      s.writeText(bar.substr(close + 1));
+    }
   }
   s.setColour(0, 15);
 }

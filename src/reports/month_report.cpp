@@ -2,6 +2,7 @@
 #include "reports/month_report.h"
 
 #include "frame/numbers.h"
+#include "platform/translation.h"
 #include "reports/report_fields.h"
 #include "reports/report_rows.h"
 #include "screen/screen_state.h"
@@ -33,18 +34,18 @@ std::int64_t monthForecast(const State& st) {
 void showMonthReport(ScreenState& st) {
   Screen& s = st.screen;
   st.shownReport = Report::Month;
-  openReportArea(s, "Kuukausiraportti ");
+  openReportArea(s, _("Kuukausiraportti "));
   for (const ReportRow& month : monthRows(st.months)) writeMonthLine(s, month);
 
   s.setColour(14);
   const int row = s.cursorRow();
-  s.printAt(row, kLabelColumn, "Ennuste kuluvalle kuukaudelle: ");
+  s.printAt(row, kLabelColumn, _("Ennuste kuluvalle kuukaudelle: "));
   s.moveCursor(row, kAmountColumn);
   s.writeText(amountField(monthForecast(st)));
   s.lineBreak();
   s.setColour(13);
   const int next = s.cursorRow();
-  s.printAt(next, kLabelColumn, "Ennuste kuluvalle laskutuskaudelle: ");
+  s.printAt(next, kLabelColumn, _("Ennuste kuluvalle laskutuskaudelle: "));
   s.moveCursor(next, kAmountColumn);
   s.writeText(amountField(st.periodForecast));
 }

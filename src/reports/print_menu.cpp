@@ -4,7 +4,7 @@
 #include <array>
 
 #include "platform/ascii_text.h"
-#include "platform/cp437_literal.h"
+#include "platform/translation.h"
 #include "reports/graph.h"
 #include "reports/graph_file.h"
 #include "reports/main_menu.h"
@@ -22,25 +22,27 @@ enum class PrintChoice { Box, Month, Day, All, Graph, GraphFile, Cancel };
 
 struct MenuLine {
   int row;
-  const char* text;
-  const char* label;  // written again, highlighted
+  MarkedText text;
+  const char* label;  // written again, highlighted: the key, the same in every language
   Key key;
   PrintChoice choice;
 };
 
 const std::array<MenuLine, 7> kLines = {{
-    {12, " B   =  Boxi   -raportin tulostus", " B ", "B", PrintChoice::Box},
-    {13, " K   =  Kuukausiraportin tulostus", " K ", "K", PrintChoice::Month},
-    {14, " P   =  Päivä  -raportin tulostus"_cp437, " P ", "P", PrintChoice::Day},
-    {15, " All =  B,K,P  -raporttien tulostus", " All", "A", PrintChoice::All},
-    {16, " G   =  Grafiikka-tulostus", " G ", "G", PrintChoice::Graph},
-    {17, " T   =  Grafiikan tulostus tiedostoon", " T ", "T", PrintChoice::GraphFile},
-    {19, " Esc =  unohda koko juttu", " Esc ", keys::Esc, PrintChoice::Cancel},
+    // TRANSLATORS: a line of the print menu; it begins with its key as the
+    // highlight shows it: keep those columns as they are.
+    {12, N_(" B   =  Boxi   -raportin tulostus"), " B ", "B", PrintChoice::Box},
+    {13, N_(" K   =  Kuukausiraportin tulostus"), " K ", "K", PrintChoice::Month},
+    {14, N_(" P   =  Päivä  -raportin tulostus"), " P ", "P", PrintChoice::Day},
+    {15, N_(" All =  B,K,P  -raporttien tulostus"), " All", "A", PrintChoice::All},
+    {16, N_(" G   =  Grafiikka-tulostus"), " G ", "G", PrintChoice::Graph},
+    {17, N_(" T   =  Grafiikan tulostus tiedostoon"), " T ", "T", PrintChoice::GraphFile},
+    {19, N_(" Esc =  unohda koko juttu"), " Esc ", keys::Esc, PrintChoice::Cancel},
 }};
 
 void drawLines(Screen& s, int item) {
   s.setColour(0, 10);
-  for (const MenuLine& line : kLines) s.printAt(line.row, 21, line.text);
+  for (const MenuLine& line : kLines) s.printAt(line.row, 21, tr(line.text));
   s.setColour(0, 15);
   if (item >= 1 && item <= 7) s.printAt(kLines[item - 1].row, 21, kLines[item - 1].label);
 }

@@ -3,6 +3,7 @@
 
 #include "calendar/clock.h"
 #include "frame/numbers.h"
+#include "platform/translation.h"
 
 namespace kuplo {
 
@@ -21,7 +22,7 @@ int costColour(std::int64_t cost, std::int64_t step) {
   return 10;
 }
 
-std::string countField(std::int64_t count) { return patternFieldScaled(count, 0, 4, 0) + " kpl"; }
+std::string countField(std::int64_t count) { return fill(_("%s kpl"), {patternFieldScaled(count, 0, 4, 0)}); }
 
 namespace {
 

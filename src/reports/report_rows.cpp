@@ -2,11 +2,9 @@
 #include "reports/report_rows.h"
 
 #include <algorithm>
-#include <array>
 
 #include "frame/numbers.h"
 #include "frame/state.h"
-#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -17,17 +15,10 @@ constexpr int kLastWindowBoxes = 11;
 int lastBoxInUse(const Tables& tables) { return std::clamp(tables.boxCount, 0, kMaxBoxes); }
 
 ReportRow logRow(int b, const BoxRecord& box) {
-  return {b, box.boxName.raw(), box.callCount, box.totalSeconds, box.totalCost};
+  return {b, std::string(box.boxName.raw()), box.callCount, box.totalSeconds, box.totalCost};
 }
 
 }  // namespace
-
-std::string_view monthName(int month) {
-  static constexpr std::array<std::string_view, 12> kNames = {
-      "Tammikuu : ",       "Helmikuu : ", "Maaliskuu: ", "Huhtikuu : ", "Toukokuu : ", "Kesäkuu  : "_cp437,
-      "Heinäkuu : "_cp437, "Elokuu   : ", "Syyskuu  : ", "Lokakuu  : ", "Marraskuu: ", "Joulukuu : "};
-  return month >= 1 && month <= 12 ? kNames[static_cast<std::size_t>(month - 1)] : std::string_view{};
-}
 
 std::vector<ReportRow> everyBoxRow(const Tables& tables) {
   std::vector<ReportRow> rows;
@@ -47,7 +38,7 @@ std::vector<ReportRow> todayRows(const Tables& tables) {
   std::vector<ReportRow> rows;
   for (int b = 1; b <= lastBoxInUse(tables); ++b) {
     const BoxRecord& box = tables.boxes[b];
-    if (box.todaySeconds > 0) rows.push_back({b, box.boxName.raw(), 0, box.todaySeconds, box.todayCost});
+    if (box.todaySeconds > 0) rows.push_back({b, std::string(box.boxName.raw()), 0, box.todaySeconds, box.todayCost});
   }
   return rows;
 }

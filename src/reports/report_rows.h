@@ -4,9 +4,10 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+#include <string>
 #include <vector>
 
+#include "calendar/month_names.h"
 #include "frame/tables.h"
 
 namespace kuplo {
@@ -15,7 +16,7 @@ struct Tables;
 
 struct ReportRow {
   int number = 0;          // the box's or the month's
-  std::string_view label;  // the box's whole name field, or the month's name
+  std::string label;       // the box's whole name field, or the month's name
   std::int64_t count = 0;  // calls; 0 in today's rows, which count none
   std::int64_t seconds = 0;
   std::int64_t cost = 0;
@@ -26,9 +27,6 @@ struct BoxWindow {
   int first = 1;
   int last = kMaxBoxes;
 };
-
-// "Tammikuu : " ... "Joulukuu : ", eleven characters each; empty outside 1..12.
-std::string_view monthName(int month);
 
 // Every box in use, 1 to boxCount, with its totals of the log.
 std::vector<ReportRow> everyBoxRow(const Tables& tables);

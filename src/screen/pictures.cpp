@@ -1,6 +1,7 @@
 // The title screen with the KUPLO logo, the wait box and the printing box.
 #include "screen/pictures.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/ascii_text.h"
@@ -29,13 +30,14 @@ constexpr std::array<const char*, 8> kWaitBox = {
     "║       ╘─────┘  └────────────────────┘║"_cp437, "╚══════════════════════════════════════╝"_cp437,
 };
 
-// ▬ stands for the character 0x16.
+// ▬ stands for the character 0x16. The words go into the frame on the right.
 constexpr std::array<const char*, 8> kPrintingBox = {
     "╔══════════════════════════════════════╗"_cp437, "║    ┌───────┐     ┌──────────────────┐║"_cp437,
-    "║    │:≡≡≡≡≡:│     │                  │║"_cp437, "║ ┌─▄▄▄▄▄▄▄▄▄▄▄─┐▄ │ Odota            │║"_cp437,
-    "║ ├───────────∙─┤  │   hetki,         │║"_cp437, "║ └─▬─────────▬─┘  │     tulostan     │║"_cp437,
+    "║    │:≡≡≡≡≡:│     │                  │║"_cp437, "║ ┌─▄▄▄▄▄▄▄▄▄▄▄─┐▄ │                  │║"_cp437,
+    "║ ├───────────∙─┤  │                  │║"_cp437, "║ └─▬─────────▬─┘  │                  │║"_cp437,
     "║                  └──────────────────┘║"_cp437, "╚══════════════════════════════════════╝"_cp437,
 };
+constexpr int kPrintingWordsRow = 13, kPrintingWordsColumn = 42, kPrintingWordsWidth = 17;
 
 std::string trimmedVersion() {
   std::string v = kVersion;
@@ -83,6 +85,14 @@ void showPrintingBox(Console& con) {
   }
   s.setColour(0, 10);
   for (int i = 0; i < 8; ++i) s.printAt(10 + i, 21, kPrintingBox[i]);
+  // TRANSLATORS: three lines of at most 17 characters inside the printing picture.
+  const std::string words = _("Odota            \n  hetki,         \n    tulostan     ");
+  std::size_t at = 0;
+  for (int row = kPrintingWordsRow; row < kPrintingWordsRow + 3 && at <= words.size(); ++row) {
+    const std::size_t end = std::min(words.find('\n', at), words.size());
+    s.printAt(row, kPrintingWordsColumn, words.substr(at, std::min<std::size_t>(end - at, kPrintingWordsWidth)));
+    at = end + 1;
+  }
 }
 
 void showRefusal(Console& con, std::string_view why) {

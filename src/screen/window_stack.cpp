@@ -2,7 +2,7 @@
 // ends the program when the stack or its buffer runs out.
 #include "screen/window_stack.h"
 
-#include "platform/cp437_literal.h"
+#include "platform/translation.h"
 #include "screen/console.h"
 
 #ifndef KUPLO_CONTACT
@@ -16,15 +16,18 @@ static_assert(sizeof(KUPLO_CONTACT) - 1 <= 25, "the contact text must fit the er
 
 [[noreturn]] void internalError(Console& con, bool bufferFull) {
   Screen& s = con.screen;
-  const std::string contact = "yritä uudelleen  ja  ota yhteys: "_cp437 + std::string(KUPLO_CONTACT);
+  const std::string title = _("V I R H E T I L A");
+  const std::string what = _("Ohjelman sisäinen virhe, (kuvaruutumuistin ylivuoto)");
+  const std::string contact = fill(_("yritä uudelleen  ja  ota yhteys: %s"), {KUPLO_CONTACT});
   s.drawDoubleFrame(10, 10, 14, 70, 0, 7);
-  s.printAt(10, 12, "V I R H E T I L A");
-  s.printAt(12, 12, "Ohjelman sisäinen virhe, (kuvaruutumuistin ylivuoto)"_cp437);
+  s.printAt(10, 12, title);
+  s.printAt(12, 12, what);
   s.printAt(13, 12, contact);
-  std::string message = "V I R H E T I L A\nOhjelman sisäinen virhe, (kuvaruutumuistin ylivuoto)\n"_cp437 + contact;
+  std::string message = title + "\n" + what + "\n" + contact;
   if (bufferFull) {
-    s.printAt(14, 65, "(muisti ei riitä kattamaan koko aluetta)"_cp437);
-    message += "\n(muisti ei riitä kattamaan koko aluetta)"_cp437;
+    const std::string memory = _("(muisti ei riitä kattamaan koko aluetta)");
+    s.printAt(14, 65, memory);
+    message += "\n" + memory;
   }
   haltProgram(con, message);
 }

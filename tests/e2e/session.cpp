@@ -165,7 +165,13 @@ void Session::start(const SessionOptions& options) {
 
   std::vector<std::string> env = {
       "TERM=" + options.term,
+      // The run's face is chosen here and never by the machine's environment:
+      // LANG gives the Finnish one, and the variables that would outrank it
+      // are empty unless a test sets them.
       "LANG=C.UTF-8",
+      "LANGUAGE=",
+      "LC_ALL=",
+      "LC_MESSAGES=",
       "HOME=" + base_ + "/home",
       "PATH=" + binDir_ + (options.printer == Printer::Spooler ? ":/usr/bin:/bin" : ""),
       // No run reaches the machine's own print scheduler: the spooler cannot

@@ -80,6 +80,8 @@ struct SessionOptions {
   // closing sends no SIGHUP.
   bool controllingTerminal = true;
   // More "NAME=value" entries; one of a name set by default replaces it.
+  // "LANG=en_GB.UTF-8" chooses the English face (LANGUAGE, LC_ALL and
+  // LC_MESSAGES are otherwise empty).
   std::vector<std::string> environment;
   std::vector<std::string> preloads;  // more libraries preloaded into the program
 };

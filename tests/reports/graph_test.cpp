@@ -225,5 +225,25 @@ TEST(Graph, HistoryWithoutThisPeriodsForecasts) {
   }
 }
 
+// Each billing period's first month names its two months; no other month
+// begins a period.
+TEST(Graph, PeriodNames) {
+  const struct {
+    int firstMonth;
+    const char* name;
+  } cases[] = {{1, "tammikuu - helmikuu"},
+               {3, "maaliskuu - huhtikuu"},
+               {5, "toukokuu - kesäkuu"_cp437},
+               {7, "heinäkuu - elokuu"_cp437},
+               {9, "syyskuu - lokakuu"},
+               {11, "marraskuu - joulukuu"},
+               {0, ""},
+               {2, ""},
+               {12, ""},
+               {13, ""},
+               {-1, ""}};
+  for (const auto& c : cases) EXPECT_EQ(periodName(c.firstMonth), c.name) << c.firstMonth;
+}
+
 }  // namespace
 }  // namespace kuplo

@@ -99,6 +99,9 @@ TEST(BusyBoxes, PrintingBoxBlanksItsAreaFirst) {
   EXPECT_EQ(w.s.readCell(8, 19), (Cell{' ', 0x4E}));
   EXPECT_EQ(w.s.readCell(9, 63), (Cell{' ', 0x4E}));
   EXPECT_EQ(cp437ToUtf8(w.s.rowText(13, 21, 60)), "║ ┌─▄▄▄▄▄▄▄▄▄▄▄─┐▄ │ Odota            │║");
+  EXPECT_EQ(cp437ToUtf8(w.s.rowText(14, 21, 60)), "║ ├───────────∙─┤  │   hetki,         │║");
+  EXPECT_EQ(cp437ToUtf8(w.s.rowText(15, 38, 60)), "  │     tulostan     │║");
+  EXPECT_EQ(w.s.readCell(15, 58).attr, 0x20);
   EXPECT_EQ(w.s.readCell(15, 25).ch, 0x16);
   EXPECT_EQ(w.s.readCell(13, 21).attr, 0x20);
   EXPECT_EQ(w.s.colour(), (Colour{0, 10}));

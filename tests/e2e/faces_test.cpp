@@ -1,0 +1,136 @@
+// One whole run in each face on a real terminal: the unknown-number dialog
+// over the title screen with a new box, the summary, every report, the menu
+// bar's items, the print menu, the graph file's dialog and F10, screen by
+// screen. The English face has expected screens of its own; the Finnish one
+// is the fixture's, as it was before there was another face.
+#include <locale.h>
+#include <signal.h>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "e2e/expected_screen.h"
+#include "e2e/session.h"
+#include "platform/cp437_literal.h"
+
+namespace kuplo::e2e {
+namespace {
+
+const std::string kFixture = std::string(KUPLO_FIXTURES) + "/realistic-1";
+const std::string kSeparator = "-------------------------------------------\r\n";
+const std::string kLastBox = "Pöllö BBS\r\nPaikallispuhelu\r\n734 7280\r\n"_cp437;
+
+struct Face {
+  const char* lang;
+  std::string expected;  // the folder of its expected screens and graph file
+};
+
+const Face kEnglish = {"LANG=en_GB.UTF-8", kFixture + "/expected/en/"};
+const Face kFinnish = {"LANG=fi_FI.UTF-8", kFixture + "/expected/"};
+
+// The fixture without its last box: the box's first call opens the dialog,
+// and the box made there takes the same place in the table, so every report
+// is the fixture's own.
+SessionOptions withoutTheLastBox(const Face& face) {
+  SessionOptions o;
+  o.files = filesOf(kFixture);
+  for (auto& [name, bytes] : o.files) {
+    if (name != "kuplo.box") continue;
+    const std::size_t at = bytes.find(kLastBox);
+    if (at != std::string::npos) bytes.erase(at, kLastBox.size() + kSeparator.size());
+  }
+  o.environment = {face.lang};
+  return o;
+}
+
+// Without the locale itself the run would fall back to the C locale and draw
+// ASCII shapes: a missing locale is said as such.
+void expectLocale(const Face& face) {
+  const std::string name = std::string(face.lang).substr(std::string_view("LANG=").size());
+  const locale_t locale = ::newlocale(LC_ALL_MASK, name.c_str(), locale_t{});
+  EXPECT_NE(locale, locale_t{}) << "the locale " << name << " is missing: scripts/deps.sh makes it";
+  if (locale != locale_t{}) ::freelocale(locale);
+}
+
+void walk(const Face& face) {
+  expectLocale(face);
+  const auto screen = [&](const std::string& name) { return loadExpectedScreen(face.expected + name); };
+  Session session(withoutTheLastBox(face));
+  expectSteps(session, {{"", screen("walk-dialog"), "the unknown-number dialog over the title screen"},
+                        {"\r", screen("walk-name-form"), "the name form with its suggestion"},
+                        {"Pöllö BBS", screen("walk-typed-name"), "the typed name"},
+                        {"\r", screen("walk-chooser"), "the tariff chooser"},
+                        {"\r", screen("walk-refusal"), "the refused new tariff group"},
+                        {"x", screen("walk-chooser"), "the tariff chooser again"},
+                        {"\x1bOB\r", screen("screen-S"), "the summary screen"},
+                        {"K", screen("screen-K"), "the month report"},
+                        {"B", screen("screen-B"), "the box report"},
+                        {"\x1bOB", screen("screen-Bdown"), "the box report one box down"},
+                        {"G", screen("screen-G"), "the graph"},
+                        {"P", screen("walk-day"), "the day report"}});
+  // Right from the day report's item through every item of the bar.
+  const ExpectedScreen bars = screen("walk-bars");
+  for (int item : {4, 5, 6, 1, 2, 3}) {
+    ExpectedScreen expected = screen("walk-day");
+    expected.chars[24] = bars.chars.at(static_cast<std::size_t>(item - 1));
+    expected.attrs[24] = bars.attrs.at(static_cast<std::size_t>(item - 1));
+    session.sendKeys("\x1bOC");
+    expectRows(session, expected, "the menu bar with item " + std::to_string(item), {25});
+  }
+  expectSteps(session, {{"T", screen("walk-print-menu"), "the print menu"},
+                        {"K", screen("walk-day"), "the day report after printing"},
+                        {"TT", screen("walk-file-dialog"), "the graph file's dialog"},
+                        {"graph.txt\r", screen("walk-day"), "the day report after the graph file"},
+                        {"TTgraph.txt\r", screen("walk-file-exists"), "the question about the old file"},
+                        {"k", screen("walk-day"), "the day report after the file was replaced"}});
+  session.sendKeys("\x1b[21~");
+  EXPECT_EQ(session.waitForExit(), 0);
+  EXPECT_TRUE(session.readFile("graph.txt") == readWholeFile(face.expected + "graph.txt"))
+      << session.readFile("graph.txt");
+  EXPECT_TRUE(session.readFile("kuplo.box").ends_with(kSeparator + kLastBox + kSeparator))
+      << session.readFile("kuplo.box");
+  EXPECT_EQ(session.printJobs().size(), 1u);
+}
+
+TEST(Faces, WholeRunInEnglish) { walk(kEnglish); }
+
+TEST(Faces, WholeRunInFinnishIsAsItWas) { walk(kFinnish); }
+
+// The printing picture stands while lp has the job (an lp that never ends
+// here), with its words in English inside the picture's frame.
+TEST(Faces, PrintingPictureInEnglish) {
+  SessionOptions o;
+  o.files = filesOf(kFixture);
+  o.printer = Printer::Hanging;
+  o.environment = {kEnglish.lang};
+  Session session(o);
+  ASSERT_TRUE(session.waitForText(25, "CHOOSE AN ACTION:"));
+  session.sendKeys("TK");
+  ExpectedScreen picture = test::parseScreen(R"(
+╔══════════════════════════════════════╗|
+║    ┌───────┐     ┌──────────────────┐║|
+║    │:≡≡≡≡≡:│     │                  │║|
+║ ┌─▄▄▄▄▄▄▄▄▄▄▄─┐▄ │ Wait             │║|
+║ ├───────────∙─┤  │   a moment,      │║|
+║ └─▬─────────▬─┘  │     printing     │║|
+║                  └──────────────────┘║|
+╚══════════════════════════════════════╝|
+)",
+                                             {{0, 0x20}});
+  picture.top = 10;
+  picture.left = 21;
+  expectRows(session, picture, "the printing picture");
+  std::optional<pid_t> lp;
+  ASSERT_TRUE(
+      session.waitFor([&](const ScreenShot&) { return (lp = session.hangingPrinter()).has_value(); }, "lp started"));
+  session.sendKeys("\x1b[21~");
+  EXPECT_EQ(session.waitForExit(), 0);
+  ::kill(*lp, SIGKILL);
+}
+
+}  // namespace
+}  // namespace kuplo::e2e
