@@ -2,6 +2,7 @@
 #include "batch/svg_charts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -11,7 +12,7 @@
 #include "frame/numbers.h"
 #include "frame/state.h"
 #include "platform/ascii_text.h"
-#include "platform/cp437_literal.h"
+#include "platform/translation.h"
 #include "reports/graph.h"
 #include "reports/month_report.h"
 #include "reports/report_lines.h"
@@ -90,12 +91,12 @@ void graphScale(Svg& svg, const ValueScale& scale) {
 void graphLegend(Svg& svg, int averageColour) {
   const double y = kSvgHeight - 24;
   svg.rect(80, y - 10, 12, 12, kPalette[6]);
-  svg.text(98, y, 12, "start", "ennuste");
+  svg.text(98, y, 12, "start", L_("ennuste"));
   svg.rect(190, y - 10, 12, 12, "url(#arvio)");
-  svg.text(208, y, 12, "start", "arvio");
+  svg.text(208, y, 12, "start", L_("arvio"));
   svg.line(280, y - 4, 310, y - 4, averageColour, "stroke-width=\"2\" stroke-dasharray=\"2 3\"");
-  svg.text(316, y, 12, "start", "keskiarvo");
-  svg.text(430, y, 12, "start", "* viimeisin ennuste");
+  svg.text(316, y, 12, "start", L_("keskiarvo"));
+  svg.text(430, y, 12, "start", L_("* viimeisin ennuste"));
 }
 
 }  // namespace
@@ -149,25 +150,30 @@ std::optional<YearMonth> yearMonthOf(const std::string& line) {
   return YearMonth{fullYear((line[0] - '0') * 10 + (line[1] - '0')), month};
 }
 
+// A month's name as a sentence has it: Finnish writes it in lower case.
+constexpr std::array<MarkedText, 12> kMonthsInText = {
+    NL_("tammikuu"), NL_("helmikuu"), NL_("maaliskuu"), NL_("huhtikuu"), NL_("toukokuu"),  NL_("kesäkuu"),
+    NL_("heinäkuu"), NL_("elokuu"),   NL_("syyskuu"),   NL_("lokakuu"),  NL_("marraskuu"), NL_("joulukuu")};
+
 // "tammikuu 1993"
 std::string monthAndYear(YearMonth m, bool withYear) {
-  const std::string name = lowerAscii(withoutOuterBlanks(std::string(monthName(m.month)).substr(0, 9)));
+  const std::string name = tr(kMonthsInText[static_cast<std::size_t>(m.month - 1)]);
   return withYear ? name + " " + std::to_string(m.year) : name;
 }
 
 // The months the log covers, from its first line to its last call; a log of
 // more than twelve months adds the same month of its years together.
 void monthTitles(Svg& svg, const State& st) {
-  std::string title = "Kuukausiraportti";
+  std::string title = L_("Kuukausiraportti");
   const auto first = yearMonthOf(st.firstLogLine), last = yearMonthOf(st.lastEndLine);
   if (first && last) {
     const bool oneYear = first->year == last->year;
     if (oneYear && first->month == last->month)
-      title += ": " + monthAndYear(*first, true);
+      title = fill(L_("Kuukausiraportti: %s"), {monthAndYear(*first, true)});
     else
-      title += ": " + monthAndYear(*first, !oneYear) + " - " + monthAndYear(*last, true);
+      title = fill(L_("Kuukausiraportti: %s - %s"), {monthAndYear(*first, !oneYear), monthAndYear(*last, true)});
     if ((last->year - first->year) * 12 + last->month - first->month >= 12)
-      svg.text(20, 50, 12, "start", "Saman kuukauden puhelut eri vuosilta yhteensä"_cp437, 7);
+      svg.text(20, 50, 12, "start", L_("Saman kuukauden puhelut eri vuosilta yhteensä"), 7);
   }
   svg.text(20, 30, 16, "start", title);
 }
@@ -203,7 +209,7 @@ std::string monthSvg(State& st) {
   }
   svg.line(kPlotLeft, kPlotTop - 10, kPlotLeft, kPlotBottom, 15);
   svg.line(kPlotLeft, kPlotBottom, kPlotRight, kPlotBottom, 15);
-  svg.text(kPlotLeft, kSvgHeight - 30, 12, "start", "Kaikki yhteensä: "_cp437 + wholeAmount(st.logCost) + " mk", 14);
+  svg.text(kPlotLeft, kSvgHeight - 30, 12, "start", fill(L_("Kaikki yhteensä: %s mk"), {wholeAmount(st.logCost)}), 14);
   return svg.finish();
 }
 
