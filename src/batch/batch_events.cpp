@@ -5,10 +5,9 @@
 
 #include "batch/export_tables.h"
 #include "calllog/log_fields.h"
-#include "files/file_access.h"
 #include "frame/state.h"
 #include "platform/ascii_text.h"
-#include "platform/cp437_literal.h"
+#include "platform/translation.h"
 
 namespace kuplo {
 
@@ -75,9 +74,15 @@ struct Told {
   std::string message;
 };
 
-std::string placeOf(const State& st, std::size_t line) {
-  return line ? lineLabel(st.logFileName, line) : st.logFileName + ": ";
-}
+// A sentence about a line of the log, in two forms: naming the line, and
+// naming only the log where the line is not known (0).
+struct LineSentence {
+  std::string atLine, inLog;
+  std::string about(const State& st, std::size_t line, std::string_view value) const {
+    if (line == 0) return fill(inLog, {st.logFileName, value});
+    return fill(atLine, {st.logFileName, std::to_string(line), value});
+  }
+};
 
 }  // namespace
 
@@ -86,15 +91,16 @@ void tellCallTrouble(State& st, const BatchEvents& events, bool dates) {
   std::vector<std::int64_t> offsets;
   for (const LeftOutCall& call : events.leftOut()) offsets.push_back(call.numberOffset);
   std::vector<std::size_t> lines = lineNumbersAt(st, offsets);
+  const LineSentence unknown{L_("%s rivi %s: tuntematon numero %s"), L_("%s: tuntematon numero %s")};
   for (std::size_t i = 0; i < lines.size(); ++i)
-    told.push_back({lines[i], placeOf(st, lines[i]) + "tuntematon numero " + events.leftOut()[i].number});
+    told.push_back({lines[i], unknown.about(st, lines[i], events.leftOut()[i].number)});
   if (dates) {
     offsets.clear();
     for (const DatelessCall& call : events.dateless()) offsets.push_back(call.connectOffset);
     lines = lineNumbersAt(st, offsets);
+    const LineSentence badDate{L_("%s rivi %s: päivämäärä %s ei kelpaa"), L_("%s: päivämäärä %s ei kelpaa")};
     for (std::size_t i = 0; i < lines.size(); ++i)
-      told.push_back(
-          {lines[i], placeOf(st, lines[i]) + "päivämäärä "_cp437 + events.dateless()[i].date + " ei kelpaa"});
+      told.push_back({lines[i], badDate.about(st, lines[i], events.dateless()[i].date)});
   }
   std::stable_sort(told.begin(), told.end(), [](const Told& a, const Told& b) { return a.line < b.line; });
   for (const Told& t : told) st.platform.writeStderr(t.message + "\n");

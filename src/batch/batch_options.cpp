@@ -9,7 +9,8 @@
 
 #include "calendar/finnish_holidays.h"
 #include "frame/command_line.h"
-#include "platform/cp437_literal.h"
+#include "frame/messages.h"
+#include "platform/translation.h"
 
 namespace kuplo {
 namespace {
@@ -35,23 +36,23 @@ struct Reading {
   }
 
   void choose(BatchOptions::Kind kind, const std::string& flag, const std::string& value) {
-    if (++chosen > 1) return fail("vain yksi valitsimista --report, --export ja --holidays kerrallaan");
+    if (++chosen > 1) return fail(L_("vain yksi valitsimista --report, --export ja --holidays kerrallaan"));
     o.kind = kind;
-    if (value.empty()) return fail(flag + " tarvitsee arvon");
+    if (value.empty()) return fail(fill(L_("%s tarvitsee arvon"), {flag}));
     if (kind == BatchOptions::Kind::Holidays) return readYear(value);
     o.what = value;
     if (kind == BatchOptions::Kind::Report && !reportJob(value))
-      fail("--report " + value + ": raportti on box, month, day, graph tai all");
+      fail(fill(L_("--report %s: raportti on box, month, day, graph tai all"), {value}));
     if (kind == BatchOptions::Kind::Export && !oneOf(value, {"calls", "boxes", "months"}))
-      fail("--export " + value + ": taulukko on calls, boxes tai months");
+      fail(fill(L_("--export %s: taulukko on calls, boxes tai months"), {value}));
   }
 
   void readYear(const std::string& value) {
     int year = 0;
     const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), year);
     if (ec != std::errc{} || end != value.data() + value.size() || year < kFirstHolidayYear || year > kLastHolidayYear)
-      return fail("--holidays " + value + ": vuosi on " + std::to_string(kFirstHolidayYear) + "-" +
-                  std::to_string(kLastHolidayYear));
+      return fail(fill(L_("--holidays %s: vuosi on %s-%s"),
+                       {value, std::to_string(kFirstHolidayYear), std::to_string(kLastHolidayYear)}));
     o.year = year;
   }
 };
@@ -96,36 +97,37 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args) {
         value = args[++i];
       r.choose(kind, flag, value);
     }
-    if (!known && arg.starts_with("--")) r.fail("tuntematon valitsin " + arg + " (kuplo --help kertoo valitsimet)");
+    if (!known && arg.starts_with("--")) r.fail(unknownOption(arg));
   }
   BatchOptions& o = r.o;
-  if (o.json && o.kind != BatchOptions::Kind::Export) r.fail("--json käy vain valitsimen --export kanssa"_cp437);
+  if (o.json && o.kind != BatchOptions::Kind::Export) r.fail(L_("--json käy vain valitsimen --export kanssa"));
   if (o.svg && !(o.kind == BatchOptions::Kind::Report && (o.what == "graph" || o.what == "month")))
-    r.fail("--svg käy vain valitsimien --report graph ja --report month kanssa"_cp437);
+    r.fail(L_("--svg käy vain valitsimien --report graph ja --report month kanssa"));
   if (o.pdf && (o.kind != BatchOptions::Kind::Report || o.svg))
-    r.fail("--pdf käy vain valitsimen --report kanssa, ilman valitsinta --svg"_cp437);
+    r.fail(L_("--pdf käy vain valitsimen --report kanssa, ilman valitsinta --svg"));
   const std::string line = commandLineOf(args);
   for (const char* dos : {"/O", "/DELBOX"})
     if (hasOption(line, dos))
-      r.fail(std::string(dos) + " ei käy yhdessä valitsimen --report, --export tai --holidays kanssa"_cp437);
+      r.fail(fill(L_("%s ei käy yhdessä valitsimen --report, --export tai --holidays kanssa"), {dos}));
   return o;
 }
 
 std::string batchUsageText() {
-  return "  --report box|month|day|graph|all [/FILE nimi]\n"
-         "                         raportti vakiotulosteeseen, kuten se tulostuisi\n"
-         "  --report graph|month --svg\n"
-         "                         laskutuskauden tai kuukausien kaavio SVG-kuvana\n"
-         "  --report box|month|day|graph|all --pdf\n"
-         "                         raportti PDF-sivuna, kuten se tulostuisi ajurilliselle\n"
-         "                         tulostimelle (A4, kuplo.prn:n sivun pituus)\n"
-         "  --export calls|boxes|months [--json] [/FILE nimi]\n"
-         "                         puhelut, boxit tai kuukaudet CSV- tai JSON-taulukkona\n"
-         "  --holidays VUOSI       vuoden arkipyhät kuplo.ap:n muodossa (1992-2091)\n"
-         "  Nämä eivät kirjoita mitään tiedostoa. Tunnistamaton numero: paluuarvo 3,\n"
-         "  virhe datatiedostossa: 1, virheellinen valitsin: 2.\n"
-         "  Paluuarvo 1 myös, kun lokia ei voitu lukea loppuun, tuloste ei mennyt\n"
-         "  perille (täysi levy) tai muisti loppui.\n"_cp437;
+  return L_(
+      "  --report box|month|day|graph|all [/FILE nimi]\n"
+      "                         raportti vakiotulosteeseen, kuten se tulostuisi\n"
+      "  --report graph|month --svg\n"
+      "                         laskutuskauden tai kuukausien kaavio SVG-kuvana\n"
+      "  --report box|month|day|graph|all --pdf\n"
+      "                         raportti PDF-sivuna, kuten se tulostuisi ajurilliselle\n"
+      "                         tulostimelle (A4, kuplo.prn:n sivun pituus)\n"
+      "  --export calls|boxes|months [--json] [/FILE nimi]\n"
+      "                         puhelut, boxit tai kuukaudet CSV- tai JSON-taulukkona\n"
+      "  --holidays VUOSI       vuoden arkipyhät kuplo.ap:n muodossa (1992-2091)\n"
+      "  Nämä eivät kirjoita mitään tiedostoa. Tunnistamaton numero: paluuarvo 3,\n"
+      "  virhe datatiedostossa: 1, virheellinen valitsin: 2.\n"
+      "  Paluuarvo 1 myös, kun lokia ei voitu lukea loppuun, tuloste ei mennyt\n"
+      "  perille (täysi levy) tai muisti loppui.\n");
 }
 
 }  // namespace kuplo

@@ -16,8 +16,8 @@
 #include "frame/directory_lock.h"
 #include "frame/messages.h"
 #include "frame/program_exit.h"
-#include "platform/cp437_literal.h"
 #include "platform/pdf_pages.h"
+#include "platform/translation.h"
 #include "reports/graph.h"
 #include "reports/printed_reports.h"
 #include "screen/screen_state.h"
@@ -112,7 +112,7 @@ int runBatch(Platform& platform, const std::vector<std::string>& args, const std
                            lockingWanted(args));
   if (!held.goOn()) return kBatchFailed;
   if (!findLog(st, found) || !readData(st)) {
-    if (TableStream* table = events.callTable()) table->abandon("TAULUKKO ON VAJAA: lokia ei luettu loppuun");
+    if (TableStream* table = events.callTable()) table->abandon(L_("TAULUKKO ON VAJAA: lokia ei luettu loppuun"));
     return kBatchFailed;
   }
   tellCallTrouble(st, events, dates);
@@ -123,7 +123,7 @@ int runBatch(Platform& platform, const std::vector<std::string>& args, const std
   }
   const std::string out = options.pdf ? pdfReport(st, options) : output(st, options, events);
   if (out.empty() && options.pdf) {
-    platform.writeStderr("kuplo: PDF-sivua ei voitu tehdä (cairo tai fontconfig ei toiminut)\n"_cp437);
+    platform.writeStderr("kuplo: " + L_("PDF-sivua ei voitu tehdä (cairo tai fontconfig ei toiminut)") + "\n");
     return kBatchFailed;
   }
   platform.writeStdoutBytes(out);

@@ -11,7 +11,7 @@
 #include "frame/current_date.h"
 #include "frame/numbers.h"
 #include "frame/state.h"
-#include "platform/cp437_literal.h"
+#include "platform/translation.h"
 #include "reports/graph.h"
 #include "reports/month_report.h"
 #include "reports/report_lines.h"
@@ -90,12 +90,12 @@ void graphScale(Svg& svg, const ValueScale& scale) {
 void graphLegend(Svg& svg, int averageColour) {
   const double y = kSvgHeight - 24;
   svg.rect(80, y - 10, 12, 12, kPalette[6]);
-  svg.text(98, y, 12, "start", "ennuste");
+  svg.text(98, y, 12, "start", L_("ennuste"));
   svg.rect(190, y - 10, 12, 12, "url(#arvio)");
-  svg.text(208, y, 12, "start", "arvio");
+  svg.text(208, y, 12, "start", L_("arvio"));
   svg.line(280, y - 4, 310, y - 4, averageColour, "stroke-width=\"2\" stroke-dasharray=\"2 3\"");
-  svg.text(316, y, 12, "start", "keskiarvo");
-  svg.text(430, y, 12, "start", "* viimeisin ennuste");
+  svg.text(316, y, 12, "start", L_("keskiarvo"));
+  svg.text(430, y, 12, "start", L_("* viimeisin ennuste"));
 }
 
 }  // namespace
@@ -152,16 +152,16 @@ std::string monthAndYear(YearMonth m, bool withYear) {
 // The months the log covers, from its first line to its last call; a log of
 // more than twelve months adds the same month of its years together.
 void monthTitles(Svg& svg, const State& st) {
-  std::string title = "Kuukausiraportti";
+  std::string title = L_("Kuukausiraportti");
   const auto first = yearMonthOf(st.firstLogLine), last = yearMonthOf(st.lastEndLine);
   if (first && last) {
     const bool oneYear = first->year == last->year;
     if (oneYear && first->month == last->month)
-      title += ": " + monthAndYear(*first, true);
+      title = fill(L_("Kuukausiraportti: %s"), {monthAndYear(*first, true)});
     else
-      title += ": " + monthAndYear(*first, !oneYear) + " - " + monthAndYear(*last, true);
+      title = fill(L_("Kuukausiraportti: %s - %s"), {monthAndYear(*first, !oneYear), monthAndYear(*last, true)});
     if ((last->year - first->year) * 12 + last->month - first->month >= 12)
-      svg.text(20, 50, 12, "start", "Saman kuukauden puhelut eri vuosilta yhteensä"_cp437, 7);
+      svg.text(20, 50, 12, "start", L_("Saman kuukauden puhelut eri vuosilta yhteensä"), 7);
   }
   svg.text(20, 30, 16, "start", title);
 }
@@ -197,7 +197,7 @@ std::string monthSvg(State& st) {
   }
   svg.line(kPlotLeft, kPlotTop - 10, kPlotLeft, kPlotBottom, 15);
   svg.line(kPlotLeft, kPlotBottom, kPlotRight, kPlotBottom, 15);
-  svg.text(kPlotLeft, kSvgHeight - 30, 12, "start", "Kaikki yhteensä: "_cp437 + wholeAmount(st.logCost) + " mk", 14);
+  svg.text(kPlotLeft, kSvgHeight - 30, 12, "start", fill(L_("Kaikki yhteensä: %s mk"), {wholeAmount(st.logCost)}), 14);
   return svg.finish();
 }
 

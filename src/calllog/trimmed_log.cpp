@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "files/file_access.h"
-#include "frame/messages.h"
-#include "platform/cp437_literal.h"
+#include "platform/translation.h"
 
 namespace kuplo {
 namespace {
@@ -50,8 +49,9 @@ bool openTrimmedLog(State& st, const std::optional<std::string>& logOnDisk) {
   const auto log = logOnDisk ? st.platform.identify(*logOnDisk) : std::nullopt;
   if (log) {
     if (const auto own = ownFileOf(st.platform, *log)) {
-      st.platform.writeStderr("kuplo: " + st.logFileName + " on KUPLOn oma tiedosto " + *own +
-                              ", sitä ei lyhennetä lokina (/O)\n"_cp437);
+      st.platform.writeStderr(
+          "kuplo: " + fill(L_("%s on KUPLOn oma tiedosto %s, sitä ei lyhennetä lokina (/O)"), {st.logFileName, *own}) +
+          "\n");
       return false;
     }
   }
@@ -79,17 +79,17 @@ void replaceLog(State& st, std::unique_ptr<TrimmedLog> trimmed, std::unique_ptr<
     tellWriteProtected(st, st.logFileName);
   } else if (lostBytes) {
     if (!st.newuseIsTemporary) st.platform.removeFile(newuse);
-    tellLogTrouble(st, "Tiedostossa " + st.logFileName + " on liian pitkä rivi, se jäi ennalleen"_cp437);
+    tellLogTrouble(st, fill(_("Tiedostossa %s on liian pitkä rivi, se jäi ennalleen"), {st.logFileName}));
   } else if (!written) {
     // A part of the log would only fill the disk that the other files need.
     if (!st.newuseIsTemporary) st.platform.removeFile(newuse);
-    tellLogTrouble(st, fileNotWritten(newuse) + ", " + st.logFileName + " jäi ennalleen"_cp437);
+    tellLogTrouble(st, fill(_("Tiedostoa %s ei voitu kirjoittaa, %s jäi ennalleen"), {newuse, st.logFileName}));
   } else if (!st.newuseIsTemporary && !st.platform.renameOver(newuse, st.logFileOnDisk)) {
-    tellLogTrouble(st, newuse + " ei korvannut tiedostoa " + st.logFileName + ", se jäi ennalleen"_cp437);
+    tellLogTrouble(st, fill(_("%s ei korvannut tiedostoa %s, se jäi ennalleen"), {newuse, st.logFileName}));
   } else {
     st.replacedLog = std::move(log);
     if (!moveLateLogLines(st))
-      tellLogTrouble(st, "Tiedostoon " + st.logFileName + " ei voitu lisätä sen viimeisiä rivejä"_cp437);
+      tellLogTrouble(st, fill(_("Tiedostoon %s ei voitu lisätä sen viimeisiä rivejä"), {st.logFileName}));
   }
 }
 

@@ -22,7 +22,7 @@
 #include "files/holiday_file.h"
 #include "files/tariff_file.h"
 #include "frame/numbers.h"
-#include "platform/cp437_literal.h"
+#include "platform/translation.h"
 
 namespace kuplo {
 namespace {
@@ -180,7 +180,7 @@ void readUsageLog(State& st) {
   st.logReadWhole = readWhole;
   // A forecast of part of the log would stand in the history as the day's own.
   if (!readWhole)
-    tellLogTrouble(st, "Tiedostoa " + st.logFileName + " ei voitu lukea loppuun, historiaa ei päivitetty"_cp437);
+    tellLogTrouble(st, fill(_("Tiedostoa %s ei voitu lukea loppuun, historiaa ei päivitetty"), {st.logFileName}));
   std::unique_ptr<TrimmedLog> trimmed = reading ? reading->takeTrimmed() : nullptr;
   reading.reset();
   if (st.optionO) replaceLog(st, std::move(trimmed), std::move(log), readWhole);

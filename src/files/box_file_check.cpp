@@ -6,13 +6,10 @@
 
 #include "files/file_access.h"
 #include "files/foreign_text.h"
-#include "frame/messages.h"
-#include "platform/cp437_literal.h"
+#include "platform/translation.h"
 
 namespace kuplo {
 namespace {
-
-const std::string kKept = ", ei muuteta";
 
 // The tariff groups' names as a tariff line must give them.
 std::vector<std::string> groupNames(const TariffTable& tariffs) {
@@ -70,7 +67,7 @@ bool holdsText(const std::vector<std::string>& lines) {
 // What most likely kept every box from being read; empty when nothing shows.
 std::string whyNoBox(const TariffTable& tariffs, const BoxFileReading& r) {
   if (std::string why = foreignEncoding(r.lines); !why.empty()) return why;
-  if (skippedBlock(tariffs, r)) return "erotin ei ala 10 viivalla";
+  if (skippedBlock(tariffs, r)) return _("erotin ei ala 10 viivalla");
   if (r.utf8Mark) return utf8MarkReason();
   return {};
 }
@@ -81,13 +78,15 @@ std::string boxFileTrouble(const TariffTable& tariffs, const std::string& fileNa
   if (reading.nameLines.empty()) {
     if (!reading.utf8Mark && !holdsText(reading.lines)) return {};
     const std::string why = whyNoBox(tariffs, reading);
-    return fileName + ": yhtään boxia ei löytynyt"_cp437 + (why.empty() ? "" : " (" + why + ")") + kKept;
+    if (why.empty()) return fill(_("%s: yhtään boxia ei löytynyt, ei muuteta"), {fileName});
+    return fill(_("%s: yhtään boxia ei löytynyt (%s), ei muuteta"), {fileName, why});
   }
   if (auto line = skippedBlock(tariffs, reading))
-    return lineLabel(fileName, *line) + "boxi ohitettu (erotin ei ala 10 viivalla)" + kKept;
+    return fill(_("%s rivi %s: boxi ohitettu (erotin ei ala 10 viivalla), ei muuteta"),
+                {fileName, std::to_string(*line)});
   if (auto line = hiddenByCR(reading.lines))
-    return lineLabel(fileName, *line) + "rivinvaihtona pelkkä CR"_cp437 + kKept;
-  if (reading.utf8Mark) return misreadFile(fileName, utf8MarkReason(), "ei muuteta");
+    return fill(_("%s rivi %s: rivinvaihtona pelkkä CR, ei muuteta"), {fileName, std::to_string(*line)});
+  if (reading.utf8Mark) return fill(_("%s: %s, ei muuteta"), {fileName, utf8MarkReason()});
   return {};
 }
 

@@ -9,7 +9,7 @@
 #include "files/file_access.h"
 #include "files/foreign_text.h"
 #include "frame/messages.h"
-#include "platform/cp437_literal.h"
+#include "platform/translation.h"
 
 namespace kuplo {
 namespace {
@@ -50,7 +50,8 @@ class BoxReader {
       if (!nextBlockName(src_, current, name)) break;
       if (count == std::min(st_.maxBoxes, kMaxBoxes)) {
         st_.boxFileIncomplete = true;
-        tellLoadingError(st_, lineLabel(fileName_, src_.lineNumber()) + "yli 220 boxia, loput ohitettu");
+        tellLoadingError(
+            st_, fill(_("%s rivi %s: yli 220 boxia, loput ohitettu"), {fileName_, std::to_string(src_.lineNumber())}));
         break;
       }
       nameLines_.push_back(src_.lineNumber());
@@ -68,7 +69,7 @@ class BoxReader {
     const std::string tariffLine = src_.read();
     const GroupRows rows = findGroup(st_.tariffs, tariffLine);
     if (rows.first == 0) {
-      haltOnLoadingError(st_, box.boxName.trimmed() + ":  määrittelemätön tariffi!!!"_cp437);
+      haltOnLoadingError(st_, fill(_("%s:  määrittelemätön tariffi!!!"), {box.boxName.trimmed()}));
     }
     box.firstTariff = rows.first;
     box.lastTariff = rows.last;
@@ -95,12 +96,12 @@ void readBoxFile(State& st) {
   st.boxFileIncomplete = false;
   auto found = st.platform.findFile("KUPLO.BOX");
   if (!found) return;
-  st.events.reading("     Luen Boxit.     ");
+  st.events.reading(_("     Luen Boxit.     "));
   std::vector<std::string> lines;
   if (!readAllLines(st.platform, *found, lines)) {
     // Every number would look unknown, and rewriting the file would lose its boxes.
     st.boxFileIncomplete = true;
-    tellLoadingError(st, fileUnreadable(*found) + "!");
+    tellLoadingError(st, fileUnreadable(*found));
     return;
   }
   const bool marked = takeUtf8Mark(lines);

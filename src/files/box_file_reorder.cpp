@@ -8,8 +8,7 @@
 #include "files/box_file.h"
 #include "files/file_access.h"
 #include "frame/command_line.h"
-#include "frame/messages.h"
-#include "platform/cp437_literal.h"
+#include "platform/translation.h"
 
 namespace kuplo {
 namespace {
@@ -111,12 +110,12 @@ void reorderBoxFile(State& st) {
   auto found = st.platform.findFile("KUPLO.BOX");
   if (!found) return;
   if (st.boxFileIncomplete) {
-    tellFileTrouble(st, fileReadInPart(*found, "järjestetty"_cp437));
+    tellFileTrouble(st, fill(_("Tiedostoa %s ei järjestetty: sitä ei voitu lukea kokonaan"), {*found}));
     return;
   }
   std::vector<std::string> raw;
   if (!readAllLines(st.platform, *found, raw)) {
-    tellFileTrouble(st, fileUnreadable(*found) + ", järjestys ennallaan"_cp437);
+    tellFileTrouble(st, fill(_("Tiedostoa %s ei voi lukea, järjestys ennallaan"), {*found}));
     return;
   }
   Layout layout = layoutOf(raw);

@@ -5,7 +5,7 @@
 #include "files/box_file.h"
 #include "files/file_access.h"
 #include "files/tariff_file.h"
-#include "frame/messages.h"
+#include "platform/translation.h"
 
 namespace kuplo {
 namespace {
@@ -25,7 +25,7 @@ void appendNumbers(std::string& text, const BoxRecord& box) {
 void writeBoxFile(State& st) {
   const std::string name = nameForWriting(st.platform, "KUPLO.BOX");
   if (st.boxFileIncomplete) {
-    tellFileTrouble(st, fileReadInPart(name, "kirjoiteta"));
+    tellFileTrouble(st, fill(_("Tiedostoa %s ei kirjoiteta: sitä ei voitu lukea kokonaan"), {name}));
     return;
   }
   std::string text;

@@ -3,9 +3,8 @@
 
 #include <algorithm>
 
-#include "frame/messages.h"
 #include "frame/program_exit.h"
-#include "platform/cp437_literal.h"
+#include "platform/translation.h"
 
 namespace kuplo {
 
@@ -27,7 +26,7 @@ bool replaceFile(State& st, const std::string& name, std::string_view content) {
   bool good = writer && writer->write(content) && writer->commit();
   if (!good) {
     writer.reset();  // removes the temporary file before the message waits
-    tellFileTrouble(st, fileNotWritten(name) + ", vanha tiedosto säilyi ennallaan"_cp437);
+    tellFileTrouble(st, fill(_("Tiedostoa %s ei voitu kirjoittaa, vanha tiedosto säilyi ennallaan"), {name}));
   }
   return good;
 }
@@ -37,7 +36,7 @@ void tellWriteProtected(State& st, const std::string& name) {
   if (std::find(told.begin(), told.end(), name) != told.end()) return;
   told.push_back(name);
   // It may name the log, whose name comes from the command line.
-  tellLogTrouble(st, "Tiedosto " + name + " on kirjoitussuojattu: sitä ei päivitetty"_cp437);
+  tellLogTrouble(st, fill(_("Tiedosto %s on kirjoitussuojattu: sitä ei päivitetty"), {name}));
 }
 
 void tellFileTrouble(State& st, std::string_view message) { st.events.told(Weight::trouble, message); }
@@ -50,10 +49,6 @@ void haltOnFileError(State& st, Weight weight, const std::string& message) {
   st.events.told(weight, message);
   st.events.ending();
   throw ProgramExit{0, message};
-}
-
-std::string lineLabel(const std::string& fileName, std::size_t lineNumber) {
-  return fileName + " rivi " + std::to_string(lineNumber) + ": ";
 }
 
 bool beginsWith(std::string_view text, std::string_view head) { return text.substr(0, head.size()) == head; }

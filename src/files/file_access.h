@@ -38,8 +38,6 @@ void tellLoadingError(State& st, std::string_view message);
 [[noreturn]] inline void haltOnLoadingError(State& st, const std::string& message) {
   haltOnFileError(st, Weight::loadingError, message);
 }
-// "NAME rivi N: " for messages about one line of a file.
-std::string lineLabel(const std::string& fileName, std::size_t lineNumber);
 
 // Lines in order, with the line number of the last one taken; past the end
 // every read gives an empty line.

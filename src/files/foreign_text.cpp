@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "files/file_access.h"
-#include "platform/cp437_literal.h"
+#include "platform/translation.h"
 
 namespace kuplo {
 namespace {
@@ -24,10 +24,10 @@ bool takeUtf8Mark(std::vector<std::string>& lines) {
 
 std::string foreignEncoding(const std::vector<std::string>& lines) {
   const std::string first = lines.empty() ? std::string() : lines.front();
-  if (beginsWith(first, "\xFF\xFE") || beginsWith(first, "\xFE\xFF")) return "UTF-16-tavujärjestysmerkki"_cp437;
+  if (beginsWith(first, "\xFF\xFE") || beginsWith(first, "\xFE\xFF")) return _("UTF-16-tavujärjestysmerkki");
   if (anyLineHas(lines, '\0')) return "UTF-16?";
   // Lines end at CR LF or LF, so a CR left inside a line stood alone.
-  if (anyLineHas(lines, '\r')) return "rivinvaihtoina pelkkä CR"_cp437;
+  if (anyLineHas(lines, '\r')) return _("rivinvaihtoina pelkkä CR");
   return {};
 }
 
@@ -37,6 +37,6 @@ std::string foreignText(const std::vector<std::string>& lines, bool utf8Mark) {
   return why;
 }
 
-std::string utf8MarkReason() { return "UTF-8-tavujärjestysmerkki"_cp437; }
+std::string utf8MarkReason() { return _("UTF-8-tavujärjestysmerkki"); }
 
 }  // namespace kuplo

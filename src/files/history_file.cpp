@@ -8,9 +8,8 @@
 #include "files/file_access.h"
 #include "files/foreign_text.h"
 #include "frame/current_date.h"
-#include "frame/messages.h"
 #include "frame/numbers.h"
-#include "platform/cp437_literal.h"
+#include "platform/translation.h"
 
 namespace kuplo {
 namespace {
@@ -33,13 +32,13 @@ std::optional<std::string> updatedHistory(State& st, std::int64_t forecast) {
     std::vector<std::string> old;
     if (!readAllLines(st.platform, name, old)) {
       // Replacing it now would lose the earlier days of the period.
-      tellFileTrouble(st, fileUnreadable(name) + ", historiaa ei päivitetty"_cp437);
+      tellFileTrouble(st, fill(_("Tiedostoa %s ei voi lukea, historiaa ei päivitetty"), {name}));
       return std::nullopt;
     }
     // Its days would not be read as written, and the rewrite would lose them.
     const bool marked = takeUtf8Mark(old);
     if (const std::string why = foreignText(old, marked); !why.empty()) {
-      tellFileTrouble(st, misreadFile(name, why, "historiaa ei päivitetty"_cp437));
+      tellFileTrouble(st, fill(_("%s: %s, historiaa ei päivitetty"), {name, why}));
       return std::nullopt;
     }
     for (const auto& line : old)

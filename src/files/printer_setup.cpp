@@ -8,12 +8,11 @@
 #include <vector>
 
 #include "files/foreign_text.h"
-#include "frame/messages.h"
 #include "frame/numbers.h"
 #include "frame/state.h"
 #include "platform/ascii_text.h"
-#include "platform/cp437_literal.h"
 #include "platform/platform.h"
+#include "platform/translation.h"
 
 namespace kuplo {
 namespace {
@@ -46,19 +45,19 @@ bool roundsWithin(double value, std::int64_t low, std::int64_t high) {
 }
 
 std::string valueText(double value) {
-  return finiteAndSmall(value) ? std::to_string(roundHalfEven(value)) : "yli 16 bitin";
-}
-
-std::string problemAt(int line, const std::string& what) {
-  return "kuplo.prn, rivi " + std::to_string(line) + ": " + what + "; oletukset käytössä"_cp437;
+  return finiteAndSmall(value) ? std::to_string(roundHalfEven(value)) : _("yli 16 bitin");
 }
 
 // Empty when the three numbers of line 1 can be used.
 std::string checkNumbers(const PrinterSetup& s, int line) {
   for (double v : {s.pageLength, s.leftMargin, s.lineLength})
-    if (!roundsWithin(v, -32768, 32767)) return problemAt(line, "luku " + valueText(v) + " on liian suuri");
+    if (!roundsWithin(v, -32768, 32767))
+      return fill(_("kuplo.prn, rivi %s: luku %s on liian suuri; oletukset käytössä"),
+                  {std::to_string(line), valueText(v)});
   for (double v : {s.leftMargin, s.lineLength})
-    if (!roundsWithin(v, 0, 32767)) return problemAt(line, "negatiivinen reunus tai rivin pituus");
+    if (!roundsWithin(v, 0, 32767))
+      return fill(_("kuplo.prn, rivi %s: negatiivinen reunus tai rivin pituus; oletukset käytössä"),
+                  {std::to_string(line)});
   return {};
 }
 
@@ -67,7 +66,8 @@ std::string sequenceOf(const Values& values, int line, std::string& problem) {
   std::string bytes;
   for (double v : values) {
     if (!roundsWithin(v, 0, 255)) {
-      problem = problemAt(line, "tavu " + valueText(v) + " ei ole välillä 0-255"_cp437);
+      problem = fill(_("kuplo.prn, rivi %s: tavu %s ei ole välillä 0-255; oletukset käytössä"),
+                     {std::to_string(line), valueText(v)});
       return {};
     }
     bytes += static_cast<char>(roundHalfEven(v));
@@ -88,18 +88,18 @@ PrinterSetup readPrinterSetup(Files& files, std::string& problem) {
   if (!name) return {};  // the defaults
   auto reader = files.openForReading(*name);
   if (!reader) {
-    problem = "kuplo.prn: tiedostoa ei voi lukea; oletukset käytössä"_cp437;
+    problem = _("kuplo.prn: tiedostoa ei voi lukea; oletukset käytössä");
     return {};  // the defaults
   }
   std::vector<std::string> lines;
   for (std::string line; reader->readLine(line);) lines.push_back(line);
   if (!reader->ok()) {
-    problem = "kuplo.prn: lukuvirhe; oletukset käytössä"_cp437;
+    problem = _("kuplo.prn: lukuvirhe; oletukset käytössä");
     return {};  // the defaults
   }
   const bool marked = takeUtf8Mark(lines);
   if (const std::string why = foreignText(lines, marked); !why.empty()) {
-    problem = misreadFile("kuplo.prn", why, "oletukset käytössä"_cp437);
+    problem = fill(_("kuplo.prn: %s, oletukset käytössä"), {why});
     return {};  // the defaults
   }
 

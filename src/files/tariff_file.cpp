@@ -9,7 +9,7 @@
 #include "files/foreign_text.h"
 #include "files/tariff_row.h"
 #include "frame/messages.h"
-#include "platform/cp437_literal.h"
+#include "platform/translation.h"
 
 namespace kuplo {
 namespace {
@@ -41,7 +41,8 @@ class TariffReader {
     while (!beginsWith(current, kBoxSeparator)) {
       if (src_.atEnd()) {
         // The rows read so far are sound; only the closing line is missing.
-        tellLoadingError(st_, lineLabel(fileName_, nameLine) + "tariffiryhmä ei pääty viivariviin"_cp437);
+        tellLoadingError(
+            st_, fill(_("%s rivi %s: tariffiryhmä ei pääty viivariviin"), {fileName_, std::to_string(nameLine)}));
         return false;
       }
       st_.events.busy();
@@ -50,7 +51,8 @@ class TariffReader {
       if (current.empty()) {
         // An empty line holds no price; it is passed over, with one word about it.
         if (!toldOfEmptyLine_)
-          tellLoadingError(st_, lineLabel(fileName_, src_.lineNumber()) + "tyhjä rivi tariffiryhmässä, ohitettu"_cp437);
+          tellLoadingError(st_, fill(_("%s rivi %s: tyhjä rivi tariffiryhmässä, ohitettu"),
+                                     {fileName_, std::to_string(src_.lineNumber())}));
         toldOfEmptyLine_ = true;
         continue;
       }
@@ -61,11 +63,13 @@ class TariffReader {
 
   void storeRow(const std::string& name, const std::string& row) {
     if (++rowCount_ > std::min(st_.maxTariffs, kMaxTariffs)) {
-      haltOnFileError(st_, Weight::shown, "Tariffeja liikaa, system halted");
+      haltOnFileError(st_, Weight::shown, _("Tariffeja liikaa, system halted"));
     }
     auto record = parseTariffRow(row);
     // Priced with a row it cannot read, every call would come out wrong.
-    if (!record) haltOnLoadingError(st_, lineLabel(fileName_, src_.lineNumber()) + "virheellinen tariffirivi");
+    if (!record)
+      haltOnLoadingError(
+          st_, fill(_("%s rivi %s: virheellinen tariffirivi"), {fileName_, std::to_string(src_.lineNumber())}));
     record->groupName.set(name);
     st_.tariffs[static_cast<std::size_t>(rowCount_)] = *record;
   }
@@ -83,18 +87,18 @@ void readTariffFile(State& st) {
   blankTable(st);
   auto found = st.platform.findFile("KUPLO.TAR");
   if (!found) {
-    tellLoadingError(st, "Ei tariffi-tiedostoa!");
+    tellLoadingError(st, _("Ei tariffi-tiedostoa!"));
     return;
   }
-  st.events.reading("Luen tariffit.");
+  st.events.reading(_("Luen tariffit."));
   std::vector<std::string> lines;
   if (!readAllLines(st.platform, *found, lines)) {
-    tellLoadingError(st, fileUnreadable(*found) + "!");
+    tellLoadingError(st, fileUnreadable(*found));
     return;
   }
   const bool marked = takeUtf8Mark(lines);
   if (const std::string why = foreignText(lines, marked); !why.empty())
-    tellLoadingError(st, misreadFile(*found, why, "tariffit voivat olla väärin"_cp437));
+    tellLoadingError(st, fill(_("%s: %s, tariffit voivat olla väärin"), {*found, why}));
   TariffReader(st, *found, lines).readAll();
 }
 

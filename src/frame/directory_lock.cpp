@@ -3,21 +3,27 @@
 
 #include <algorithm>
 
-#include "platform/cp437_literal.h"
+#include "platform/translation.h"
 
 namespace kuplo {
 namespace {
 
 std::string heldByAnother(const LockOutcome& outcome) {
-  return "kuplo: toinen KUPLO on jo käynnissä hakemistossa "_cp437 + outcome.directory + ", mitään ei muutettu\n"_cp437;
+  return "kuplo: " + fill(L_("toinen KUPLO on jo käynnissä hakemistossa %s, mitään ei muutettu"), {outcome.directory}) +
+         "\n";
 }
 
 // Two runs that both go on without the lock would write over each other's files.
 std::string notLocked(const LockOutcome& outcome, DirectoryLock::Kind kind) {
-  const std::string head = "kuplo: hakemistoa " + outcome.directory + " ei voitu lukita (" + outcome.reason + ")";
-  if (kind == DirectoryLock::Kind::Shared) return head + ", jatketaan ilman lukkoa\n"_cp437;
-  return head +
-         ", mitään ei muutettu; jos toista KUPLOa ei ole käynnissä, kuplo --no-lock käynnistyy ilman lukkoa\n"_cp437;
+  if (kind == DirectoryLock::Kind::Shared)
+    return "kuplo: " +
+           fill(L_("hakemistoa %s ei voitu lukita (%s), jatketaan ilman lukkoa"), {outcome.directory, outcome.reason}) +
+           "\n";
+  return "kuplo: " +
+         fill(L_("hakemistoa %s ei voitu lukita (%s), mitään ei muutettu; jos toista KUPLOa ei ole käynnissä, "
+                 "kuplo --no-lock käynnistyy ilman lukkoa"),
+              {outcome.directory, outcome.reason}) +
+         "\n";
 }
 
 }  // namespace

@@ -1,26 +1,20 @@
-// Messages about files that several parts of the run give in the same words.
+// Messages that several parts of the run give in the same words.
 #include "frame/messages.h"
 
-#include "platform/cp437_literal.h"
+#include "platform/translation.h"
 
 namespace kuplo {
 
-std::string fileNotFound(const std::string& name) { return "Tiedostoa " + name + " ei löydy"_cp437; }
+std::string fileNotFound(const std::string& name) { return fill(L_("Tiedostoa %s ei löydy"), {name}); }
 
 std::string unshowableNameNotFound(const std::string& name) {
-  return fileNotFound(name) + " (nimessä on merkki, jota KUPLO ei osaa näyttää: ?)"_cp437;
+  return fill(L_("Tiedostoa %s ei löydy (nimessä on merkki, jota KUPLO ei osaa näyttää: ?)"), {name});
 }
 
-std::string fileUnreadable(const std::string& name) { return "Tiedostoa " + name + " ei voi lukea"; }
+std::string fileUnreadable(const std::string& name) { return fill(_("Tiedostoa %s ei voi lukea!"), {name}); }
 
-std::string fileNotWritten(const std::string& name) { return "Tiedostoa " + name + " ei voitu kirjoittaa"; }
-
-std::string fileReadInPart(const std::string& name, std::string_view notDone) {
-  return "Tiedostoa " + name + " ei " + std::string(notDone) + ": sitä ei voitu lukea kokonaan"_cp437;
-}
-
-std::string misreadFile(const std::string& name, std::string_view why, std::string_view whatFollows) {
-  return name + ": " + std::string(why) + ", " + std::string(whatFollows);
+std::string unknownOption(const std::string& option) {
+  return fill(L_("tuntematon valitsin %s (kuplo --help kertoo valitsimet)"), {option});
 }
 
 }  // namespace kuplo

@@ -25,6 +25,7 @@
 #include "platform/cp437.h"
 #include "platform/descriptor_io.h"
 #include "platform/file_names.h"
+#include "platform/system_words.h"
 
 namespace kuplo {
 namespace {
@@ -285,7 +286,7 @@ LockOutcome DirectoryPlatform::lockDirectory(bool exclusive, const std::vector<s
       const int error = errno;
       if (lock.fd >= 0) ::close(lock.fd);
       closeAll(locks);
-      return {LockOutcome::Kind::Failed, nameOfDirectory(directory), std::strerror(error)};
+      return {LockOutcome::Kind::Failed, nameOfDirectory(directory), systemWords(error)};
     }
     lock.identity = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
     locks.push_back(std::move(lock));
@@ -304,7 +305,7 @@ LockOutcome DirectoryPlatform::lockDirectory(bool exclusive, const std::vector<s
     const std::string name = nameOfDirectory(locks[i].path);
     closeAll(locks);
     if (error == EWOULDBLOCK) return {LockOutcome::Kind::HeldByAnother, name, {}};
-    return {LockOutcome::Kind::Failed, name, std::strerror(error)};
+    return {LockOutcome::Kind::Failed, name, systemWords(error)};
   }
   for (const LockedDirectory& lock : locks) lockFds_.push_back(lock.fd);
   exclusive_ = exclusive;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/cells.h"
+#include "platform/translation.h"
 
 namespace kuplo {
 
@@ -217,9 +218,10 @@ class Process {
 
 class Platform : public Display, public Clock, public Files, public Printer, public Process {};
 
-// The one line of a run ended for want of memory: plain ASCII, so that it
-// can be written as it stands when nothing more can be allocated.
-inline constexpr std::string_view kOutOfMemoryLine = "kuplo: muisti loppui, ajo keskeytettiin\n";
+// The one line of a run ended for want of memory (tr() gives it in the
+// user's language), and its Finnish text.
+inline constexpr MarkedText kOutOfMemoryText = NL_("kuplo: muisti loppui, ajo keskeytettiin\n");
+inline constexpr std::string_view kOutOfMemoryLine = kOutOfMemoryText.cp437;
 
 // The name a data file is written under: the existing file's own name
 // whatever its letter case, else the lower-case name.

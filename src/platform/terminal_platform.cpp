@@ -20,15 +20,16 @@
 #include <string>
 
 #include "platform/cp437.h"
-#include "platform/cp437_literal.h"
 #include "platform/descriptor_io.h"
 #include "platform/pdf_pages.h"
 #include "platform/print_process.h"
 #include "platform/spooler_query.h"
+#include "platform/system_words.h"
 #include "platform/terminal_colours.h"
 #include "platform/terminal_glyphs.h"
 #include "platform/terminal_keys.h"
 #include "platform/terminal_signals.h"
+#include "platform/translation.h"
 
 namespace kuplo {
 namespace {
@@ -40,24 +41,23 @@ constexpr int kSpoolerAnswerMs = 5000;
 
 // The notice of a terminal too small for the screen, naming both sizes.
 std::string tooSmallNotice(int width, int height) {
-  return "Pääte on "_cp437 + std::to_string(width) + " x " + std::to_string(height) +
-         ", KUPLO tarvitsee vähintään 80 x 25"_cp437;
+  return fill(_("Pääte on %s x %s, KUPLO tarvitsee vähintään 80 x 25"),
+              {std::to_string(width), std::to_string(height)});
 }
 
 // Why the terminal named by TERM cannot show the screen; empty when it can.
 std::string terminalTypeTrouble(const char* term) {
-  if (term == nullptr || *term == '\0') return "TERM puuttuu, päätteen tyyppiä ei tiedetä"_cp437;
+  if (term == nullptr || *term == '\0') return L_("TERM puuttuu, päätteen tyyppiä ei tiedetä");
   int err = 0;
   if (setupterm(term, STDOUT_FILENO, &err) != OK)
-    return "päätetyyppiä "_cp437 + utf8ToCp437(term) + " ei tunneta (TERM)";
+    return fill(L_("päätetyyppiä %s ei tunneta (TERM)"), {utf8ToCp437(term)});
   const char* cup = tigetstr(const_cast<char*>("cup"));
   // terminfo answers -1 for a name that is not a string capability.
   const bool addressable =
       cup != nullptr && cup != reinterpret_cast<const char*>(-1);  // NOLINT(performance-no-int-to-ptr)
   del_curterm(cur_term);
   if (!addressable)
-    return "pääte "_cp437 + utf8ToCp437(term) +
-           " ei osaa siirtää kohdistinta, KUPLO tarvitsee kokoruudun päätteen"_cp437;
+    return fill(L_("pääte %s ei osaa siirtää kohdistinta, KUPLO tarvitsee kokoruudun päätteen"), {utf8ToCp437(term)});
   return {};
 }
 
@@ -356,7 +356,7 @@ void TerminalPlatform::writeStdoutBytes(std::string_view bytes) { impl_->toStdou
 std::string TerminalPlatform::closeStdout() {
   int error = impl_->stdoutError;
   if (error == 0 && ::close(STDOUT_FILENO) != 0 && (errno != EBADF || impl_->wroteStdout)) error = errno;
-  return error != 0 ? std::strerror(error) : "";
+  return error != 0 ? systemWords(error) : "";
 }
 
 bool TerminalPlatform::stdoutIsTerminal() { return ::isatty(STDOUT_FILENO) == 1; }

@@ -2,6 +2,7 @@
 // may not touch ncurses or any container).
 #include "platform/terminal_signals.h"
 
+#include "platform/cp437.h"
 #include "platform/platform.h"
 
 #include <signal.h>
@@ -22,6 +23,9 @@ volatile sig_atomic_t screenUp = 0;
 termios crashModes{};
 char crashReset[128];
 std::size_t crashResetLength = 0;
+// Made while memory is there: when it has run out, nothing more can be.
+char outOfMemory[256];
+std::size_t outOfMemoryLength = 0;
 
 void onEndSignal(int) { endSignal = 1; }
 
@@ -44,7 +48,7 @@ void onCrash(int sig) {
       std::rethrow_exception(thrown);
     } catch (const std::bad_alloc&) {
       restoreTerminal();
-      ssize_t ignored = ::write(STDERR_FILENO, kOutOfMemoryLine.data(), kOutOfMemoryLine.size());
+      ssize_t ignored = ::write(STDERR_FILENO, outOfMemory, outOfMemoryLength);
       (void)ignored;
       ::_exit(1);
     } catch (...) {
@@ -75,7 +79,12 @@ void installSignalHandlers(const termios& savedModes, const std::string& resetSe
 
 void screenStopped() { screenUp = 0; }
 
-void installOutOfMemoryEnding() { std::set_terminate(onTerminate); }
+void installOutOfMemoryEnding() {
+  const std::string line = cp437ToUtf8(tr(kOutOfMemoryText));
+  outOfMemoryLength = std::min(line.size(), sizeof outOfMemory);
+  std::memcpy(outOfMemory, line.data(), outOfMemoryLength);
+  std::set_terminate(onTerminate);
+}
 
 bool takeEndSignal() {
   if (!endSignal) return false;

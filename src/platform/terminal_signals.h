@@ -21,7 +21,8 @@ bool takeEndSignal();
 // The last resort for an allocation that fails where nothing can catch it
 // (a destructor, a thread of a library): the terminal restored, the line on
 // standard error, status 1, as the run's own ending for want of memory.
-// Any other exception that ends the program still aborts.
+// Any other exception that ends the program still aborts. The line is taken
+// in the user's language now, while it can be.
 void installOutOfMemoryEnding();
 
 // Job output to lp must not end the program when lp stops reading.

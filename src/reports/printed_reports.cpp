@@ -8,7 +8,7 @@
 #include "calendar/clock.h"
 #include "calendar/day_type.h"
 #include "frame/numbers.h"
-#include "platform/cp437_literal.h"
+#include "platform/translation.h"
 #include "reports/print_line.h"
 #include "reports/printer.h"
 #include "reports/report_lines.h"
@@ -17,8 +17,6 @@
 
 namespace kuplo {
 namespace {
-
-const std::string kTotalsLabel = "Kaikki yhteensä:"_cp437;
 
 PrintJob startJob(State& st) {
   PrintJob job;
@@ -34,9 +32,10 @@ void headingBlock(PrintJob& job) {
   printLine(job, s.headingStart + s.titleStart + "KUPLO  -  Nuvaskoro" + s.titleEnd + s.headingEnd);
 }
 
+// The report's name in its 21 characters, then the weekday and the date.
 void nameLine(State& st, PrintJob& job, const std::string& name) {
   printEmptyLines(job, 1);
-  printLine(job, job.setup.headingStart + name + weekdayHeading(st) + job.setup.headingEnd);
+  printLine(job, job.setup.headingStart + textField(name, 21) + weekdayHeading(st) + job.setup.headingEnd);
   printEmptyLines(job, 2);
 }
 
@@ -49,9 +48,14 @@ struct ReportTable {
   bool counted;
   std::vector<ReportRow> rows;
   std::optional<ReportRow> totals;
+  // The totals row's label is held here: a row only looks at its text.
+  std::string totalsLabel = _("Kaikki yhteensä:");
+  void addTotals(const State& st, std::int64_t calls) {
+    totals = ReportRow{0, totalsLabel, calls, st.logSeconds, st.logCost};
+  }
+  ReportTable(const ReportTable&) = delete;
+  ReportTable& operator=(const ReportTable&) = delete;
 };
-
-ReportRow totalsRow(const State& st, std::int64_t calls) { return {0, kTotalsLabel, calls, st.logSeconds, st.logCost}; }
 
 FigureWidths widthsOf(const PrintJob& job, const ReportTable& table) {
   FigureWidths widths;
@@ -78,29 +82,29 @@ void printTable(State& st, PrintJob& job, const ReportTable& table) {
 
 // In the job of all three reports the day and box parts have no totals line.
 void boxPart(State& st, PrintJob& job, bool allReportsFlag) {
-  ReportTable table("BOXI - RAPORTTI      ", "Boxi                 Soittoja    Aika yhteensä            Mk"_cp437);
+  ReportTable table(_("BOXI - RAPORTTI      "), _("Boxi                 Soittoja    Aika yhteensä            Mk"));
   table.rows = boxRows(st);
-  if (!allReportsFlag) table.totals = totalsRow(st, callSum(table.rows));
+  if (!allReportsFlag) table.addTotals(st, callSum(table.rows));
   printTable(st, job, table);
 }
 
 void monthPart(State& st, PrintJob& job) {
-  ReportTable table("KUUKAUSIRAPORTTI     ", "Kuukausi             Soittoja    Aika yhteensä            Mk"_cp437);
+  ReportTable table(_("KUUKAUSIRAPORTTI     "), _("Kuukausi             Soittoja    Aika yhteensä            Mk"));
   table.rows = monthRows(st.months);
-  table.totals = totalsRow(st, callSum(table.rows));
+  table.addTotals(st, callSum(table.rows));
   printTable(st, job, table);
 }
 
 void dayPart(State& st, PrintJob& job, bool allReportsFlag) {
-  ReportTable table("PÄIVÄ - RAPORTTI     "_cp437, "Boxi                             Aika yhteensä            Mk"_cp437,
+  ReportTable table(_("PÄIVÄ - RAPORTTI     "), _("Boxi                             Aika yhteensä            Mk"),
                     false);
   table.rows = todayRows(st);
-  if (!allReportsFlag) table.totals = totalsRow(st, 0);
+  if (!allReportsFlag) table.addTotals(st, 0);
   printTable(st, job, table);
 }
 
 void graphPart(ScreenState& st, PrintJob& job) {
-  nameLine(st, job, "GRAFIIKKA-TULOSTUS   ");
+  nameLine(st, job, _("GRAFIIKKA-TULOSTUS   "));
   for (int row = 6; row <= 23; ++row) printLine(job, st.screen.rowText(row, 6, 74));
 }
 
@@ -134,7 +138,7 @@ std::vector<std::string> runPrintJob(ScreenState& st, PrintedReport report) {
   if (graph) {
     s.setColour(15, 10);
     s.printAt(25, 2, std::string(78, ' '));
-    s.printAt(25, 5, "Odota, tulostan");
+    s.printAt(25, 5, _("Odota, tulostan"));
   }
   PrintJob job = wholePrintJob(st, report);
   auto notices = handOverJob(st, job);

@@ -1,8 +1,8 @@
 // The printer hand-off with its kuplo.prt fallback, and the row-25 notices.
 #include "reports/printer.h"
 
-#include "platform/cp437_literal.h"
 #include "platform/platform.h"
+#include "platform/translation.h"
 #include "screen/screen_state.h"
 
 namespace kuplo {
@@ -12,8 +12,8 @@ std::string handOver(ScreenState& st, std::string_view job, int pageLength) {
   if (st.platform.print(job, pageLength)) return {};
   const std::string name = nameForWriting(st.platform, "KUPLO.PRT");
   if (st.platform.appendToFile(name, job))
-    return "Tulostin ei ottanut tulostetta: se on lisätty tiedostoon "_cp437 + name;
-  return "Tulostus epäonnistui, eikä tiedostoon "_cp437 + name + " voi kirjoittaa!";
+    return fill(_("Tulostin ei ottanut tulostetta: se on lisätty tiedostoon %s"), {name});
+  return fill(_("Tulostus epäonnistui, eikä tiedostoon %s voi kirjoittaa!"), {name});
 }
 
 void tellNotices(Console& con, const std::vector<std::string>& notices) {

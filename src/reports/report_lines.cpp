@@ -5,6 +5,7 @@
 
 #include "calendar/clock.h"
 #include "frame/numbers.h"
+#include "platform/translation.h"
 
 namespace kuplo {
 namespace {
@@ -53,16 +54,16 @@ std::string printedAmount(std::int64_t thousandths, std::size_t width) {
   return rightAlignedTail(wholeAmount(thousandths), width);
 }
 
-std::string labelField(std::string_view label) {
-  std::string text(label.substr(0, 20));
-  text.resize(20, ' ');
-  return text;
+std::string textField(std::string_view text, std::size_t width) {
+  std::string field(text.substr(0, width));
+  field.resize(width, ' ');
+  return field;
 }
 
 std::string reportLine(std::string_view label, std::int64_t count, std::int64_t seconds, std::int64_t cost,
                        const FigureWidths& widths) {
-  return labelField(label) + printedCount(count, widths.count) + " kpl    " + durationText(seconds, widths.hours) +
-         " " + printedAmount(cost, widths.amount) + " mk";
+  return labelField(label) + printedCount(count, widths.count) + " " + textField(_("kpl"), 3) + "    " +
+         durationText(seconds, widths.hours) + " " + printedAmount(cost, widths.amount) + " mk";
 }
 
 std::string dayLine(std::string_view label, std::int64_t seconds, std::int64_t cost, const FigureWidths& widths) {

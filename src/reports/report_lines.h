@@ -26,8 +26,11 @@ std::string printedCount(std::int64_t count, std::size_t width = 4);
 std::string wholeAmount(std::int64_t thousandths);
 // That right-aligned in eight characters (or `width`); only the last eight of a longer text.
 std::string printedAmount(std::int64_t thousandths, std::size_t width = 8);
+// `text` cut or padded with blanks to `width` characters: a translated text
+// keeps the cells its place has.
+std::string textField(std::string_view text, std::size_t width);
 // The label, cut or padded to 20 characters.
-std::string labelField(std::string_view label);
+inline std::string labelField(std::string_view label) { return textField(label, 20); }
 
 // Label, count, " kpl    ", duration, amount, " mk".
 std::string reportLine(std::string_view label, std::int64_t count, std::int64_t seconds, std::int64_t cost,

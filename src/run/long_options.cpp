@@ -1,7 +1,8 @@
 // --help, --version and unknown "--" options.
 #include "run/long_options.h"
 
-#include "platform/cp437_literal.h"
+#include "frame/messages.h"
+#include "platform/translation.h"
 
 namespace kuplo {
 
@@ -13,40 +14,39 @@ namespace kuplo {
 #endif
 
 std::string usageText(const std::string& moreOptions) {
-  return "Käyttö: kuplo [/O] [/FILE nimi] [/DELBOX]\n"
-         "       kuplo --help | -h | --version\n"
-         "Hinnoittelee Telixin käyttölokin boksipuhelut ja näyttää ne koko\n"
-         "päätteen näytöllä (vähintään 80 x 25).\n"
-         "\n"
-         "Valitsimet (missä tahansa rivillä, isoin tai pienin kirjaimin):\n"
-         "  /O           lyhentää käyttölokin hinnoiteltuihin puheluihin\n"
-         "  /FILE nimi   lukee käyttölokina tiedoston nimi eikä TELIX.USE:n\n"
-         "  /DELBOX      poistaa lopuksi kuplo.boxista boksit, joille ei soitettu\n"
-         "  -h, --help   tulostaa tämän tekstin\n"
-         "  --version    tulostaa version\n"
-         "  --no-lock    ei lukitse hakemistoa: vain kun muuta KUPLOa ei ole käynnissä\n"
-         "\n"
-         "Ilman näyttöä, skripteille:\n"_cp437 +
-         moreOptions +
-         "\n"
-         "Tiedostot nykyisessä hakemistossa (koodisivu 437, kirjainkoko vapaa):\n"
-         "  TELIX.USE    käyttöloki\n"
-         "  kuplo.tar    tariffiryhmät (tarvitaan)\n"
-         "  kuplo.ap     arkipyhät (tarvitaan; kuplo --holidays VUOSI tekee sen)\n"
-         "  kuplo.box    boksit ja niiden puhelinnumerot\n"
-         "  kuplo.his    laskutuskausien ennusteet, kuplon kirjoittama\n"
-         "  kuplo.prn    kirjoittimen alustus (vapaaehtoinen)\n"
-         "  kuplo.prt    tulosteet, joita kirjoitin ei ottanut vastaan\n"
-         "Esimerkit näistä tiedostoista (kuplo.tar, kuplo.box, kuplo.ap, kuplo.prn\n"
-         "ja lyhyt TELIX.USE) kopioitaviksi ja muokattaviksi:\n"
-         "  " KUPLO_EXAMPLES_DIR
-         " (lähdekoodissa examples/)\n"
-         "\n"
-         "Näppäimet: B boksiraportti (ylös/alas selaa), K kuukausiraportti,\n"
-         "P päiväraportti, G graafi, T tulostusvalikko, Q tai Esc lopettaa,\n"
-         "F10 tai Ctrl-C lopettaa heti.\n"
-         "\n"
-         "Ohje: man kuplo (lähdekoodissa doc/kuplo.1).\n"_cp437;
+  return L_("Käyttö: kuplo [/O] [/FILE nimi] [/DELBOX]\n"
+            "       kuplo --help | -h | --version\n"
+            "Hinnoittelee Telixin käyttölokin boxipuhelut ja näyttää ne koko\n"
+            "päätteen näytöllä (vähintään 80 x 25).\n"
+            "\n"
+            "Valitsimet (missä tahansa rivillä, isoin tai pienin kirjaimin):\n"
+            "  /O           lyhentää käyttölokin hinnoiteltuihin puheluihin\n"
+            "  /FILE nimi   lukee käyttölokina tiedoston nimi eikä TELIX.USE:n\n"
+            "  /DELBOX      poistaa lopuksi kuplo.boxista boxit, joille ei soitettu\n"
+            "  -h, --help   tulostaa tämän tekstin\n"
+            "  --version    tulostaa version\n"
+            "  --no-lock    ei lukitse hakemistoa: vain kun muuta KUPLOa ei ole käynnissä\n"
+            "\n"
+            "Ilman näyttöä, skripteille:\n") +
+         moreOptions + "\n" +
+         fill(L_("Tiedostot nykyisessä hakemistossa (koodisivu 437, kirjainkoko vapaa):\n"
+                 "  TELIX.USE    käyttöloki\n"
+                 "  kuplo.tar    tariffiryhmät (tarvitaan)\n"
+                 "  kuplo.ap     arkipyhät (tarvitaan; kuplo --holidays VUOSI tekee sen)\n"
+                 "  kuplo.box    boxit ja niiden puhelinnumerot\n"
+                 "  kuplo.his    laskutuskausien ennusteet, kuplon kirjoittama\n"
+                 "  kuplo.prn    kirjoittimen alustus (vapaaehtoinen)\n"
+                 "  kuplo.prt    tulosteet, joita kirjoitin ei ottanut vastaan\n"
+                 "Esimerkit näistä tiedostoista (kuplo.tar, kuplo.box, kuplo.ap, kuplo.prn\n"
+                 "ja lyhyt TELIX.USE) kopioitaviksi ja muokattaviksi:\n"
+                 "  %s (lähdekoodissa examples/)\n"),
+              {KUPLO_EXAMPLES_DIR}) +
+         "\n" +
+         L_("Näppäimet: B boxiraportti (ylös/alas selaa), K kuukausiraportti,\n"
+            "P päiväraportti, G graafi, T tulostusvalikko, Q tai Esc lopettaa,\n"
+            "F10 tai Ctrl-C lopettaa heti.\n"
+            "\n"
+            "Ohje: man kuplo (lähdekoodissa doc/kuplo.1).\n");
 }
 
 std::string versionText() { return std::string("kuplo ") + KUPLO_VERSION + "\n"; }
@@ -69,7 +69,7 @@ std::optional<int> answerHelpOrVersion(Process& process, const std::vector<std::
 std::optional<int> refuseUnknownOption(Process& process, const std::vector<std::string>& args) {
   for (const auto& arg : args) {
     if (arg.starts_with("--") && arg != "--no-lock") {
-      process.writeStderr("kuplo: tuntematon valitsin " + arg + " (kuplo --help kertoo valitsimet)\n");
+      process.writeStderr("kuplo: " + unknownOption(arg) + "\n");
       return 2;
     }
   }

@@ -15,7 +15,7 @@
 #include "frame/directory_lock.h"
 #include "frame/messages.h"
 #include "frame/numbers.h"
-#include "platform/cp437_literal.h"
+#include "platform/translation.h"
 #include "reports/main_menu.h"
 #include "reports/summary_screen.h"
 #include "run/long_options.h"
@@ -68,7 +68,7 @@ void runSteps(ScreenState& st) {
 int afterOutput(Process& process, int status) {
   const std::string why = process.closeStdout();
   if (why.empty()) return status;
-  process.writeStderr("kuplo: vakiotulosteeseen kirjoittaminen epäonnistui: "_cp437 + why + "\n");
+  process.writeStderr("kuplo: " + fill(L_("vakiotulosteeseen kirjoittaminen epäonnistui: %s"), {why}) + "\n");
   return 1;
 }
 
@@ -98,7 +98,7 @@ int runChosen(ScreenState& st, const std::vector<std::string>& args, const std::
   if (!st.platform.startScreen()) {
     const std::string why = st.platform.screenFailure();
     st.platform.writeStderr(
-        "kuplo: " + (why.empty() ? "tämä ohjelma tarvitsee päätteen (vakiosyöte ja -tuloste)"_cp437 : why) + "\n");
+        "kuplo: " + (why.empty() ? L_("tämä ohjelma tarvitsee päätteen (vakiosyöte ja -tuloste)") : why) + "\n");
     return 1;
   }
   int status = 0;
@@ -117,7 +117,7 @@ int runProgram(ScreenState& st, const std::vector<std::string>& args, const std:
   try {
     return runChosen(st, args, asGiven);
   } catch (const std::bad_alloc&) {
-    endEarly(st, kOutOfMemoryLine);
+    endEarly(st, tr(kOutOfMemoryText));
     return 1;
   }
 }

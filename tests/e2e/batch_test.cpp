@@ -24,6 +24,7 @@
 #include "e2e/expected_screen.h"
 #include "e2e/pdf_text.h"
 #include "e2e/session.h"
+#include "platform/cp437.h"
 #include "platform/cp437_literal.h"
 #include "support/temp_dir.h"
 
@@ -41,14 +42,21 @@ struct Result {
 
 // Started without a controlling terminal, standard input from /dev/null;
 // standard output to `stdoutTo` when given (then `out` stays empty), its
-// address space limited to `memoryLimit` bytes when given.
+// address space limited to `memoryLimit` bytes when given; `more` adds to the
+// environment ("LANGUAGE=en").
 Result runIn(const std::string& directory, const std::vector<std::string>& args, const std::string& lang = "C.UTF-8",
-             const std::string& stdoutTo = "", rlim_t memoryLimit = 0) {
+             const std::string& stdoutTo = "", rlim_t memoryLimit = 0, const std::vector<std::string>& more = {}) {
   test::TempDir io;
   EXPECT_FALSE(fakeTimeLibrary().empty()) << "libfaketime.so.1 not found: the date is not fixed";
-  Command command(args,
-                  {"LANG=" + lang, "TZ=UTC", "PATH=/nonexistent", "HOME=" + io.path(), "FAKETIME=@1994-01-14 19:30:00",
-                   "FAKETIME_DONT_FAKE_MONOTONIC=1", "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"});
+  std::vector<std::string> environment = {"LANG=" + lang,
+                                          "TZ=UTC",
+                                          "PATH=/nonexistent",
+                                          "HOME=" + io.path(),
+                                          "FAKETIME=@1994-01-14 19:30:00",
+                                          "FAKETIME_DONT_FAKE_MONOTONIC=1",
+                                          "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"};
+  environment.insert(environment.end(), more.begin(), more.end());
+  Command command(args, environment);
   const std::string outName = stdoutTo.empty() ? io.file("out") : stdoutTo, errName = io.file("err");
   const pid_t pid = ::fork();
   if (pid == 0) {
@@ -422,6 +430,200 @@ TEST(BatchRules, OnATerminalTheModesAndTheScreenAreLeftAlone) {
   EXPECT_TRUE(sameModes(session.modesNow(), session.modesBefore()));
   EXPECT_NE(session.output().find("Kaikki yhteensä:    1503 kpl"), std::string::npos) << session.output();
   EXPECT_EQ(session.output().find('\x1b'), std::string::npos) << "a terminal control sequence was written";
+}
+
+// The English face and the Finnish one, as the locale chooses: every locale
+// without a catalog of its language gives the Finnish face byte for byte.
+struct Face {
+  std::string lang;
+  std::vector<std::string> more;  // more of the environment
+  std::string name() const { return "LANG=" + lang + (more.empty() ? "" : " " + more.front()); }
+};
+const std::vector<Face> kFinnishFaces = {
+    {"C.UTF-8", {}}, {"fi_FI.UTF-8", {}}, {"C", {}}, {"POSIX", {}}, {"fi_FI.UTF-8", {"LANGUAGE=sv"}}};
+const std::vector<Face> kEnglishFaces = {
+    {"en_GB.UTF-8", {}}, {"fi_FI.UTF-8", {"LANGUAGE=en"}}, {"fi_FI.UTF-8", {"LC_ALL=en_GB.UTF-8"}}};
+
+Result runInFace(const std::string& directory, const std::vector<std::string>& args, const Face& face) {
+  return runIn(directory, args, face.lang, "", 0, face.more);
+}
+
+// What every face of `faces` gives, which must be one answer; a report's
+// standard output is plain ASCII where the locale is not UTF-8, so only
+// `withOutput` compares it.
+Result oneAnswer(const std::string& directory, const std::vector<std::string>& args, const std::vector<Face>& faces,
+                 bool withOutput = true) {
+  const Result first = runInFace(directory, args, faces.front());
+  for (const Face& face : faces) {
+    const Result r = runInFace(directory, args, face);
+    EXPECT_EQ(r.status, first.status) << face.name();
+    if (withOutput) {
+      EXPECT_EQ(r.out, first.out) << face.name();
+    }
+    EXPECT_EQ(r.err, first.err) << face.name();
+  }
+  return first;
+}
+
+TEST(BatchFaces, HelpRefusalsAndAMissingLogInTheLocalesLanguage) {
+  if (!faceLocalesMade()) GTEST_SKIP() << "no en_GB.UTF-8 or fi_FI.UTF-8 locale (scripts/deps.sh makes them)";
+  const test::TempDir dir;
+  const struct {
+    std::vector<std::string> args;
+    int status;
+    std::string english, finnish;  // standard error; for --help the start of standard output
+  } cases[] = {
+      {{"--help"}, 0, "Usage: kuplo [/O] [/FILE name] [/DELBOX]\n", "Käyttö: kuplo [/O] [/FILE nimi] [/DELBOX]\n"},
+      {{"--xyz"},
+       2,
+       "kuplo: unknown option --xyz (kuplo --help lists the options)\n",
+       "kuplo: tuntematon valitsin --xyz (kuplo --help kertoo valitsimet)\n"},
+      {{"--report", "week"},
+       2,
+       "kuplo: --report week: the report is box, month, day, graph or all\n",
+       "kuplo: --report week: raportti on box, month, day, graph tai all\n"},
+      {{"--report", "box", "/O"},
+       2,
+       "kuplo: /O does not go with --report, --export or --holidays\n",
+       "kuplo: /O ei käy yhdessä valitsimen --report, --export tai --holidays kanssa\n"},
+      {{"--report", "box", "/FILE", "none.use"}, 1, "File NONE.USE not found\n", "Tiedostoa NONE.USE ei löydy\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    const Result english = oneAnswer(dir.path(), c.args, kEnglishFaces);
+    const Result finnish = oneAnswer(dir.path(), c.args, kFinnishFaces);
+    EXPECT_EQ(english.status, c.status);
+    EXPECT_EQ(finnish.status, c.status);
+    if (c.args.front() == "--help") {
+      EXPECT_TRUE(english.out.starts_with(c.english)) << english.out;
+      EXPECT_TRUE(finnish.out.starts_with(c.finnish)) << finnish.out;
+    } else {
+      EXPECT_EQ(english.err, c.english);
+      EXPECT_EQ(finnish.err, c.finnish);
+    }
+  }
+  // The help of the batch side and the examples' place are in the English text too, and no Finnish is left.
+  const std::string help = runInFace(dir.path(), {"--help"}, kEnglishFaces.front()).out;
+  EXPECT_NE(help.find("\nWithout the screen, for scripts:\n  --report box|month|day|graph|all [/FILE name]\n"),
+            std::string::npos)
+      << help;
+  EXPECT_NE(help.find("share/doc/kuplo/examples (in the source, examples/)\n"), std::string::npos) << help;
+  for (const char* word : {"ä", "ö", "Valitsimet", "Tiedostot", "Ohje", "raportti", "tulostaa", "Paluuarvo"})
+    EXPECT_EQ(help.find(word), std::string::npos) << word << " in\n" << help;
+}
+
+// The lines of a text, a character a byte (as CP437).
+std::vector<std::string> textLines(const std::string& utf8Text) {
+  std::vector<std::string> lines(1);
+  for (char c : utf8ToCp437(utf8Text)) {
+    if (c == '\n')
+      lines.emplace_back();
+    else
+      lines.back() += c;
+  }
+  return lines;
+}
+
+// The English report is the Finnish one in other words: each line as wide,
+// each figure in its place. The names' lines go on with the weekday, whose
+// name differs in width.
+void expectLaidOutAlike(const std::string& english, const std::string& finnish) {
+  const auto en = textLines(english), fi = textLines(finnish);
+  ASSERT_EQ(en.size(), fi.size()) << english;
+  for (std::size_t i = 0; i < fi.size(); ++i) {
+    const std::string both = cp437ToUtf8(en[i]) + "\n" + cp437ToUtf8(fi[i]);
+    if (fi[i].find("RAPORTTI") != std::string::npos || fi[i].find("TULOSTUS") != std::string::npos) continue;
+    EXPECT_EQ(en[i].size(), fi[i].size()) << both;
+    for (std::size_t k = 0; k < fi[i].size() && k < en[i].size(); ++k)
+      if (fi[i][k] >= '0' && fi[i][k] <= '9') {
+        EXPECT_EQ(en[i][k], fi[i][k]) << both;
+      }
+  }
+}
+
+TEST(BatchFaces, AReportInEnglishHasEveryFigureWhereTheFinnishHasIt) {
+  if (!faceLocalesMade()) GTEST_SKIP() << "no en_GB.UTF-8 or fi_FI.UTF-8 locale (scripts/deps.sh makes them)";
+  const DataDir data;
+  const Face en{"en_GB.UTF-8", {}}, fi{"fi_FI.UTF-8", {}}, c{"C.UTF-8", {}};
+  const Result english = runInFace(data.dir.path(), {"--report", "all"}, en);
+  const Result finnish = runInFace(data.dir.path(), {"--report", "all"}, fi);
+  EXPECT_EQ(english.status, 0) << english.err;
+  EXPECT_EQ(finnish.out, runInFace(data.dir.path(), {"--report", "all"}, c).out) << "fi_FI.UTF-8 and C.UTF-8 differ";
+  expectLaidOutAlike(english.out, finnish.out);
+  for (const char* line : {"\nDAY REPORT           ", "\nBOX REPORT           ", "\nMONTH REPORT         ",
+                           "\nBox                              Total time               Mk\n",
+                           "\nBox                  Calls       Total time               Mk\n",
+                           // widened by one for the total's 162 h
+                           "\nMonth                Calls       Total time                Mk\n",
+                           "\nIlta BBS             166 pcs    ", "\nAll calls:          1503 pcs    "})
+    EXPECT_NE(english.out.find(line), std::string::npos) << line << " in\n" << english.out;
+  for (const char* word : {"kpl", "Kaikki", "Soittoja", "yhteensä", "RAPORTTI"})
+    EXPECT_EQ(english.out.find(word), std::string::npos) << word << " in\n" << english.out;
+  const Result graph = runInFace(data.dir.path(), {"--report", "graph"}, en);
+  EXPECT_NE(graph.out.find("\nGRAPH PRINTOUT       "), std::string::npos) << graph.out;
+  expectLaidOutAlike(graph.out, runInFace(data.dir.path(), {"--report", "graph"}, fi).out);
+}
+
+TEST(BatchFaces, DataFileTroubleOnStandardErrorInTheLocalesLanguage) {
+  if (!faceLocalesMade()) GTEST_SKIP() << "no en_GB.UTF-8 or fi_FI.UTF-8 locale (scripts/deps.sh makes them)";
+  const struct {
+    const char* name;
+    const char *file, *from, *to;
+    int status;
+    std::string english, finnish;
+  } cases[] = {
+      {"a tariff row that cannot be read", "kuplo.tar", "12345 00:00:00 07:59:59 0.27+0.09", "12345 halfway", 1,
+       "kuplo.tar line 6: invalid tariff row\n", "kuplo.tar rivi 6: virheellinen tariffirivi\n"},
+      {"a box of a tariff group that is not there", "kuplo.box", "Paikallispuhelu", "Kaukopuhelu 9", 1,
+       "Ilta BBS:  undefined tariff group!!!\n", "Ilta BBS:  määrittelemätön tariffi!!!\n"},
+      {"a number that no box holds", "TELIX.USE", "Number #  : 2", "Number #  : 734 5555\r\n9", 3, "TELIX.USE line ",
+       "TELIX.USE rivi "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const DataDir data;
+    std::string bytes = readWholeFile(data.dir.file(c.file));
+    ASSERT_NE(bytes.find(c.from), std::string::npos);
+    bytes.replace(bytes.find(c.from), std::string_view(c.from).size(), c.to);
+    data.dir.write(c.file, bytes);
+    const Result english = oneAnswer(data.dir.path(), {"--report", "box"}, kEnglishFaces);
+    const Result finnish = oneAnswer(data.dir.path(), {"--report", "box"}, kFinnishFaces, false);
+    EXPECT_EQ(english.status, c.status);
+    EXPECT_EQ(finnish.status, c.status);
+    EXPECT_TRUE(english.err.starts_with(c.english)) << english.err;
+    EXPECT_TRUE(finnish.err.starts_with(c.finnish)) << finnish.err;
+    if (c.status == 3) {
+      EXPECT_NE(english.err.find(": unknown number 734 5555\n"), std::string::npos) << english.err;
+      EXPECT_NE(finnish.err.find(": tuntematon numero 734 5555\n"), std::string::npos) << finnish.err;
+    }
+  }
+}
+
+// The system's reason stays the C library's English in every face: a Finnish
+// locale's would come in UTF-8 into a CP437 line.
+TEST(BatchFaces, AnOutputThatDidNotGetOutIsToldWithTheSystemsReason) {
+  if (!faceLocalesMade()) GTEST_SKIP() << "no en_GB.UTF-8 or fi_FI.UTF-8 locale (scripts/deps.sh makes them)";
+  const DataDir data;
+  for (const auto& [lang, line] :
+       {std::pair{"fi_FI.UTF-8", "kuplo: vakiotulosteeseen kirjoittaminen epäonnistui: No space left on device\n"},
+        {"en_GB.UTF-8", "kuplo: writing to standard output failed: No space left on device\n"}}) {
+    const Result r = runIn(data.dir.path(), {"--report", "box"}, lang, "/dev/full");
+    EXPECT_EQ(r.status, 1) << lang;
+    EXPECT_EQ(r.err, line) << lang;
+  }
+}
+
+// The line is made in the user's language at the start, while there is memory for it.
+TEST(BatchFaces, RunningOutOfMemoryIsToldInEnglish) {
+  if (!faceLocalesMade()) GTEST_SKIP() << "no en_GB.UTF-8 or fi_FI.UTF-8 locale (scripts/deps.sh makes them)";
+  test::TempDir dir;
+  writeFiles(dir.path(), realisticFiles());
+  std::string holidays;
+  for (int i = 0; i < 3'000'000; ++i) holidays += "93-01-06\r\n";
+  dir.write("kuplo.ap", holidays);
+  const Result r = runIn(dir.path(), {"--report", "month"}, "en_GB.UTF-8", "", rlim_t{64} << 20);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "kuplo: out of memory, the run was stopped\n");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "e2e/endings_support.h"
 
 #include <fcntl.h>
+#include <locale.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -48,6 +49,15 @@ std::string fakeTimeLibrary() {
     return std::string();
   }();
   return found;
+}
+
+bool faceLocalesMade() {
+  for (const char* name : {"en_GB.UTF-8", "fi_FI.UTF-8"}) {
+    const locale_t made = ::newlocale(LC_ALL_MASK, name, nullptr);
+    if (made == nullptr) return false;
+    ::freelocale(made);
+  }
+  return true;
 }
 
 Command::Command(const std::vector<std::string>& args, std::vector<std::string> env) : env_(std::move(env)) {

@@ -34,6 +34,10 @@ std::string fixtureFile(const std::string& name);
 // libfaketime's library, "" when it is not installed.
 std::string fakeTimeLibrary();
 
+// True when the machine has the English and the Finnish locale that the runs
+// in either face need (scripts/deps.sh makes them).
+bool faceLocalesMade();
+
 // The kuplo binary with `args`, in the environment `env` with libfaketime
 // preloaded when it is installed, as execve takes them.
 class Command {

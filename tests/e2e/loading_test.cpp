@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "e2e/endings_support.h"
 #include "e2e/expected_screen.h"
 #include "e2e/session.h"
 #include "e2e/small_files.h"
@@ -134,6 +135,34 @@ TEST(Loading, FatalErrorsStopTheRunWithTheMessageOnTheScreenAndOnStandardError) 
     EXPECT_EQ(std::count(session.output().begin(), session.output().end(), '\a'), c.beeps);
     EXPECT_EQ(session.output().find("Luen logia"), std::string::npos) << "the log was read";
     EXPECT_EQ(session.readFile("kuplo.box"), c.boxes);
+  }
+}
+
+// The locale chooses the words of the progress and of the messages, on the
+// screen and on standard error; a Finnish locale gives the Finnish face.
+TEST(Loading, TheLocaleChoosesTheLanguageOfTheProgressAndTheMessages) {
+  if (!faceLocalesMade()) GTEST_SKIP() << "no en_GB.UTF-8 or fi_FI.UTF-8 locale (scripts/deps.sh makes them)";
+  const struct {
+    const char* lang;
+    std::u32string tariffs, holidays, boxes, fatal;
+  } faces[] = {
+      {"en_GB.UTF-8", U"Tariffs...", U"No public holiday file", U"      Boxes...       ",
+       U"Delta:  undefined tariff group!!!"},
+      {"fi_FI.UTF-8", U"Luen tariffit.", U"Ei arkipyhä-tiedostoa!", U"     Luen Boxit.     ",
+       U"Delta:  määrittelemätön tariffi!!!"},
+  };
+  for (const auto& face : faces) {
+    SCOPED_TRACE(face.lang);
+    SessionOptions o = handWritten();
+    o.environment = {std::string("LANG=") + face.lang};
+    o.files[1].second = kBoxes + "Delta\r\nPaikallis \r\n444-4444\r\n" + kBoxSeparator;
+    o.captureStderr = true;
+    Session session(o);
+    expectRows(session, loadingRows(face.tariffs, face.holidays), "the missing holiday file", {22, 23});
+    EXPECT_EQ(session.waitForExit(), 0);
+    ASSERT_FALSE(session.screensBeforeRestore().empty());
+    expectRows(session.screensBeforeRestore().back(), loadingRows(face.boxes, face.fatal), {21, 22, 23, 24});
+    EXPECT_EQ(session.stderrText(), utf8(face.fatal) + "\n");
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "e2e/endings_support.h"
 #include "e2e/expected_screen.h"
 #include "e2e/session.h"
 
@@ -256,6 +257,36 @@ TEST(Printing, EndingsWhileLpHangsEndTheRunAndKeepTheJob) {
     EXPECT_TRUE(session.readFile("kuplo.prt") == expectedFile("print_A.bin")) << session.readFile("kuplo.prt").size();
     EXPECT_EQ(::kill(*lp, 0), 0) << "lp was not left to itself";
     ::kill(*lp, SIGKILL);
+  }
+}
+
+// In the English face the notice on row 25 and the job kept in kuplo.prt are
+// English; in a Finnish locale the job is the Finnish one, byte for byte.
+TEST(Printing, TheLocaleChoosesTheLanguageOfTheJobAndOfItsNotice) {
+  if (!faceLocalesMade()) GTEST_SKIP() << "no en_GB.UTF-8 or fi_FI.UTF-8 locale (scripts/deps.sh makes them)";
+  for (const char* lang : {"en_GB.UTF-8", "fi_FI.UTF-8"}) {
+    SCOPED_TRACE(lang);
+    const bool english = std::string(lang).starts_with("en");
+    SessionOptions o = realisticRun(Printer::Failing);
+    o.environment = {std::string("LANG=") + lang};
+    Session session(o);
+    session.waitForText(9, "Meri Korppi Online");  // a box's name: the summary is up in either face
+    session.sendKeys("TA");
+    EXPECT_TRUE(session.waitForText(25, english
+                                            ? "The printer did not take the job: it was added to kuplo.prt"
+                                            : "Tulostin ei ottanut tulostetta: se on lisätty tiedostoon kuplo.prt"));
+    const std::string job = session.readFile("kuplo.prt");
+    if (english) {
+      for (const char* line :
+           {"DAY REPORT           ", "BOX REPORT           ", "MONTH REPORT         ",
+            "Box                  Calls       Total time               Mk\r\n", "All calls:          1503 pcs    "})
+        EXPECT_NE(job.find(line), std::string::npos) << line;
+    } else {
+      EXPECT_TRUE(job == expectedFile("print_A.bin"));
+    }
+    session.sendKeys(" ");
+    session.sendKeys("\x1b[21~");
+    EXPECT_EQ(session.waitForExit(), 0);
   }
 }
 
