@@ -1,9 +1,9 @@
 # Installs a build into a temporary DESTDIR, once under the configured prefix
 # and once under a prefix given at install time, and checks that the program,
 # its manual pages (the English one and, under fi/, the Finnish one), the
-# licence and the example data files arrive where a user looks for them, that
+# English catalog, the licence and the example data files arrive where a user looks for them, that
 # --help names the examples' place and that the program runs on them.
-# cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DPREFIX=... -DBINDIR=... -DMANDIR=... -DDOCDIR=... -P install_check.cmake
+# cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DPREFIX=... -DBINDIR=... -DMANDIR=... -DDOCDIR=... -DLOCALEDIR=... -P install_check.cmake
 
 set(root "${BUILD_DIR}/install-check")
 file(REMOVE_RECURSE "${root}")
@@ -38,6 +38,12 @@ function(expect_installed prefix)
   endif()
   expect_copy("${manual}" doc/kuplo.1)
   expect_copy("${finnishManual}" doc/fi/kuplo.1)
+  set(catalog "${prefix}/${LOCALEDIR}/en/LC_MESSAGES/kuplo.mo")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${catalog}" "${BUILD_DIR}/locale/en/LC_MESSAGES/kuplo.mo"
+                  RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "missing or not the built English catalog: ${catalog}")
+  endif()
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${prefix}/${DOCDIR}/LICENSE" "${SOURCE_DIR}/LICENSE"
                   RESULT_VARIABLE differs)
   if(differs)
@@ -51,7 +57,7 @@ function(expect_installed prefix)
       message(FATAL_ERROR "missing or not examples/${name}: ${examples}/${name}")
     endif()
   endforeach()
-  message(STATUS "installed: ${program}, ${manual}, ${finnishManual}, ${examples}")
+  message(STATUS "installed: ${program}, ${manual}, ${finnishManual}, ${catalog}, ${examples}")
 endfunction()
 
 # The examples copied as README tells, the installed program prices every
