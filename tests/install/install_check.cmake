@@ -16,13 +16,17 @@ function(install_into destdir)
   endif()
 endfunction()
 
-# The installed file `installed` is the source tree's `source`.
-function(expect_copy installed source)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${installed}" "${SOURCE_DIR}/${source}"
-                  RESULT_VARIABLE differs)
+# The installed file `installed` is the file `original`.
+function(expect_same installed original)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${installed}" "${original}" RESULT_VARIABLE differs)
   if(differs)
-    message(FATAL_ERROR "missing or not ${source}: ${installed}")
+    message(FATAL_ERROR "missing or not ${original}: ${installed}")
   endif()
+endfunction()
+
+# The same for the source tree's `source`.
+function(expect_copy installed source)
+  expect_same("${installed}" "${SOURCE_DIR}/${source}")
 endfunction()
 
 function(expect_installed prefix)
@@ -39,23 +43,11 @@ function(expect_installed prefix)
   expect_copy("${manual}" doc/kuplo.1)
   expect_copy("${finnishManual}" doc/fi/kuplo.1)
   set(catalog "${prefix}/${LOCALEDIR}/en/LC_MESSAGES/kuplo.mo")
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${catalog}" "${BUILD_DIR}/locale/en/LC_MESSAGES/kuplo.mo"
-                  RESULT_VARIABLE differs)
-  if(differs)
-    message(FATAL_ERROR "missing or not the built English catalog: ${catalog}")
-  endif()
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${prefix}/${DOCDIR}/LICENSE" "${SOURCE_DIR}/LICENSE"
-                  RESULT_VARIABLE differs)
-  if(differs)
-    message(FATAL_ERROR "missing or not LICENSE: ${prefix}/${DOCDIR}/LICENSE")
-  endif()
+  expect_same("${catalog}" "${BUILD_DIR}/locale/en/LC_MESSAGES/kuplo.mo")
+  expect_copy("${prefix}/${DOCDIR}/LICENSE" LICENSE)
   set(examples "${prefix}/${DOCDIR}/examples")
   foreach(name kuplo.tar kuplo.box kuplo.ap kuplo.prn TELIX.USE)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${examples}/${name}" "${SOURCE_DIR}/examples/${name}"
-                    RESULT_VARIABLE differs)
-    if(differs)
-      message(FATAL_ERROR "missing or not examples/${name}: ${examples}/${name}")
-    endif()
+    expect_copy("${examples}/${name}" "examples/${name}")
   endforeach()
   message(STATUS "installed: ${program}, ${manual}, ${finnishManual}, ${catalog}, ${examples}")
 endfunction()
