@@ -52,7 +52,7 @@ std::string fakeTimeLibrary() {
 }
 
 bool faceLocalesMade() {
-  for (const char* name : {"en_GB.UTF-8", "fi_FI.UTF-8"}) {
+  for (const char* name : {"en_GB.UTF-8", "en_US.UTF-8", "fi_FI.UTF-8"}) {
     const locale_t made = ::newlocale(LC_ALL_MASK, name, nullptr);
     if (made == nullptr) return false;
     ::freelocale(made);

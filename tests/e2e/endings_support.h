@@ -34,7 +34,7 @@ std::string fixtureFile(const std::string& name);
 // libfaketime's library, "" when it is not installed.
 std::string fakeTimeLibrary();
 
-// True when the machine has the English and the Finnish locale that the runs
+// True when the machine has the English and the Finnish locales that the runs
 // in either face need (scripts/deps.sh makes them).
 bool faceLocalesMade();
 
