@@ -468,8 +468,7 @@ Result oneAnswer(const std::string& directory, const std::vector<std::string>& a
 }
 
 TEST(BatchFaces, HelpRefusalsAndAMissingLogInTheLocalesLanguage) {
-  if (!faceLocalesMade())
-    GTEST_SKIP() << "no en_GB.UTF-8, en_US.UTF-8 or fi_FI.UTF-8 locale (scripts/deps.sh makes them)";
+  if (!faceLocalesMade()) GTEST_SKIP() << "an English or the Finnish locale is missing (scripts/deps.sh makes them)";
   const test::TempDir dir;
   const struct {
     std::vector<std::string> args;
@@ -545,8 +544,7 @@ void expectLaidOutAlike(const std::string& english, const std::string& finnish) 
 }
 
 TEST(BatchFaces, AReportInEnglishHasEveryFigureWhereTheFinnishHasIt) {
-  if (!faceLocalesMade())
-    GTEST_SKIP() << "no en_GB.UTF-8, en_US.UTF-8 or fi_FI.UTF-8 locale (scripts/deps.sh makes them)";
+  if (!faceLocalesMade()) GTEST_SKIP() << "an English or the Finnish locale is missing (scripts/deps.sh makes them)";
   const DataDir data;
   const Face en{"en_GB.UTF-8", {}}, fi{"fi_FI.UTF-8", {}}, c{"C.UTF-8", {}};
   const Result english = runInFace(data.dir.path(), {"--report", "all"}, en);
@@ -569,8 +567,7 @@ TEST(BatchFaces, AReportInEnglishHasEveryFigureWhereTheFinnishHasIt) {
 }
 
 TEST(BatchFaces, DataFileTroubleOnStandardErrorInTheLocalesLanguage) {
-  if (!faceLocalesMade())
-    GTEST_SKIP() << "no en_GB.UTF-8, en_US.UTF-8 or fi_FI.UTF-8 locale (scripts/deps.sh makes them)";
+  if (!faceLocalesMade()) GTEST_SKIP() << "an English or the Finnish locale is missing (scripts/deps.sh makes them)";
   const struct {
     const char* name;
     const char *file, *from, *to;
@@ -607,8 +604,7 @@ TEST(BatchFaces, DataFileTroubleOnStandardErrorInTheLocalesLanguage) {
 // The system's reason stays the C library's English in every face: a Finnish
 // locale's would come in UTF-8 into a CP437 line.
 TEST(BatchFaces, AnOutputThatDidNotGetOutIsToldWithTheSystemsReason) {
-  if (!faceLocalesMade())
-    GTEST_SKIP() << "no en_GB.UTF-8, en_US.UTF-8 or fi_FI.UTF-8 locale (scripts/deps.sh makes them)";
+  if (!faceLocalesMade()) GTEST_SKIP() << "an English or the Finnish locale is missing (scripts/deps.sh makes them)";
   const DataDir data;
   for (const auto& [lang, line] :
        {std::pair{"fi_FI.UTF-8", "kuplo: vakiotulosteeseen kirjoittaminen epäonnistui: No space left on device\n"},
@@ -621,8 +617,7 @@ TEST(BatchFaces, AnOutputThatDidNotGetOutIsToldWithTheSystemsReason) {
 
 // The line is made in the user's language at the start, while there is memory for it.
 TEST(BatchFaces, RunningOutOfMemoryIsToldInEnglish) {
-  if (!faceLocalesMade())
-    GTEST_SKIP() << "no en_GB.UTF-8, en_US.UTF-8 or fi_FI.UTF-8 locale (scripts/deps.sh makes them)";
+  if (!faceLocalesMade()) GTEST_SKIP() << "an English or the Finnish locale is missing (scripts/deps.sh makes them)";
   test::TempDir dir;
   writeFiles(dir.path(), realisticFiles());
   std::string holidays;

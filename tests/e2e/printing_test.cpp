@@ -263,7 +263,7 @@ TEST(Printing, EndingsWhileLpHangsEndTheRunAndKeepTheJob) {
 // In the English face the notice on row 25 and the job kept in kuplo.prt are
 // English; in a Finnish locale the job is the Finnish one, byte for byte.
 TEST(Printing, TheLocaleChoosesTheLanguageOfTheJobAndOfItsNotice) {
-  if (!faceLocalesMade()) GTEST_SKIP() << "no en_GB.UTF-8, en_US.UTF-8 or fi_FI.UTF-8 locale (scripts/deps.sh makes them)";
+  if (!faceLocalesMade()) GTEST_SKIP() << "an English or the Finnish locale is missing (scripts/deps.sh makes them)";
   for (const char* lang : {"en_GB.UTF-8", "fi_FI.UTF-8"}) {
     SCOPED_TRACE(lang);
     const bool english = std::string(lang).starts_with("en");
