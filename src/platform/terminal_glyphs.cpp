@@ -23,6 +23,9 @@ char32_t asciiShape(std::uint8_t byte) {
   if (ch >= 0x2580 && ch < 0x25A0) return U'#';
   // The graph's average line is a row of middle dots.
   if (ch == U'·') return U'-';
+  // The printing picture's signs; other pictures of control bytes stay '?'.
+  if (ch == U'∙') return U'.';
+  if (ch == U'▬' || ch == U'≡') return U'=';
   if (ch == U' ' || ch == U'\u00A0') return U' ';
   return U'?';
 }
