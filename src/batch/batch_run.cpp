@@ -95,6 +95,13 @@ int runBatch(Platform& platform, const std::vector<std::string>& args, const std
     platform.writeStderr("kuplo: " + options.error + "\n");
     return kBatchRefused;
   }
+  // A page of PDF on a terminal is binary noise and may send it control sequences.
+  if (options.pdf && platform.stdoutIsTerminal()) {
+    platform.writeStderr(
+        "kuplo: " + L_("--pdf kirjoittaa PDF-tiedoston, ei päätteelle: ohjaa tuloste tiedostoon (> raportti.pdf)") +
+        "\n");
+    return kBatchRefused;
+  }
   if (options.kind == BatchOptions::Kind::Holidays) {
     platform.writeStdoutBytes(holidaysOutput(platform, options.year));
     return 0;

@@ -432,6 +432,20 @@ TEST(BatchRules, OnATerminalTheModesAndTheScreenAreLeftAlone) {
   EXPECT_EQ(session.output().find('\x1b'), std::string::npos) << "a terminal control sequence was written";
 }
 
+// A PDF page is never written onto a terminal; the screen is left as it was.
+TEST(BatchRules, APdfPageIsRefusedOnATerminal) {
+  SessionOptions o;
+  o.args = {"--report", "box", "--pdf"};
+  o.files = realisticFiles();
+  o.captureStderr = true;
+  Session session(o);
+  EXPECT_EQ(session.waitForExit(), 2);
+  EXPECT_EQ(session.stderrText(),
+            "kuplo: --pdf kirjoittaa PDF-tiedoston, ei päätteelle: ohjaa tuloste tiedostoon (> raportti.pdf)\n");
+  EXPECT_EQ(session.output().find("%PDF"), std::string::npos) << session.output();
+  EXPECT_TRUE(sameModes(session.modesNow(), session.modesBefore()));
+}
+
 // The English face and the Finnish one, as the locale chooses: every locale
 // without a catalog of its language gives the Finnish face byte for byte.
 struct Face {
