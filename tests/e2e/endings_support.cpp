@@ -1,5 +1,6 @@
 // A pty run that the test can kill with precision, and the large data sets.
 #include "e2e/endings_support.h"
+#include "e2e/stale_fake_time.h"
 
 #include <fcntl.h>
 #include <locale.h>
@@ -71,6 +72,7 @@ Command::Command(const std::vector<std::string>& args, std::vector<std::string> 
 }
 
 void Command::exec() {
+  forgetFakeTimeOf(::getpid());
   ::execve(cargv_[0], cargv_.data(), cenv_.data());
   ::_exit(127);
 }
@@ -130,6 +132,7 @@ KilledRun runKilled(const std::string& directory, const std::vector<std::string>
     drainFor(master, static_cast<int>(std::max<std::int64_t>(0, waitUs / 1000)));
   }
   ::close(master);
+  forgetFakeTimeOf(pid);
   return result;
 }
 

@@ -1,6 +1,7 @@
 // The pty, the emulator and the little world each run gets.
 #include "e2e/session.h"
 #include "e2e/expected_screen.h"
+#include "e2e/stale_fake_time.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -132,6 +133,7 @@ Session::~Session() {
   if (pid_ > 0 && !status_) {
     ::kill(pid_, SIGKILL);
     ::waitpid(pid_, nullptr, 0);
+    forgetFakeTimeOf(pid_);
   }
   for (int fd : {master_, slave_, stderrPipe_})
     if (fd >= 0) ::close(fd);
@@ -214,6 +216,7 @@ void Session::start(const SessionOptions& options) {
     ::dup2(options.stdoutTerminal ? slave_ : null, STDOUT_FILENO);
     ::dup2(options.captureStderr ? errPipe[1] : slave_, STDERR_FILENO);
     if (::chdir(runDir_.c_str()) != 0) ::_exit(126);
+    forgetFakeTimeOf(::getpid());
     ::execve(cargv[0], cargv.data(), cenv.data());
     ::_exit(127);
   }
@@ -281,6 +284,7 @@ bool Session::running() {
   int st = 0;
   if (::waitpid(pid_, &st, WNOHANG) != pid_) return true;
   status_ = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+  if (WIFSIGNALED(st)) forgetFakeTimeOf(pid_);
   return false;
 }
 

@@ -16,6 +16,7 @@
 
 #include "e2e/endings_support.h"
 #include "e2e/session.h"
+#include "e2e/stale_fake_time.h"
 #include "support/temp_dir.h"
 
 namespace kuplo::e2e {
@@ -47,6 +48,7 @@ PlainRun runWithoutTerminal(const std::string& directory, std::vector<std::strin
     char path[] = "PATH=/nonexistent", lang[] = "LANG=C.UTF-8";
     std::string preloading = "LD_PRELOAD=" + preload;
     char* env[] = {path, lang, preload.empty() ? nullptr : preloading.data(), nullptr};
+    forgetFakeTimeOf(::getpid());
     ::execve(cargv[0], cargv.data(), env);
     ::_exit(127);
   }
