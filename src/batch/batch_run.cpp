@@ -14,7 +14,6 @@
 #include "frame/command_line.h"
 #include "frame/current_date.h"
 #include "frame/directory_lock.h"
-#include "frame/messages.h"
 #include "frame/program_exit.h"
 #include "platform/pdf_pages.h"
 #include "platform/translation.h"

@@ -7,7 +7,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "batch/log_dates.h"
@@ -29,7 +28,6 @@ class CallRows {
   struct BoxTexts {
     std::string name, group;
   };
-  void appendNumber(std::string& out, std::string_view number) const;
 
   bool json_;
   std::vector<BoxTexts> boxes_;  // by box index

@@ -13,7 +13,6 @@
 #include "frame/command_line.h"
 #include "frame/current_date.h"
 #include "frame/directory_lock.h"
-#include "frame/messages.h"
 #include "frame/numbers.h"
 #include "platform/translation.h"
 #include "reports/main_menu.h"
