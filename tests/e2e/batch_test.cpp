@@ -40,43 +40,47 @@ struct Result {
   std::string out, err;
 };
 
-// Started without a controlling terminal, standard input from /dev/null;
-// standard output to `stdoutTo` when given (then `out` stays empty), its
-// address space limited to `memoryLimit` bytes when given; `more` adds to the
-// environment ("LANGUAGE=en").
-Result runIn(const std::string& directory, const std::vector<std::string>& args, const std::string& lang = "C.UTF-8",
-             const std::string& stdoutTo = "", rlim_t memoryLimit = 0, const std::vector<std::string>& more = {}) {
+// How a run is started beside its directory and arguments.
+struct RunSetup {
+  std::string lang = "C.UTF-8";
+  std::string stdoutTo{};           // standard output to this file (then `out` stays empty)
+  rlim_t memoryLimit = 0;           // the address space's bytes, when not 0
+  std::vector<std::string> more{};  // more of the environment ("LANGUAGE=en")
+};
+
+// Started without a controlling terminal, standard input from /dev/null.
+Result runIn(const std::string& directory, const std::vector<std::string>& args, const RunSetup& setup = {}) {
   test::TempDir io;
   EXPECT_FALSE(fakeTimeLibrary().empty()) << "libfaketime.so.1 not found: the date is not fixed";
-  std::vector<std::string> environment = {"LANG=" + lang,
+  std::vector<std::string> environment = {"LANG=" + setup.lang,
                                           "TZ=UTC",
                                           "PATH=/nonexistent",
                                           "HOME=" + io.path(),
                                           "FAKETIME=@1994-01-14 19:30:00",
                                           "FAKETIME_DONT_FAKE_MONOTONIC=1",
                                           "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"};
-  environment.insert(environment.end(), more.begin(), more.end());
+  environment.insert(environment.end(), setup.more.begin(), setup.more.end());
   Command command(args, environment);
-  const std::string outName = stdoutTo.empty() ? io.file("out") : stdoutTo, errName = io.file("err");
+  const std::string outName = setup.stdoutTo.empty() ? io.file("out") : setup.stdoutTo, errName = io.file("err");
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::setsid();
     const int in = ::open("/dev/null", O_RDONLY);
-    const int out = ::open(outName.c_str(), O_WRONLY | (stdoutTo.empty() ? O_CREAT | O_TRUNC : 0), 0600);
+    const int out = ::open(outName.c_str(), O_WRONLY | (setup.stdoutTo.empty() ? O_CREAT | O_TRUNC : 0), 0600);
     const int err = ::open(errName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::dup2(in, 0);
     ::dup2(out, 1);
     ::dup2(err, 2);
     if (::chdir(directory.c_str()) != 0) ::_exit(126);
-    const rlimit limit{memoryLimit, memoryLimit};
-    if (memoryLimit > 0 && ::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(125);
+    const rlimit limit{setup.memoryLimit, setup.memoryLimit};
+    if (setup.memoryLimit > 0 && ::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(125);
     command.exec();
   }
   int st = 0;
   ::waitpid(pid, &st, 0);
   Result r;
   r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-  if (stdoutTo.empty()) r.out = io.read("out");
+  if (setup.stdoutTo.empty()) r.out = io.read("out");
   r.err = io.read("err");
   return r;
 }
@@ -86,7 +90,7 @@ struct DataDir {
   test::TempDir dir;
   DataDir() { writeFiles(dir.path(), realisticFiles()); }
   Result run(const std::vector<std::string>& args, const std::string& lang = "C.UTF-8") const {
-    return runIn(dir.path(), args, lang);
+    return runIn(dir.path(), args, {.lang = lang});
   }
 };
 
@@ -279,7 +283,7 @@ TEST(BatchCharts, PdfIsThePrintJobOnA4AsRealText) {
     const PdfReading pdf = readPdf(r.out);
     EXPECT_NE(pdf.info.find("Pages:           1\n"), std::string::npos) << pdf.info;
     EXPECT_NE(pdf.info.find("Page size:       595.276 x 841.89 pts (A4)"), std::string::npos) << pdf.info;
-    EXPECT_EQ(inkedLines(pdf.text), jobInkedLines(readWholeFile(kFixture + "/expected/" + c.job))) << pdf.text;
+    EXPECT_EQ(inkedLines(pdf.text), jobInkedLines(fixtureFile(std::string("expected/") + c.job))) << pdf.text;
   }
 }
 
@@ -363,16 +367,23 @@ TEST(BatchRules, AnOutputThatDidNotGetOutIsAFailure) {
                                         {"--report", "graph", "--svg"},
                                         {"--help"}}) {
     SCOPED_TRACE(args[0]);
-    const Result r = runIn(data.dir.path(), args, "C.UTF-8", "/dev/full");
+    const Result r = runIn(data.dir.path(), args, {.stdoutTo = "/dev/full"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "kuplo: vakiotulosteeseen kirjoittaminen epäonnistui: No space left on device\n");
   }
   // A table written as its rows come goes through the same check.
   test::TempDir large;
   writeFiles(large.path(), realisticFiles(20));
-  const Result r = runIn(large.path(), {"--export", "calls"}, "C.UTF-8", "/dev/full");
+  const Result r = runIn(large.path(), {"--export", "calls"}, {.stdoutTo = "/dev/full"});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "kuplo: vakiotulosteeseen kirjoittaminen epäonnistui: No space left on device\n");
+}
+
+// A holiday file of three million lines, more than a run can hold in 64 MiB.
+std::string holidaysBeyond64MiB() {
+  std::string holidays;
+  for (int i = 0; i < 3'000'000; ++i) holidays += "93-01-06\r\n";
+  return holidays;
 }
 
 // In 64 MiB of address space the report and the table of 90 000 calls both
@@ -382,16 +393,14 @@ TEST(BatchRules, RunningOutOfMemoryEndsWithOneLineAndStatusOne) {
   test::TempDir dir;
   writeFiles(dir.path(), realisticFiles(60));
   const rlim_t limit = rlim_t{64} << 20;
-  const Result report = runIn(dir.path(), {"--report", "month"}, "C.UTF-8", "", limit);
+  const Result report = runIn(dir.path(), {"--report", "month"}, {.memoryLimit = limit});
   EXPECT_EQ(report.status, 0) << report.err;
-  const Result table = runIn(dir.path(), {"--export", "calls"}, "C.UTF-8", "", limit);
+  const Result table = runIn(dir.path(), {"--export", "calls"}, {.memoryLimit = limit});
   EXPECT_EQ(table.status, 0) << table.err;
   EXPECT_GT(table.out.size(), std::size_t{7} << 20);
   EXPECT_TRUE(table.out == runIn(dir.path(), {"--export", "calls"}).out) << "not the table of a run without the limit";
-  std::string holidays;
-  for (int i = 0; i < 3'000'000; ++i) holidays += "93-01-06\r\n";
-  dir.write("kuplo.ap", holidays);
-  const Result tooMuch = runIn(dir.path(), {"--report", "month"}, "C.UTF-8", "", limit);
+  dir.write("kuplo.ap", holidaysBeyond64MiB());
+  const Result tooMuch = runIn(dir.path(), {"--report", "month"}, {.memoryLimit = limit});
   EXPECT_EQ(tooMuch.status, 1);
   EXPECT_EQ(tooMuch.err, "kuplo: muisti loppui, ajo keskeytettiin\n");
   EXPECT_EQ(tooMuch.out, "");
@@ -461,7 +470,7 @@ const std::vector<Face> kEnglishFaces = {{"en_GB.UTF-8", {}},
                                          {"fi_FI.UTF-8", {"LC_ALL=en_GB.UTF-8"}}};
 
 Result runInFace(const std::string& directory, const std::vector<std::string>& args, const Face& face) {
-  return runIn(directory, args, face.lang, "", 0, face.more);
+  return runIn(directory, args, {.lang = face.lang, .more = face.more});
 }
 
 // What every face of `faces` gives, which must be one answer; a report's
@@ -470,13 +479,13 @@ Result runInFace(const std::string& directory, const std::vector<std::string>& a
 Result oneAnswer(const std::string& directory, const std::vector<std::string>& args, const std::vector<Face>& faces,
                  bool withOutput = true) {
   const Result first = runInFace(directory, args, faces.front());
-  for (const Face& face : faces) {
-    const Result r = runInFace(directory, args, face);
-    EXPECT_EQ(r.status, first.status) << face.name();
+  for (auto face = faces.begin() + 1; face != faces.end(); ++face) {
+    const Result r = runInFace(directory, args, *face);
+    EXPECT_EQ(r.status, first.status) << face->name();
     if (withOutput) {
-      EXPECT_EQ(r.out, first.out) << face.name();
+      EXPECT_EQ(r.out, first.out) << face->name();
     }
-    EXPECT_EQ(r.err, first.err) << face.name();
+    EXPECT_EQ(r.err, first.err) << face->name();
   }
   return first;
 }
@@ -504,6 +513,7 @@ TEST(BatchFaces, HelpRefusalsAndAMissingLogInTheLocalesLanguage) {
        "kuplo: /O ei käy yhdessä valitsimen --report, --export tai --holidays kanssa\n"},
       {{"--report", "box", "/FILE", "none.use"}, 1, "File NONE.USE not found\n", "Tiedostoa NONE.USE ei löydy\n"},
   };
+  std::string help;  // the English --help
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.back());
     const Result english = oneAnswer(dir.path(), c.args, kEnglishFaces);
@@ -511,6 +521,7 @@ TEST(BatchFaces, HelpRefusalsAndAMissingLogInTheLocalesLanguage) {
     EXPECT_EQ(english.status, c.status);
     EXPECT_EQ(finnish.status, c.status);
     if (c.args.front() == "--help") {
+      help = english.out;
       EXPECT_TRUE(english.out.starts_with(c.english)) << english.out;
       EXPECT_TRUE(finnish.out.starts_with(c.finnish)) << finnish.out;
     } else {
@@ -519,7 +530,6 @@ TEST(BatchFaces, HelpRefusalsAndAMissingLogInTheLocalesLanguage) {
     }
   }
   // The help of the batch side and the examples' place are in the English text too, and no Finnish is left.
-  const std::string help = runInFace(dir.path(), {"--help"}, kEnglishFaces.front()).out;
   EXPECT_NE(help.find("\nWithout the screen, for scripts:\n  --report box|month|day|graph|all [/FILE name]\n"),
             std::string::npos)
       << help;
@@ -623,7 +633,7 @@ TEST(BatchFaces, AnOutputThatDidNotGetOutIsToldWithTheSystemsReason) {
   for (const auto& [lang, line] :
        {std::pair{"fi_FI.UTF-8", "kuplo: vakiotulosteeseen kirjoittaminen epäonnistui: No space left on device\n"},
         {"en_GB.UTF-8", "kuplo: writing to standard output failed: No space left on device\n"}}) {
-    const Result r = runIn(data.dir.path(), {"--report", "box"}, lang, "/dev/full");
+    const Result r = runIn(data.dir.path(), {"--report", "box"}, {.lang = lang, .stdoutTo = "/dev/full"});
     EXPECT_EQ(r.status, 1) << lang;
     EXPECT_EQ(r.err, line) << lang;
   }
@@ -634,10 +644,8 @@ TEST(BatchFaces, RunningOutOfMemoryIsToldInEnglish) {
   if (!faceLocalesMade()) GTEST_SKIP() << "an English or the Finnish locale is missing (scripts/deps.sh makes them)";
   test::TempDir dir;
   writeFiles(dir.path(), realisticFiles());
-  std::string holidays;
-  for (int i = 0; i < 3'000'000; ++i) holidays += "93-01-06\r\n";
-  dir.write("kuplo.ap", holidays);
-  const Result r = runIn(dir.path(), {"--report", "month"}, "en_GB.UTF-8", "", rlim_t{64} << 20);
+  dir.write("kuplo.ap", holidaysBeyond64MiB());
+  const Result r = runIn(dir.path(), {"--report", "month"}, {.lang = "en_GB.UTF-8", .memoryLimit = rlim_t{64} << 20});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "kuplo: out of memory, the run was stopped\n");
 }

@@ -43,6 +43,7 @@ std::string lastLines(const std::string& text, std::size_t count) {
 }  // namespace
 
 CupsScheduler::CupsScheduler() {
+  // Not test::TempDir: it prefers /dev/shm, where the filters do not get a job through.
   std::string pattern = (fs::temp_directory_path() / "kuplo-cups-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) {
     trouble_ = "mkdtemp failed";

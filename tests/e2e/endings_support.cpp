@@ -52,12 +52,16 @@ std::string fakeTimeLibrary() {
   return found;
 }
 
+bool localeMade(const char* name) {
+  const locale_t made = ::newlocale(LC_ALL_MASK, name, nullptr);
+  if (made == nullptr) return false;
+  ::freelocale(made);
+  return true;
+}
+
 bool faceLocalesMade() {
-  for (const char* name : {"en_GB.UTF-8", "en_US.UTF-8", "fi_FI.UTF-8"}) {
-    const locale_t made = ::newlocale(LC_ALL_MASK, name, nullptr);
-    if (made == nullptr) return false;
-    ::freelocale(made);
-  }
+  for (const char* name : {"en_GB.UTF-8", "en_US.UTF-8", "fi_FI.UTF-8"})
+    if (!localeMade(name)) return false;
   return true;
 }
 

@@ -34,6 +34,8 @@ std::string fixtureFile(const std::string& name);
 // libfaketime's library, "" when it is not installed.
 std::string fakeTimeLibrary();
 
+// True when the machine has the locale `name` (such as "en_GB.UTF-8").
+bool localeMade(const char* name);
 // True when the machine has the English and the Finnish locales that the runs
 // in either face need (scripts/deps.sh makes them).
 bool faceLocalesMade();

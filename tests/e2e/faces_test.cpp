@@ -3,16 +3,15 @@
 // bar's items, the print menu, the graph file's dialog and F10, screen by
 // screen. The English face has expected screens of its own; the Finnish one
 // is the fixture's, as it was before there was another face.
-#include <locale.h>
 #include <signal.h>
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "e2e/endings_support.h"
 #include "e2e/expected_screen.h"
 #include "e2e/session.h"
 #include "platform/cp437_literal.h"
@@ -25,12 +24,12 @@ const std::string kSeparator = "-------------------------------------------\r\n"
 const std::string kLastBox = "Pöllö BBS\r\nPaikallispuhelu\r\n734 7280\r\n"_cp437;
 
 struct Face {
-  const char* lang;
+  const char* locale;
   std::string expected;  // the folder of its expected screens and graph file
 };
 
-const Face kEnglish = {"LANG=en_GB.UTF-8", kFixture + "/expected/en/"};
-const Face kFinnish = {"LANG=fi_FI.UTF-8", kFixture + "/expected/"};
+const Face kEnglish = {"en_GB.UTF-8", kFixture + "/expected/en/"};
+const Face kFinnish = {"fi_FI.UTF-8", kFixture + "/expected/"};
 
 // The fixture without its last box: the box's first call opens the dialog,
 // and the box made there takes the same place in the table, so every report
@@ -43,22 +42,20 @@ SessionOptions withoutTheLastBox(const Face& face) {
     const std::size_t at = bytes.find(kLastBox);
     if (at != std::string::npos) bytes.erase(at, kLastBox.size() + kSeparator.size());
   }
-  o.environment = {face.lang};
+  o.environment = {std::string("LANG=") + face.locale};
   return o;
 }
 
 // Without the locale itself the run would fall back to the C locale and draw
 // ASCII shapes: a missing locale is said as such.
 void expectLocale(const Face& face) {
-  const std::string name = std::string(face.lang).substr(std::string_view("LANG=").size());
-  const locale_t locale = ::newlocale(LC_ALL_MASK, name.c_str(), locale_t{});
-  EXPECT_NE(locale, locale_t{}) << "the locale " << name << " is missing: scripts/deps.sh makes it";
-  if (locale != locale_t{}) ::freelocale(locale);
+  EXPECT_TRUE(localeMade(face.locale)) << "the locale " << face.locale << " is missing: scripts/deps.sh makes it";
 }
 
 void walk(const Face& face) {
   expectLocale(face);
   const auto screen = [&](const std::string& name) { return loadExpectedScreen(face.expected + name); };
+  const ExpectedScreen day = screen("walk-day");
   Session session(withoutTheLastBox(face));
   expectSteps(session, {{"", screen("walk-dialog"), "the unknown-number dialog over the title screen"},
                         {"\r", screen("walk-name-form"), "the name form with its suggestion"},
@@ -71,22 +68,22 @@ void walk(const Face& face) {
                         {"B", screen("screen-B"), "the box report"},
                         {"\x1bOB", screen("screen-Bdown"), "the box report one box down"},
                         {"G", screen("screen-G"), "the graph"},
-                        {"P", screen("walk-day"), "the day report"}});
+                        {"P", day, "the day report"}});
   // Right from the day report's item through every item of the bar.
   const ExpectedScreen bars = screen("walk-bars");
   for (int item : {4, 5, 6, 1, 2, 3}) {
-    ExpectedScreen expected = screen("walk-day");
+    ExpectedScreen expected = day;
     expected.chars[24] = bars.chars.at(static_cast<std::size_t>(item - 1));
     expected.attrs[24] = bars.attrs.at(static_cast<std::size_t>(item - 1));
     session.sendKeys("\x1bOC");
     expectRows(session, expected, "the menu bar with item " + std::to_string(item), {25});
   }
   expectSteps(session, {{"T", screen("walk-print-menu"), "the print menu"},
-                        {"K", screen("walk-day"), "the day report after printing"},
+                        {"K", day, "the day report after printing"},
                         {"TT", screen("walk-file-dialog"), "the graph file's dialog"},
-                        {"graph.txt\r", screen("walk-day"), "the day report after the graph file"},
+                        {"graph.txt\r", day, "the day report after the graph file"},
                         {"TTgraph.txt\r", screen("walk-file-exists"), "the question about the old file"},
-                        {"k", screen("walk-day"), "the day report after the file was replaced"}});
+                        {"k", day, "the day report after the file was replaced"}});
   session.sendKeys("\x1b[21~");
   EXPECT_EQ(session.waitForExit(), 0);
   EXPECT_TRUE(session.readFile("graph.txt") == readWholeFile(face.expected + "graph.txt"))
@@ -106,7 +103,7 @@ TEST(Faces, PrintingPictureInEnglish) {
   SessionOptions o;
   o.files = filesOf(kFixture);
   o.printer = Printer::Hanging;
-  o.environment = {kEnglish.lang};
+  o.environment = {std::string("LANG=") + kEnglish.locale};
   Session session(o);
   ASSERT_TRUE(session.waitForText(25, "CHOOSE AN ACTION:"));
   session.sendKeys("TK");

@@ -16,7 +16,6 @@
 
 #include "e2e/endings_support.h"
 #include "e2e/session.h"
-#include "e2e/stale_fake_time.h"
 #include "support/temp_dir.h"
 
 namespace kuplo::e2e {
@@ -38,6 +37,7 @@ PlainRun runWithoutTerminal(const std::string& directory, std::vector<std::strin
   std::vector<char*> cargv;
   for (auto& a : argv) cargv.push_back(a.data());
   cargv.push_back(nullptr);
+  std::string preloading = "LD_PRELOAD=" + preload;  // made before the fork: the child only execs
   const pid_t pid = ::fork();
   if (pid == 0) {
     const int null = ::open("/dev/null", O_RDWR);
@@ -46,9 +46,7 @@ PlainRun runWithoutTerminal(const std::string& directory, std::vector<std::strin
     ::dup2(err[1], STDERR_FILENO);
     if (::chdir(directory.c_str()) != 0) ::_exit(126);
     char path[] = "PATH=/nonexistent", lang[] = "LANG=C.UTF-8";
-    std::string preloading = "LD_PRELOAD=" + preload;
     char* env[] = {path, lang, preload.empty() ? nullptr : preloading.data(), nullptr};
-    forgetFakeTimeOf(::getpid());
     ::execve(cargv[0], cargv.data(), env);
     ::_exit(127);
   }

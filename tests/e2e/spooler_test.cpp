@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "e2e/cups_scheduler.h"
+#include "e2e/endings_support.h"
 #include "e2e/expected_screen.h"
 #include "e2e/pdf_text.h"
 #include "e2e/session.h"
@@ -18,8 +19,6 @@ namespace {
 const std::string kFixture = std::string(KUPLO_FIXTURES) + "/realistic-1";
 // A driver that cups-filters ships: the device gets PDF from the filters.
 const std::string kDriver = "lsb/usr/cupsfilters/Generic-PDF_Printer-PDF.ppd";
-
-std::string expectedFile(const std::string& name) { return readWholeFile(kFixture + "/expected/" + name); }
 
 // The print menu's K and G, and the jobs the fixture expects of them.
 const struct {
@@ -64,7 +63,8 @@ TEST(Spooler, MonthReportAndGraphOnADriverQueueArePagesWhoseTextReadsBack) {
     EXPECT_NE(ours.info.find("Pages:           1\n"), std::string::npos) << ours.info;
     EXPECT_NE(ours.info.find("Page size:       612 x 792 pts"), std::string::npos) << ours.info;
     const PdfReading printed = readPdf(cups.deviceOutput("sivut"));
-    EXPECT_EQ(inkedLines(printed.text), jobInkedLines(expectedFile(kJobs[n].job))) << printed.text;
+    EXPECT_EQ(inkedLines(printed.text), jobInkedLines(fixtureFile(std::string("expected/") + kJobs[n].job)))
+        << printed.text;
     waitForSummary(session);
   }
   EXPECT_FALSE(session.fileExists("kuplo.prt"));
@@ -82,7 +82,7 @@ TEST(Spooler, RawQueueGetsTodaysJobByteForByte) {
     session.sendKeys(kJobs[n].keys);
     const std::vector<int> done = cups.completedJobs("raaka", n + 1);
     ASSERT_EQ(done.size(), n + 1);
-    EXPECT_TRUE(cups.spooledDocument(done.back()) == expectedFile(kJobs[n].job));
+    EXPECT_TRUE(cups.spooledDocument(done.back()) == fixtureFile(std::string("expected/") + kJobs[n].job));
     waitForSummary(session);
   }
   quit(session);
@@ -101,7 +101,7 @@ TEST(Spooler, JobThatLpCannotHandOverIsKeptInKuploPrt) {
     waitForSummary(session);
     session.sendKeys("TK");
     EXPECT_TRUE(session.waitForText(25, "Tulostin ei ottanut tulostetta: se on lisätty tiedostoon kuplo.prt"));
-    EXPECT_TRUE(session.readFile("kuplo.prt") == expectedFile("print_K.bin"));
+    EXPECT_TRUE(session.readFile("kuplo.prt") == fixtureFile("expected/print_K.bin"));
     session.sendKeys(" ");
     waitForSummary(session);
     quit(session);
