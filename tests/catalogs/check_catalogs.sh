@@ -10,11 +10,6 @@ for po in "$src"/po/*.po; do
   msgfmt --check --output-file=/dev/null "$po" || status=1
 done
 en="$src/po/en.po"
-# msgcmp fails when a text of the template has no translation in en.po.
+# msgcmp fails when a text of the template has no translation in en.po, or a fuzzy one.
 msgcmp "$en" "$src/po/kuplo.pot" || status=1
-stats=$(LC_ALL=C msgfmt --statistics --output-file=/dev/null "$en" 2>&1)
-if grep -Eq 'fuzzy|untranslated' <<<"$stats"; then
-  echo "po/en.po: $stats"
-  status=1
-fi
 exit $status

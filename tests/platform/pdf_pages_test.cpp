@@ -59,12 +59,13 @@ TEST(PdfPages, PagesBreakAtThePageLengthOnTheGivenPaper) {
   const std::string pdf = renderPdfPages(lines(1, 25), 10, PaperSize{612, 792});
   ASSERT_TRUE(pdf.starts_with("%PDF-"));
   const Rendered r(pdf);
-  EXPECT_NE(r.info().find("Pages:           3\n"), std::string::npos) << r.info();
-  EXPECT_NE(r.info().find("Page size:       612 x 792 pts"), std::string::npos) << r.info();
-  EXPECT_NE(r.text(2).find("rivi11"), std::string::npos) << r.text(2);
-  EXPECT_NE(r.text(2).find("rivi20"), std::string::npos) << r.text(2);
-  EXPECT_EQ(r.text(2).find("rivi21"), std::string::npos) << r.text(2);
-  EXPECT_NE(r.text(3).find("rivi25"), std::string::npos) << r.text(3);
+  const std::string info = r.info(), second = r.text(2), third = r.text(3);
+  EXPECT_NE(info.find("Pages:           3\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Page size:       612 x 792 pts"), std::string::npos) << info;
+  EXPECT_NE(second.find("rivi11"), std::string::npos) << second;
+  EXPECT_NE(second.find("rivi20"), std::string::npos) << second;
+  EXPECT_EQ(second.find("rivi21"), std::string::npos) << second;
+  EXPECT_NE(third.find("rivi25"), std::string::npos) << third;
   // No paper asked for: A4.
   EXPECT_NE(Rendered(renderPdfPages("x\r\n", 72, PaperSize{})).info().find("595.276 x 841.89 pts (A4)"),
             std::string::npos);
@@ -103,7 +104,8 @@ TEST(PdfPages, FontFitsTheLinesAndThePageLengthOnThePaper) {
     for (int i = 2; i < c.pageLength; ++i) job += "\r\n";
     job += "loppu\r\n";
     const Rendered r(renderPdfPages(job, c.pageLength, kA4));
-    EXPECT_NE(r.info().find("Pages:           1\n"), std::string::npos) << r.info();
+    const std::string info = r.info();
+    EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
     const auto words = r.words();
     ASSERT_EQ(words.count(first), 1u);
     ASSERT_EQ(words.count("loppu"), 1u);

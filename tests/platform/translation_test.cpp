@@ -26,26 +26,18 @@ TEST(Translation, WithoutACatalogTheFinnishTextIsTheSourcesOwnCp437) {
 TEST(Translation, PlaceholdersTakeTheirValuesInOrderOrByNumber) {
   struct {
     const char* text;
-    std::vector<std::string_view> values;
+    std::string got;
     const char* expected;
   } const cases[] = {
-      {"Tiedostoa %s ei löydy", {"KUPLO.BOX"}, "Tiedostoa KUPLO.BOX ei löydy"},
-      {"%s: %s", {"a", "b"}, "a: b"},
-      {"%2$s before %1$s", {"a", "b"}, "b before a"},
-      {"100%% %s", {"x"}, "100% x"},
-      {"%s and %s", {"only"}, "only and "},
-      {"a lone % stays, and so does %d", {}, "a lone % stays, and so does %d"},
-      {"ends in %", {}, "ends in %"},
+      {"Tiedostoa %s ei löydy", fill("Tiedostoa %s ei löydy", {"KUPLO.BOX"}), "Tiedostoa KUPLO.BOX ei löydy"},
+      {"%s: %s", fill("%s: %s", {"a", "b"}), "a: b"},
+      {"%2$s before %1$s", fill("%2$s before %1$s", {"a", "b"}), "b before a"},
+      {"100%% %s", fill("100%% %s", {"x"}), "100% x"},
+      {"%s and %s", fill("%s and %s", {"only"}), "only and "},
+      {"a lone % stays, and so does %d", fill("a lone % stays, and so does %d", {}), "a lone % stays, and so does %d"},
+      {"ends in %", fill("ends in %", {}), "ends in %"},
   };
-  for (const auto& c : cases) {
-    std::string got;
-    switch (c.values.size()) {
-      case 0: got = fill(c.text, {}); break;
-      case 1: got = fill(c.text, {c.values[0]}); break;
-      default: got = fill(c.text, {c.values[0], c.values[1]}); break;
-    }
-    EXPECT_EQ(got, c.expected) << c.text;
-  }
+  for (const auto& c : cases) EXPECT_EQ(c.got, c.expected) << c.text;
 }
 
 // One entry of a catalog, as much of it as the checks need.

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <map>
 #include <memory>
 #include <new>
 #include <string>
@@ -79,13 +77,6 @@ class NoMemoryPlatform : public test::FaultPlatform {
   };
 };
 
-std::map<std::string, std::string> filesOf(const test::TempDir& dir) {
-  std::map<std::string, std::string> files;
-  for (const auto& e : std::filesystem::directory_iterator(dir.path()))
-    files[e.path().filename().string()] = dir.read(e.path().filename().string());
-  return files;
-}
-
 TEST(OutOfMemory, EndsAsAFatalErrorDoesWithEveryFileWhole) {
   struct {
     const char* name;
@@ -103,12 +94,12 @@ TEST(OutOfMemory, EndsAsAFatalErrorDoesWithEveryFileWhole) {
     w.pf.rangeBytes = 4096;
     w.pf.pausesTakeKeys = false;
     w.pf.pushKey("Q");
-    auto before = filesOf(w.dir);
+    auto before = w.dir.snapshot();
     EXPECT_EQ(runProgram(w.st, c.args), 1);
     EXPECT_EQ(w.pf.err, kOutOfMemoryLine);
     EXPECT_FALSE(w.pf.screenStarted) << "the terminal was left as the screen had it";
     EXPECT_EQ(w.pf.outBytes, "");
-    auto after = filesOf(w.dir);
+    auto after = w.dir.snapshot();
     if (c.args == std::vector<std::string>{"/O"}) {
       EXPECT_EQ(after.erase("newuse"), 1u) << "what was trimmed so far stays beside the log, as after F10";
     }

@@ -61,23 +61,13 @@ void place(const test::TempDir& dir, const Files& files) {
   for (const auto& [name, bytes] : files) dir.write(name, bytes);
 }
 
-// Every entry of the directory with its bytes (a link as "-> target").
-Files snapshot(const test::TempDir& dir) {
-  Files out;
-  for (const auto& e : fs::directory_iterator(dir.path())) {
-    const std::string name = e.path().filename();
-    out[name] = fs::is_symlink(e.symlink_status()) ? "-> " + fs::read_symlink(e.path()).string() : dir.read(name);
-  }
-  return out;
-}
-
 TEST(SharedDirectory, SecondRunEndsAtOnceTouchingNothing) {
   test::World w;
   const test::TempDir& dir = w.dir;
   place(dir, world());
   MemoryPlatform& first = w.pf;
   ASSERT_TRUE(first.lockDirectory(true, {}).taken());  // a run under way
-  const Files before = snapshot(dir);
+  const Files before = dir.snapshot();
   for (const std::vector<std::string>& args : {std::vector<std::string>{"/O"}, {"/O", "/FILE", "b.use"}, {}}) {
     test::FaultPlatform pf(dir.path());  // a second run in the same directory
     pf.pausesTakeKeys = false;
@@ -88,7 +78,7 @@ TEST(SharedDirectory, SecondRunEndsAtOnceTouchingNothing) {
     const std::string err = cp437ToUtf8(pf.err);
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_NE(err.find("toinen KUPLO on jo käynnissä hakemistossa " + dir.path()), std::string::npos) << err;
-    EXPECT_EQ(snapshot(dir), before);
+    EXPECT_EQ(dir.snapshot(), before);
   }
   first.unlockDirectory();
   w.pf.pausesTakeKeys = false;
@@ -110,7 +100,7 @@ TEST(SharedDirectory, ARunWhoseFilesLinkIntoABusyDirectoryIsRefused) {
   place(linking, files);
   fs::create_symlink(owner.dir.file("kuplo.box"), linking.file("kuplo.box"));
   ASSERT_TRUE(owner.pf.lockDirectory(true, {}).taken());  // a run under way in the owner's directory
-  const Files ownerBefore = snapshot(owner.dir), linkingBefore = snapshot(linking);
+  const Files ownerBefore = owner.dir.snapshot(), linkingBefore = linking.snapshot();
   {
     test::FaultPlatform pf(linking.path());
     pf.pausesTakeKeys = false;
@@ -121,8 +111,8 @@ TEST(SharedDirectory, ARunWhoseFilesLinkIntoABusyDirectoryIsRefused) {
     EXPECT_EQ(cp437ToUtf8(pf.err), "kuplo: toinen KUPLO on jo käynnissä hakemistossa " +
                                        fs::canonical(owner.dir.path()).string() + ", mitään ei muutettu\n");
   }
-  EXPECT_EQ(snapshot(owner.dir), ownerBefore);
-  EXPECT_EQ(snapshot(linking), linkingBefore);
+  EXPECT_EQ(owner.dir.snapshot(), ownerBefore);
+  EXPECT_EQ(linking.snapshot(), linkingBefore);
 
   owner.pf.unlockDirectory();
   test::FaultPlatform pf(linking.path());
@@ -208,7 +198,7 @@ TEST(OddLogs, TrimmedCopyNeverSharesAFileWithTheLog) {
     const test::TempDir& dir = w.dir;
     place(dir, world());
     if (c.make) c.make(dir);
-    Files expected = snapshot(dir);
+    Files expected = dir.snapshot();
     if (c.after) c.after(expected);
     test::FaultPlatform& pf = w.pf;
     pf.pausesTakeKeys = false;
@@ -221,7 +211,7 @@ TEST(OddLogs, TrimmedCopyNeverSharesAFileWithTheLog) {
     } else {
       EXPECT_NE(cp437ToUtf8(pf.err).find(c.told), std::string::npos) << pf.err;
     }
-    EXPECT_EQ(snapshot(dir), expected);
+    EXPECT_EQ(dir.snapshot(), expected);
   }
 }
 
@@ -240,18 +230,18 @@ TEST(LinkedFiles, StayLinksAndTheirTargetsAreUpdated) {
   }
   ::chmod(disk.file("TELIX.USE").c_str(), 0600);
   place(dir, files);
-  const Files before = snapshot(dir);
+  const Files before = dir.snapshot();
   test::FaultPlatform& pf = w.pf;
   pf.pausesTakeKeys = false;
   ScreenState& st = w.st;
   pf.pushKeys({keys::Enter, "Q"});
   EXPECT_EQ(runProgram(st, {"/O"}), 0);
-  EXPECT_EQ(snapshot(dir), before);
+  EXPECT_EQ(dir.snapshot(), before);
   EXPECT_EQ(disk.read("TELIX.USE"), kTrimmed + call("04", "90-7654321"));
   EXPECT_EQ(fs::status(disk.file("TELIX.USE")).permissions(), fs::perms(0600));
   EXPECT_NE(disk.read("kuplo.box").find("90-1234567\r\n90-7654321\r\n"), std::string::npos) << disk.read("kuplo.box");
   EXPECT_EQ(disk.read("kuplo.his"), "94-01-13, 0 \r\n94-01-14, 0 \r\n");
-  EXPECT_EQ(snapshot(disk).size(), 3u);
+  EXPECT_EQ(disk.snapshot().size(), 3u);
 }
 
 TEST(WriteProtected, FilesAreKeptAndNamedOnceAndTheRunGoesOn) {
@@ -273,7 +263,7 @@ TEST(WriteProtected, FilesAreKeptAndNamedOnceAndTheRunGoesOn) {
     EXPECT_EQ(paused(pf, "Tiedosto " + std::string(name) + " on kirjoitussuojattu: sitä ei päivitetty"), 1) << name;
     EXPECT_EQ(dir.read(name), files[name]) << name;
   }
-  EXPECT_EQ(snapshot(dir).size(), files.size()) << "newuse or a temporary file was left";
+  EXPECT_EQ(dir.snapshot().size(), files.size()) << "newuse or a temporary file was left";
 }
 
 // A log of a long name: the message is cut to the row, as the log's other messages are.

@@ -39,7 +39,6 @@ class MemoryPlatform : public DirectoryPlatform {
   std::string outBytes;               // written as bytes
   std::string stdoutFailure;          // what closing standard output reports ("": nothing)
   bool utf8Locale = true;
-  bool stdoutTerminal = false;  // standard output a terminal, not a file
   int beeps = 0;
   int presents = 0;
   bool screenStarted = false;
@@ -87,7 +86,6 @@ class MemoryPlatform : public DirectoryPlatform {
   void writeStdoutBytes(std::string_view bytes) override { outBytes += bytes; }
   std::string closeStdout() override { return stdoutFailure; }
   bool localeIsUtf8() override { return utf8Locale; }
-  bool stdoutIsTerminal() override { return stdoutTerminal; }
 
  private:
   std::deque<Key> keys_;

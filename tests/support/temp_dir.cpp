@@ -47,6 +47,16 @@ std::string TempDir::read(const std::string& name) const { return readWholeFile(
 
 bool TempDir::exists(const std::string& name) const { return std::filesystem::exists(file(name)); }
 
+std::map<std::string, std::string> TempDir::snapshot() const {
+  namespace fs = std::filesystem;
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::directory_iterator(path_)) {
+    const std::string name = e.path().filename();
+    out[name] = fs::is_symlink(e.symlink_status()) ? "-> " + fs::read_symlink(e.path()).string() : read(name);
+  }
+  return out;
+}
+
 std::string crlf(std::initializer_list<std::string> lines) {
   std::string out;
   for (const auto& l : lines) out += l + "\r\n";

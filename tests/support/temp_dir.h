@@ -2,6 +2,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <map>
 #include <string>
 
 namespace kuplo::test {
@@ -18,6 +19,8 @@ class TempDir {
   void write(const std::string& name, const std::string& bytes) const;
   std::string read(const std::string& name) const;  // "" when missing
   bool exists(const std::string& name) const;
+  // Every entry with its bytes (a link as "-> target").
+  std::map<std::string, std::string> snapshot() const;
 
  private:
   std::string path_;

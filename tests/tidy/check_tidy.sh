@@ -9,11 +9,18 @@ runner=$(command -v run-clang-tidy-14 || command -v run-clang-tidy || true)
 [ -f "$build/compile_commands.json" ] || { echo "tidy: $build/compile_commands.json is missing"; exit 1; }
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
-"$runner" -p "$build" -quiet -j "$(nproc)" "$src/src/" >"$out" 2>/dev/null || true
+status=0
+"$runner" -p "$build" -quiet -j "$(nproc)" "$src/src/" >"$out" 2>/dev/null || status=$?
 findings=$(sed 's/\x1b\[[0-9;]*m//g' "$out" | grep -E ': (warning|error): ' | sort -u || true)
 if [ -n "$findings" ]; then
   echo "$findings"
   echo "tidy: $(wc -l <<<"$findings") findings"
+  exit 1
+fi
+# A clang-tidy that could not run, or no file of src/ among the compile commands, says nothing either.
+if [ "$status" -ne 0 ] || ! grep -q -- "-p=$build" "$out"; then
+  cat "$out"
+  echo "tidy: run-clang-tidy failed (status $status) or checked no file of src/"
   exit 1
 fi
 echo "tidy: every file of src/ is clean"
