@@ -130,8 +130,9 @@ struct TerminalPlatform::Impl {
     wchar_t text[2] = {static_cast<wchar_t>(glyphOf(cell.ch, unicode)), L'\0'};
     cchar_t cc;
     setcchar(&cc, text, attrs, static_cast<short>(s.pair), nullptr);
-    // The bottom-right cell cannot be added (the cursor cannot advance past it).
-    if (row == kRows - 1 && column == kColumns - 1)
+    // The terminal's last cell cannot be added (the cursor cannot advance
+    // past it); anywhere else an insert would push the row's tail right.
+    if (row == LINES - 1 && column == COLS - 1)
       mvins_wch(row, column, &cc);
     else
       mvadd_wch(row, column, &cc);
