@@ -126,7 +126,7 @@ std::string batchUsageText() {
       "                         raportti PDF-sivuna, kuten se tulostuisi ajurilliselle\n"
       "                         tulostimelle (A4, kuplo.prn:n sivun pituus)\n"
       "  --report box|month|day|graph|all --html\n"
-      "                         raportti selaimen HTML-sivuna taulukoineen ja kaavioineen\n"
+      "                         raportti HTML-sivuna selaimelle, kaavioineen\n"
       "  --export calls|boxes|months [--json] [/FILE nimi]\n"
       "                         puhelut, boxit tai kuukaudet CSV- tai JSON-taulukkona\n"
       "  --holidays VUOSI       vuoden arkipyhät kuplo.ap:n muodossa (1992-2091)\n"
