@@ -147,7 +147,7 @@ TEST(HtmlInBrowser, TheScreenshotShowsTablesAndChartsAndThePagePrintsOnA4) {
 }
 
 // The page's markup is never written onto a terminal; the screen is left as it was.
-TEST(HtmlPage, IsRefusedOnATerminal) {
+TEST(HtmlOnATerminal, IsRefusedAndTheScreenLeftAlone) {
   SessionOptions o;
   o.args = {"--report", "box", "--html"};
   o.files = realisticFiles();
