@@ -1,6 +1,8 @@
 // Escaping for the HTML page.
 #include "batch/html_text.h"
 
+#include <algorithm>
+
 #include "platform/cp437.h"
 
 namespace kuplo {
