@@ -11,6 +11,10 @@ packages+=(mandoc groff-base)
 # font; the printing tests start a CUPS scheduler of their own and read the
 # pages back with pdftotext.
 packages+=(libcairo2-dev libfontconfig-dev fonts-dejavu-core cups cups-client cups-bsd poppler-utils)
+# The HTML page is opened in headless Chromium; libpng reads its screenshots.
+packages+=(chromium libpng-dev)
+# scripts/package.sh: CPack finds the shared libraries with file and dpkg-shlibdeps.
+packages+=(dpkg-dev file)
 [ "${KUPLO_WITH_SANITIZERS:-0}" = 1 ] && packages+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -15,7 +15,8 @@
 namespace kuplo {
 namespace {
 
-constexpr std::array<std::string_view, 6> kFlags = {"--report", "--export", "--holidays", "--json", "--svg", "--pdf"};
+constexpr std::array<std::string_view, 7> kFlags = {"--report", "--export", "--holidays", "--json",
+                                                    "--svg",    "--pdf",    "--html"};
 
 bool isFlag(std::string_view arg, std::string_view flag) {
   return arg == flag || (arg.size() > flag.size() && arg.starts_with(flag) && arg[flag.size()] == '=');
@@ -81,10 +82,11 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args) {
   Reading r;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    bool known = arg == "--json" || arg == "--svg" || arg == "--pdf" || arg == "--no-lock";
+    bool known = arg == "--json" || arg == "--svg" || arg == "--pdf" || arg == "--html" || arg == "--no-lock";
     if (arg == "--json") r.o.json = true;
     if (arg == "--svg") r.o.svg = true;
     if (arg == "--pdf") r.o.pdf = true;
+    if (arg == "--html") r.o.html = true;
     for (auto [flag, kind] : {std::pair{"--report", BatchOptions::Kind::Report},
                               {"--export", BatchOptions::Kind::Export},
                               {"--holidays", BatchOptions::Kind::Holidays}}) {
@@ -105,6 +107,8 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args) {
     r.fail(L_("--svg käy vain valitsimien --report graph ja --report month kanssa"));
   if (o.pdf && (o.kind != BatchOptions::Kind::Report || o.svg))
     r.fail(L_("--pdf käy vain valitsimen --report kanssa, ilman valitsinta --svg"));
+  if (o.html && (o.kind != BatchOptions::Kind::Report || o.svg || o.pdf))
+    r.fail(L_("--html käy vain valitsimen --report kanssa, ilman valitsimia --svg ja --pdf"));
   const std::string line = commandLineOf(args);
   for (const char* dos : {"/O", "/DELBOX"})
     if (hasOption(line, dos))
@@ -121,6 +125,8 @@ std::string batchUsageText() {
       "  --report box|month|day|graph|all --pdf\n"
       "                         raportti PDF-sivuna, kuten se tulostuisi ajurilliselle\n"
       "                         tulostimelle (A4, kuplo.prn:n sivun pituus)\n"
+      "  --report box|month|day|graph|all --html\n"
+      "                         raportti HTML-sivuna selaimelle, kaavioineen\n"
       "  --export calls|boxes|months [--json] [/FILE nimi]\n"
       "                         puhelut, boxit tai kuukaudet CSV- tai JSON-taulukkona\n"
       "  --holidays VUOSI       vuoden arkipyhät kuplo.ap:n muodossa (1992-2091)\n"

@@ -17,7 +17,8 @@ struct BatchOptions {
   std::string what;  // the report or the table: "box", "calls", ...
   bool json = false;
   bool svg = false;
-  bool pdf = false;  // the report as the PDF page a printer with a driver gets
+  bool pdf = false;   // the report as the PDF page a printer with a driver gets
+  bool html = false;  // the report as a page for a browser
   int year = 0;
   std::string error;  // CP437, one line; set when the options cannot be run
 };

@@ -6,6 +6,7 @@
 #include "batch/batch_events.h"
 #include "batch/batch_options.h"
 #include "batch/export_tables.h"
+#include "batch/html_page.h"
 #include "batch/svg_charts.h"
 #include "batch/text_report.h"
 #include "calendar/finnish_holidays.h"
@@ -80,9 +81,18 @@ std::string pdfReport(ScreenState& st, const BatchOptions& o) {
   return renderPdfPages(job.bytes, pageLines(job), kA4);
 }
 
+// A page of PDF on a terminal is binary noise and may send it control
+// sequences; a page of HTML is a screenful of tags.
+std::string terminalRefusal(const BatchOptions& o) {
+  if (o.pdf) return L_("--pdf kirjoittaa PDF-tiedoston, ei päätteelle: ohjaa tuloste tiedostoon (> raportti.pdf)");
+  if (o.html) return L_("--html kirjoittaa HTML-sivun, ei päätteelle: ohjaa tuloste tiedostoon (> raportti.html)");
+  return {};
+}
+
 std::string output(ScreenState& st, const BatchOptions& o, const BatchEvents& events) {
   if (o.kind == BatchOptions::Kind::Export) return exportText(st, o, events);
   if (o.svg) return o.what == "graph" ? graphSvg(st) : monthSvg(st);
+  if (o.html) return htmlPage(st, reportJob(o.what).value_or(PrintedReport::All), std::nullopt);
   return textForLocale(reportText(st, o.what), st.platform.localeIsUtf8());
 }
 
@@ -94,11 +104,8 @@ int runBatch(Platform& platform, const std::vector<std::string>& args, const std
     platform.writeStderr("kuplo: " + options.error + "\n");
     return kBatchRefused;
   }
-  // A page of PDF on a terminal is binary noise and may send it control sequences.
-  if (options.pdf && platform.stdoutIsTerminal()) {
-    platform.writeStderr(
-        "kuplo: " + L_("--pdf kirjoittaa PDF-tiedoston, ei päätteelle: ohjaa tuloste tiedostoon (> raportti.pdf)") +
-        "\n");
+  if (const std::string refusal = terminalRefusal(options); !refusal.empty() && platform.stdoutIsTerminal()) {
+    platform.writeStderr("kuplo: " + refusal + "\n");
     return kBatchRefused;
   }
   if (options.kind == BatchOptions::Kind::Holidays) {

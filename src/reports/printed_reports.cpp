@@ -1,7 +1,6 @@
 // The print jobs: heading block, report heads, the three tables, page fill.
 #include "reports/printed_reports.h"
 
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -13,6 +12,7 @@
 #include "reports/printer.h"
 #include "reports/report_lines.h"
 #include "reports/report_rows.h"
+#include "reports/report_tables.h"
 #include "screen/screen_state.h"
 
 namespace kuplo {
@@ -39,24 +39,6 @@ void nameLine(State& st, PrintJob& job, const std::string& name) {
   printEmptyLines(job, 2);
 }
 
-// A report table as data: its rows, then after an empty line its totals.
-struct ReportTable {
-  ReportTable(std::string tableName, std::string columnHeader, bool withCounts = true)
-      : name(std::move(tableName)), header(std::move(columnHeader)), counted(withCounts) {}
-  std::string name;
-  std::string header;
-  bool counted;
-  std::vector<ReportRow> rows;
-  std::optional<ReportRow> totals;
-  // The totals row's label is held here: a row only looks at its text.
-  std::string totalsLabel = _("Kaikki yhteensä:");
-  void addTotals(const State& st, std::int64_t calls) {
-    totals = ReportRow{0, totalsLabel, calls, st.logSeconds, st.logCost};
-  }
-  ReportTable(const ReportTable&) = delete;
-  ReportTable& operator=(const ReportTable&) = delete;
-};
-
 FigureWidths widthsOf(const PrintJob& job, const ReportTable& table) {
   FigureWidths widths;
   if (!job.widenFigures) return widths;
@@ -66,8 +48,8 @@ FigureWidths widthsOf(const PrintJob& job, const ReportTable& table) {
 }
 
 void printTableLine(PrintJob& job, const ReportTable& table, const ReportRow& row, const FigureWidths& widths) {
-  printLine(job, table.counted ? reportLine(row.label, row.count, row.seconds, row.cost, widths)
-                               : dayLine(row.label, row.seconds, row.cost, widths));
+  printLine(job, table.counted() ? reportLine(row.label, row.count, row.seconds, row.cost, widths)
+                                 : dayLine(row.label, row.seconds, row.cost, widths));
 }
 
 void printTable(State& st, PrintJob& job, const ReportTable& table) {
@@ -78,29 +60,6 @@ void printTable(State& st, PrintJob& job, const ReportTable& table) {
   for (const ReportRow& row : table.rows) printTableLine(job, table, row, widths);
   printEmptyLines(job, 1);
   if (table.totals) printTableLine(job, table, *table.totals, widths);
-}
-
-// In the job of all three reports the day and box parts have no totals line.
-void boxPart(State& st, PrintJob& job, bool allReportsFlag) {
-  ReportTable table(_("BOXI - RAPORTTI      "), _("Boxi                 Soittoja    Aika yhteensä            Mk"));
-  table.rows = boxRows(st);
-  if (!allReportsFlag) table.addTotals(st, callSum(table.rows));
-  printTable(st, job, table);
-}
-
-void monthPart(State& st, PrintJob& job) {
-  ReportTable table(_("KUUKAUSIRAPORTTI     "), _("Kuukausi             Soittoja    Aika yhteensä            Mk"));
-  table.rows = monthRows(st.months);
-  table.addTotals(st, callSum(table.rows));
-  printTable(st, job, table);
-}
-
-void dayPart(State& st, PrintJob& job, bool allReportsFlag) {
-  ReportTable table(_("PÄIVÄ - RAPORTTI     "), _("Boxi                             Aika yhteensä            Mk"),
-                    false);
-  table.rows = todayRows(st);
-  if (!allReportsFlag) table.addTotals(st, 0);
-  printTable(st, job, table);
 }
 
 void graphPart(ScreenState& st, PrintJob& job) {
@@ -117,17 +76,8 @@ std::vector<std::string> handOverJob(ScreenState& st, PrintJob& job) {
 // Everything of the job before the page fill.
 void composeJob(ScreenState& st, PrintJob& job, PrintedReport report) {
   headingBlock(job);
-  switch (report) {
-    case PrintedReport::Box: boxPart(st, job, /*allReportsFlag=*/false); break;
-    case PrintedReport::Month: monthPart(st, job); break;
-    case PrintedReport::Day: dayPart(st, job, /*allReportsFlag=*/false); break;
-    case PrintedReport::All:
-      dayPart(st, job, /*allReportsFlag=*/true);
-      boxPart(st, job, /*allReportsFlag=*/true);
-      monthPart(st, job);
-      break;
-    case PrintedReport::Graph: graphPart(st, job); break;
-  }
+  if (report == PrintedReport::Graph) return graphPart(st, job);
+  for (const ReportTable& table : reportTables(st, report)) printTable(st, job, table);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "batch/batch_options.h"
+#include "platform/cp437_literal.h"
 
 namespace kuplo {
 namespace {
@@ -90,6 +91,24 @@ TEST(BatchOptions, PdfGoesWithEveryReportAndNothingElse) {
   }
   EXPECT_NE(parseBatchOptions({"--report", "box", "--pdf=1"}).error.find("tuntematon valitsin --pdf=1"),
             std::string::npos);
+}
+
+// The page is a report's, the graph's too; it is no table, no SVG and no PDF.
+TEST(BatchOptions, HtmlGoesWithEveryReportAndNothingElse) {
+  for (const char* report : {"box", "month", "day", "graph", "all"}) {
+    const BatchOptions o = parseBatchOptions({"--report", report, "--html"});
+    EXPECT_EQ(o.error, "") << report;
+    EXPECT_TRUE(o.html) << report;
+  }
+  const std::vector<std::vector<std::string>> refused = {{"--html"},
+                                                         {"--export", "boxes", "--html"},
+                                                         {"--holidays", "2027", "--html"},
+                                                         {"--report", "month", "--svg", "--html"},
+                                                         {"--report", "all", "--pdf", "--html"}};
+  for (const auto& args : refused) {
+    EXPECT_TRUE(isBatchRun(args));
+    EXPECT_NE(parseBatchOptions(args).error.find("--html käy vain"_cp437), std::string::npos) << args[0];
+  }
 }
 
 }  // namespace
