@@ -18,11 +18,13 @@ std::string handOver(ScreenState& st, std::string_view job, int pageLength) {
 
 void tellNotices(Console& con, const std::vector<std::string>& notices) {
   Screen& s = con.screen;
-  for (const std::string& notice : notices) {
+  for (std::size_t i = 0; i < notices.size(); ++i) {
     s.setColour(15, 4);
     s.printAt(25, 2, std::string(78, ' '));
-    s.printAt(25, 3, notice.substr(0, 76));
-    waitKey(con);
+    s.printAt(25, 3, notices[i].substr(0, 76));
+    const Key key = waitKey(con);
+    // The last notice's key goes on to the menu: B after a notice is the box report.
+    if (i + 1 == notices.size()) con.keyAgain = key;
   }
   if (!notices.empty()) s.setColour(15, 0);
 }

@@ -16,7 +16,8 @@ struct ScreenState;
 // tell the user, empty when printed.
 std::string handOver(ScreenState& st, std::string_view job, int pageLength);
 
-// Each notice on row 25 until a key is pressed (the key is consumed).
+// Each notice on row 25 until a key is pressed. The key that clears the last
+// one is left for the menu, which does what that key does.
 void tellNotices(Console& con, const std::vector<std::string>& notices);
 
 }  // namespace kuplo
