@@ -7,11 +7,11 @@
 
 namespace kuplo {
 
-std::string handOver(ScreenState& st, std::string_view job, int pageLength) {
+std::string handOver(ScreenState& st, const PrinterJob& job, int pageLength) {
   showScreen(st.console);  // the busy picture stays up while the spooler works
   if (st.platform.print(job, pageLength)) return {};
   const std::string name = nameForWriting(st.platform, "KUPLO.PRT");
-  if (st.platform.appendToFile(name, job))
+  if (st.platform.appendToFile(name, job.printerBytes()))
     return fill(_("Tulostin ei ottanut tulostetta: se on lisätty tiedostoon %s"), {name});
   return fill(_("Tulostus epäonnistui, eikä tiedostoon %s voi kirjoittaa!"), {name});
 }

@@ -382,7 +382,8 @@ bool Session::waitFor(const std::function<bool(const ScreenShot&)>& holds, const
   const std::int64_t deadline = nowMs() + timeoutMs;
   for (;;) {
     // A screen that holds counts only once the program has drawn it whole.
-    if (holds(screen()) && (settle(static_cast<int>(std::max<std::int64_t>(0, deadline - nowMs()))) || nowMs() >= deadline) &&
+    if (holds(screen()) &&
+        (settle(static_cast<int>(std::max<std::int64_t>(0, deadline - nowMs()))) || nowMs() >= deadline) &&
         holds(screen()))
       return true;
     const bool ended = !running();
