@@ -27,7 +27,7 @@ namespace {
 class SpoolingPlatform : public test::FaultPlatform {
  public:
   using test::FaultPlatform::FaultPlatform;
-  bool print(std::string_view job, int pageLength) override { return real_.print(job, pageLength); }
+  bool print(const PrinterJob& job, int pageLength) override { return real_.print(job, pageLength); }
 
  private:
   TerminalPlatform real_;
@@ -70,7 +70,7 @@ void rawLpOnly(benchmark::State& state, PrintedReport report) {
   if (report == PrintedReport::Graph) drawGraph(run.w.st, GraphMode::Output);
   const PrintJob job = wholePrintJob(run.w.st, report);
   for (auto _ : state)
-    if (!runWithInput({"lp", "-s", "-o", "raw"}, job.bytes)) state.SkipWithError("lp failed");
+    if (!runWithInput({"lp", "-s", "-o", "raw"}, job.bytes.printerBytes())) state.SkipWithError("lp failed");
 }
 
 void renderOnly(benchmark::State& state, PrintedReport report) {

@@ -159,7 +159,7 @@ Grid gridFor(const std::vector<PrintedPage>& pages, int pageLength, PaperSize pa
 
 }  // namespace
 
-std::string renderPdfPages(std::string_view job, int pageLength, PaperSize paper) {
+std::string renderPdfPages(const PrinterJob& job, int pageLength, PaperSize paper) {
   if (!(paper.width > 0 && paper.height > 0)) paper = kA4;
   const std::vector<PrintedPage> pages = readPrinterCodes(job, pageLength);
   PdfPainter painter(paper);

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/printer_codes.h"
+
 namespace kuplo {
 
 // In PostScript points (1/72 inch).
@@ -20,6 +22,6 @@ inline constexpr PaperSize kA4{595.276, 841.89};
 // page, on paper of `paper`: the font fits the page's lines and at least 80
 // columns (more when a line is wider) in half-inch margins. The text is real
 // text a reader can search and copy. Empty when the PDF cannot be made.
-std::string renderPdfPages(std::string_view job, int pageLength, PaperSize paper);
+std::string renderPdfPages(const PrinterJob& job, int pageLength, PaperSize paper);
 
 }  // namespace kuplo

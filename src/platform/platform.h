@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/cells.h"
+#include "platform/printer_codes.h"
 #include "platform/translation.h"
 
 namespace kuplo {
@@ -186,7 +187,7 @@ class Printer {
   // The whole job; false when it could not be handed on, or when an ending
   // (see Display::endRequested) came before the printer had taken it.
   // `pageLength` lines make a page where the job is drawn as pages.
-  virtual bool print(std::string_view job, int pageLength) = 0;
+  virtual bool print(const PrinterJob& job, int pageLength) = 0;
 };
 
 // The process itself: its own output, its locale and its processors.

@@ -153,6 +153,7 @@ std::optional<std::string> runForOutput(const std::vector<std::string>& argv, in
     return std::nullopt;
   }
   if (pid == 0) execChild(argv, {-1, fds[1]}, &env);
+  ::setpgid(pid, pid);  // the group stands before any kill, whoever runs first
   ::close(fds[1]);
   ::fcntl(fds[0], F_SETFL, O_NONBLOCK);
   const std::int64_t deadline = nowMs() + timeLimitMs;
@@ -163,7 +164,9 @@ std::optional<std::string> runForOutput(const std::vector<std::string>& argv, in
   int status = 0;
   const Ending ending = whole ? await(pid, status, giveUp) : Ending::GivenUp;
   if (ending == Ending::GivenUp) {
-    ::kill(pid, SIGKILL);  // an answer no longer waited for
+    // An answer no longer waited for. The whole group, since a helper that
+    // is a script would leave its children running.
+    ::kill(-pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
   }
   if (ending != Ending::Exited || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;

@@ -23,7 +23,8 @@ bool runWithInput(const std::vector<std::string>& argv, std::string_view input, 
 // standard error discarded and the C locale, so that its words are the
 // ones its output is read for. Its standard output (up to 1 MiB), or nullopt
 // when it could not be started or did not exit with status 0. `stop`, and
-// `timeLimitMs` passing, give up on it: it is killed and nullopt returned.
+// `timeLimitMs` passing, give up on it: its process group (it and whatever
+// it started) is killed and nullopt returned.
 std::optional<std::string> runForOutput(const std::vector<std::string>& argv, int timeLimitMs,
                                         const std::function<bool()>& stop = {});
 

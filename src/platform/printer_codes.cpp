@@ -31,14 +31,21 @@ class Carriage {
  public:
   explicit Carriage(int pageLength) : pageLength_(pageLength < 1 ? 72 : pageLength) { pages_.emplace_back(); }
 
-  void feed(std::string_view job) {
-    for (std::size_t at = 0; at < job.size();) {
-      const char byte = job[at++];
+  void feedCode(std::string_view code) {
+    for (std::size_t at = 0; at < code.size();) {
+      const char byte = code[at++];
       if (byte == kEsc) {
-        at += escape(job.substr(at));
+        at += escape(code.substr(at));
       } else {
         control(static_cast<std::uint8_t>(byte));
       }
+    }
+  }
+
+  void feedText(std::string_view text) {
+    for (const char byte : text) {
+      const auto b = static_cast<std::uint8_t>(byte);
+      put(b == 0xFF ? U' ' : cp437ToUnicode(b));
     }
   }
 
@@ -140,7 +147,40 @@ class Carriage {
   bool bold_ = false, doubleStrike_ = false, wide_ = false, lineWide_ = false, italic_ = false, underline_ = false;
 };
 
+bool isControlByte(char byte) {
+  const auto b = static_cast<std::uint8_t>(byte);
+  return b < 0x20 || b == 0x7F;
+}
+
 }  // namespace
+
+PrinterJob PrinterJob::ofPrinterBytes(std::string_view bytes) {
+  PrinterJob job;
+  job.addCode(bytes);
+  return job;
+}
+
+void PrinterJob::addCode(std::string_view code) {
+  if (code.empty()) return;
+  if (!codes_.empty() && codes_.back().second == bytes_.size()) {
+    codes_.back().second += code.size();  // one code run after another: one run
+  } else {
+    codes_.emplace_back(bytes_.size(), bytes_.size() + code.size());
+  }
+  bytes_ += code;
+}
+
+std::string PrinterJob::printerBytes() const {
+  std::string out = bytes_;
+  std::size_t at = 0;
+  for (std::size_t c = 0; c <= codes_.size(); ++c) {
+    const std::size_t end = c < codes_.size() ? codes_[c].first : out.size();
+    for (; at < end; ++at)
+      if (isControlByte(out[at])) out[at] = kControlStandIn;
+    if (c < codes_.size()) at = codes_[c].second;
+  }
+  return out;
+}
 
 int PrintedLine::width() const {
   int widest = 0;
@@ -149,10 +189,21 @@ int PrintedLine::width() const {
   return widest;
 }
 
-std::vector<PrintedPage> readPrinterCodes(std::string_view job, int pageLength) {
+std::vector<PrintedPage> readPrinterCodes(const PrinterJob& job, int pageLength) {
   Carriage carriage(pageLength);
-  carriage.feed(job);
+  const std::string_view bytes = job.bytes();
+  std::size_t at = 0;
+  for (const auto& [start, end] : job.codes()) {
+    carriage.feedText(bytes.substr(at, start - at));
+    carriage.feedCode(bytes.substr(start, end - start));
+    at = end;
+  }
+  carriage.feedText(bytes.substr(at));
   return std::move(carriage).pages();
+}
+
+std::vector<PrintedPage> readPrinterCodes(std::string_view job, int pageLength) {
+  return readPrinterCodes(PrinterJob::ofPrinterBytes(job), pageLength);
 }
 
 }  // namespace kuplo

@@ -10,6 +10,8 @@ namespace kuplo {
 namespace {
 
 constexpr std::string_view kRawModel = "Local Raw Printer";
+constexpr std::string_view kClassModel = "Local Printer Class";
+constexpr long kClassType = 0x1;  // printer-type's bit of a class
 constexpr double kPointsPerInch = 72;
 constexpr double kPointsPerMm = 72 / 25.4;
 
@@ -139,6 +141,79 @@ std::optional<PaperSize> paperSizeNamed(std::string_view name) {
   return std::nullopt;
 }
 
+namespace {
+
+bool isClass(const std::map<std::string, std::string>& values) {
+  if (const auto model = values.find("printer-make-and-model"); model != values.end() && model->second == kClassModel)
+    return true;
+  const auto type = values.find("printer-type");
+  long bits = 0;
+  if (type == values.end()) return false;
+  const auto [end, ec] = std::from_chars(type->second.data(), type->second.data() + type->second.size(), bits);
+  return ec == std::errc{} && (bits & kClassType) != 0;
+}
+
+std::optional<SpoolerQueue> queueNamed(const SpoolerHelper& run, const std::string& name, bool classAllowed);
+
+// A class prints on whichever member is free: it takes what every member
+// takes, and nothing can be told of one whose members differ.
+std::optional<SpoolerQueue> classNamed(const SpoolerHelper& run, const std::string& name) {
+  const auto lpstat = run({"lpstat", "-c", name});
+  if (!lpstat) return std::nullopt;
+  const std::vector<std::string> members = classMembers(*lpstat);
+  if (members.empty()) return std::nullopt;
+  std::optional<SpoolerQueue> taken;
+  for (const std::string& member : members) {
+    const auto queue = queueNamed(run, member, /*classAllowed=*/false);
+    if (!queue || (taken && queue->rendered != taken->rendered)) return std::nullopt;
+    if (!taken) taken = queue;
+  }
+  return taken;
+}
+
+// What the queue `name` takes; nullopt when the spooler cannot tell.
+std::optional<SpoolerQueue> queueNamed(const SpoolerHelper& run, const std::string& name, bool classAllowed) {
+  const auto options = run({"lpoptions", "-p", name});
+  if (!options) return std::nullopt;
+  const auto values = lpoptionsValues(*options);
+  if (isClass(values)) return classAllowed ? classNamed(run, name) : std::nullopt;
+  if (const auto model = values.find("printer-make-and-model"); model != values.end() && model->second == kRawModel)
+    return SpoolerQueue{};
+  SpoolerQueue queue{true, kA4};
+  for (const char* key : {"media", "PageSize"})
+    if (const auto chosen = values.find(key); chosen != values.end())
+      if (const auto size = paperSizeNamed(chosen->second)) {
+        queue.paper = *size;
+        return queue;
+      }
+  if (const auto ppd = run({"lpoptions", "-p", name, "-l"}))
+    if (const auto choice = ppdDefaultChoice(*ppd, "PageSize"))
+      if (const auto size = paperSizeNamed(*choice)) queue.paper = *size;
+  return queue;
+}
+
+}  // namespace
+
+std::vector<std::string> classMembers(std::string_view lpstatOutput) {
+  std::vector<std::string> members;
+  bool listed = false;
+  while (!lpstatOutput.empty()) {
+    const std::size_t end = lpstatOutput.find('\n');
+    std::string_view line = lpstatOutput.substr(0, end);
+    lpstatOutput = end == std::string_view::npos ? std::string_view{} : lpstatOutput.substr(end + 1);
+    if (line.starts_with("members of class ")) {
+      if (listed) break;  // the next class's
+      listed = true;
+      continue;
+    }
+    if (!listed || line.empty() || !blank(line.front())) continue;
+    while (!line.empty() && blank(line.front())) line.remove_prefix(1);
+    while (!line.empty() && blank(line.back())) line.remove_suffix(1);
+    if (!line.empty()) members.emplace_back(line);
+  }
+  return members;
+}
+
 SpoolerQueue askSpooler(const SpoolerHelper& run, const EnvironmentLookup& environment) {
   std::optional<std::string> destination = environment("LPDEST");
   if (!destination || destination->empty()) {
@@ -149,22 +224,7 @@ SpoolerQueue askSpooler(const SpoolerHelper& run, const EnvironmentLookup& envir
     const auto lpstat = run({"lpstat", "-d"});
     if (!lpstat || !(destination = defaultDestination(*lpstat))) return {};
   }
-  const auto options = run({"lpoptions", "-p", *destination});
-  if (!options) return {};
-  const auto values = lpoptionsValues(*options);
-  if (const auto model = values.find("printer-make-and-model"); model != values.end() && model->second == kRawModel)
-    return {};
-  SpoolerQueue queue{true, kA4};
-  for (const char* key : {"media", "PageSize"})
-    if (const auto chosen = values.find(key); chosen != values.end())
-      if (const auto size = paperSizeNamed(chosen->second)) {
-        queue.paper = *size;
-        return queue;
-      }
-  if (const auto ppd = run({"lpoptions", "-p", *destination, "-l"}))
-    if (const auto choice = ppdDefaultChoice(*ppd, "PageSize"))
-      if (const auto size = paperSizeNamed(*choice)) queue.paper = *size;
-  return queue;
+  return queueNamed(run, *destination, /*classAllowed=*/true).value_or(SpoolerQueue{});
 }
 
 }  // namespace kuplo

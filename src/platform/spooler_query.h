@@ -28,11 +28,16 @@ using EnvironmentLookup = std::function<std::optional<std::string>(const char* n
 // lpstat -d names); its lpoptions tell a raw queue from one with a driver and
 // give the paper size, from the queue's media or its PPD's PageSize (A4 when
 // neither says). A spooler that cannot be asked, or names no destination,
-// gives a raw queue: the job then goes as it always did.
+// gives a raw queue: the job then goes as it always did. A class (lpoptions
+// names the model "Local Printer Class") is judged by its members, which
+// `lpstat -c` lists: raw when they are raw, pages on the first one's paper
+// when they have drivers, and raw when they differ or one cannot be asked.
 SpoolerQueue askSpooler(const SpoolerHelper& run, const EnvironmentLookup& environment);
 
 // `lpstat -d`'s destination; nullopt for "no system default destination".
 std::optional<std::string> defaultDestination(std::string_view lpstatOutput);
+// The members that `lpstat -c CLASS` lists, in its order.
+std::vector<std::string> classMembers(std::string_view lpstatOutput);
 // `lpoptions -p DEST`'s name=value pairs, their quoting undone.
 std::map<std::string, std::string> lpoptionsValues(std::string_view output);
 // The default (starred) choice of `keyword` in `lpoptions -p DEST -l`.

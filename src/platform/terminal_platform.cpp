@@ -331,7 +331,7 @@ std::int64_t TerminalPlatform::monotonicMs() {
 // A raw queue, and a spooler that cannot be asked, get the job's own bytes;
 // any other queue has a driver, which would print those bytes as nothing or
 // as garbage, and gets the job drawn as PDF pages.
-bool TerminalPlatform::print(std::string_view job, int pageLength) {
+bool TerminalPlatform::print(const PrinterJob& job, int pageLength) {
   const auto stop = [this] { return endRequested(); };
   const SpoolerQueue queue =
       askSpooler([&stop](const std::vector<std::string>& argv) { return runForOutput(argv, kSpoolerAnswerMs, stop); },
@@ -339,7 +339,7 @@ bool TerminalPlatform::print(std::string_view job, int pageLength) {
                    const char* value = std::getenv(name);
                    return value ? std::optional<std::string>(value) : std::nullopt;
                  });
-  if (!queue.rendered) return runWithInput({"lp", "-s", "-o", "raw"}, job, stop);
+  if (!queue.rendered) return runWithInput({"lp", "-s", "-o", "raw"}, job.printerBytes(), stop);
   const std::string pdf = renderPdfPages(job, pageLength, queue.paper);
   return !pdf.empty() && runWithInput({"lp", "-s", "-o", "document-format=application/pdf"}, pdf, stop);
 }

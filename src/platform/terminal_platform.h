@@ -22,7 +22,7 @@ class TerminalPlatform : public DirectoryPlatform {
   bool endRequested() override;
   LocalDate today() override;
   std::int64_t monotonicMs() override;
-  bool print(std::string_view job, int pageLength) override;
+  bool print(const PrinterJob& job, int pageLength) override;
   void writeStdout(std::string_view cp437) override;
   void writeStderr(std::string_view cp437) override;
   void writeStdoutBytes(std::string_view bytes) override;

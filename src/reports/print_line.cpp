@@ -8,20 +8,29 @@
 
 namespace kuplo {
 
-void printLine(PrintJob& job, std::string_view text) {
+void printLine(PrintJob& job, std::string_view text) { printLine(job, {}, text, {}); }
+
+void printLine(PrintJob& job, std::string_view codeBefore, std::string_view text, std::string_view codeAfter) {
   const auto margin = std::max<std::int64_t>(0, roundHalfEven(job.setup.leftMargin));
-  const auto length = std::max<std::int64_t>(0, roundHalfEven(job.setup.lineLength));
-  std::string line(static_cast<std::size_t>(margin), ' ');
-  line += text;
-  if (static_cast<std::int64_t>(line.size()) > length) line.resize(static_cast<std::size_t>(length));
-  job.bytes += line;
-  job.bytes += "\r\n";
+  auto left = static_cast<std::size_t>(std::max<std::int64_t>(0, roundHalfEven(job.setup.lineLength)));
+  const auto take = [&left](std::string_view part) {
+    part = part.substr(0, std::min(part.size(), left));
+    left -= part.size();
+    return part;
+  };
+  const std::size_t blanks = std::min(static_cast<std::size_t>(margin), left);
+  job.bytes.addText(std::string(blanks, ' '));
+  left -= blanks;
+  job.bytes.addCode(take(codeBefore));
+  job.bytes.addText(take(text));
+  job.bytes.addCode(take(codeAfter));
+  job.bytes.addCode("\r\n");
   ++job.linesPrinted;
 }
 
 void printEmptyLines(PrintJob& job, int count) {
   for (int i = 0; i < count; ++i) {
-    job.bytes += "\r\n";
+    job.bytes.addCode("\r\n");
     ++job.linesPrinted;
   }
 }

@@ -1,4 +1,5 @@
-// A print job being collected: its set-up, its bytes and its count of lines.
+// A print job being collected: its set-up, its text and codes, and its count
+// of lines.
 #pragma once
 
 #include <string>
@@ -6,12 +7,13 @@
 #include <vector>
 
 #include "files/printer_setup.h"
+#include "platform/printer_codes.h"
 
 namespace kuplo {
 
 struct PrintJob {
   PrinterSetup setup;
-  std::string bytes;
+  PrinterJob bytes;
   int linesPrinted = 0;
   // A report for a script: a column widens to its widest figure instead of
   // cutting it. The printer keeps its widths.
@@ -22,6 +24,9 @@ struct PrintJob {
 
 // The margin, then the text, the whole cut to the line length; CR LF.
 void printLine(PrintJob& job, std::string_view text);
+// The same with kuplo.prn's codes before and after the text; the cut counts
+// their bytes too, as a printer's line length counts what it is sent.
+void printLine(PrintJob& job, std::string_view codeBefore, std::string_view text, std::string_view codeAfter);
 // CR LF alone: no margin.
 void printEmptyLines(PrintJob& job, int count);
 // Empty lines up to the page length; never a form feed, and nothing when the

@@ -29,13 +29,13 @@ PrintJob startJob(State& st) {
 void headingBlock(PrintJob& job) {
   const PrinterSetup& s = job.setup;
   printEmptyLines(job, 3);
-  printLine(job, s.headingStart + s.titleStart + "KUPLO  -  Nuvaskoro" + s.titleEnd + s.headingEnd);
+  printLine(job, s.headingStart + s.titleStart, "KUPLO  -  Nuvaskoro", s.titleEnd + s.headingEnd);
 }
 
 // The report's name in its 21 characters, then the weekday and the date.
 void nameLine(State& st, PrintJob& job, const std::string& name) {
   printEmptyLines(job, 1);
-  printLine(job, job.setup.headingStart + textField(name, 21) + weekdayHeading(st) + job.setup.headingEnd);
+  printLine(job, job.setup.headingStart, textField(name, 21) + weekdayHeading(st), job.setup.headingEnd);
   printEmptyLines(job, 2);
 }
 
@@ -108,7 +108,7 @@ std::string printJobLines(ScreenState& st, PrintedReport report, const PrinterSe
   job.setup = setup;
   job.widenFigures = widenFigures;
   composeJob(st, job, report);
-  return job.bytes;
+  return job.bytes.bytes();
 }
 
 void printBoxReport(ScreenState& st) { tellNotices(st.console, runPrintJob(st, PrintedReport::Box)); }

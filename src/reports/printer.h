@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/printer_codes.h"
+
 namespace kuplo {
 
 struct Console;
@@ -14,9 +16,10 @@ struct ScreenState;
 // The whole job to the printer, `pageLength` lines a page; when it is
 // refused, appended to kuplo.prt in the current directory. Returns what to
 // tell the user, empty when printed.
-std::string handOver(ScreenState& st, std::string_view job, int pageLength);
+std::string handOver(ScreenState& st, const PrinterJob& job, int pageLength);
 
-// Each notice on row 25 until a key is pressed (the key is consumed).
+// Each notice on row 25 until a key is pressed. The key that clears the last
+// one is left for the menu, which does what that key does.
 void tellNotices(Console& con, const std::vector<std::string>& notices);
 
 }  // namespace kuplo

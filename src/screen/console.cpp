@@ -1,6 +1,8 @@
 // Keys, pauses and endings on top of the platform.
 #include "screen/console.h"
 
+#include <utility>
+
 namespace kuplo {
 
 void showScreen(Console& con) {
@@ -12,7 +14,8 @@ void showScreen(Console& con) {
 Key waitKey(Console& con) {
   for (;;) {
     showScreen(con);
-    auto key = con.display.readKey(-1);
+    auto key = std::exchange(con.keyAgain, std::nullopt);
+    if (!key) key = con.display.readKey(-1);
     if (!key) continue;
     if (*key == keys::F10) {
       if (con.f10Armed) endProgram(con);
@@ -24,6 +27,7 @@ Key waitKey(Console& con) {
 
 bool pauseOrKey(Console& con, int ms) {
   showScreen(con);
+  if (std::exchange(con.keyAgain, std::nullopt)) return true;
   const std::int64_t deadline = con.clock.monotonicMs() + ms;
   for (;;) {
     std::int64_t left = deadline - con.clock.monotonicMs();

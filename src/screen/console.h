@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "frame/program_exit.h"
@@ -23,11 +24,15 @@ struct Console {
   bool f10Armed = false;
   bool cursorVisible = false;  // only while a line is typed
   std::int64_t lastShownMs = 0;
+  // A key that ended a notice, left for the next one who waits for a key.
+  std::optional<Key> keyAgain;
 };
 
-// Shows the screen and waits for a key. F10, when armed, ends the program.
+// Shows the screen and waits for a key (the key left in `keyAgain` first).
+// F10, when armed, ends the program.
 Key waitKey(Console& con);
-// Waits up to `ms` milliseconds; a key ends the pause early (it is consumed).
+// Waits up to `ms` milliseconds; a key ends the pause early (it is consumed,
+// and a key left in `keyAgain` ends it at once).
 // True when a key ended it.
 bool pauseOrKey(Console& con, int ms);
 // Called often during long work: refreshes the view at most every 50 ms and

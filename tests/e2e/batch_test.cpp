@@ -287,6 +287,32 @@ TEST(BatchCharts, PdfIsThePrintJobOnA4AsRealText) {
   }
 }
 
+// Box names holding ESC D and ESC B, which a printer takes for tab stops up
+// to a NUL: on the page they are text, each ESC its glyph, and every row of
+// the report is there.
+TEST(BatchCharts, PdfShowsControlBytesOfABoxNameAsTextAndLosesNoRow) {
+  test::TempDir dir;
+  auto files = realisticFiles();
+  for (auto& [name, bytes] : files)
+    if (name == "kuplo.box") {
+      bytes.replace(bytes.find("Otso System"), 11,
+                    "Otso\x1b"
+                    "DSystem");
+      bytes.replace(bytes.find("Ilta BBS"), 8,
+                    "Ilta\x1b"
+                    "BBBS");
+    }
+  writeFiles(dir.path(), files);
+  const Result r = runIn(dir.path(), {"--report", "box", "--pdf"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  std::vector<std::string> expected = jobInkedLines(fixtureFile("expected/print_B.bin"));
+  for (std::string& line : expected) {
+    if (line.starts_with("OtsoSystem")) line.replace(0, 10, "Otso←DSystem");
+    if (line.starts_with("IltaBBS")) line.replace(0, 7, "Ilta←BBBS");
+  }
+  EXPECT_EQ(inkedLines(readPdf(r.out).text), expected) << readPdf(r.out).text;
+}
+
 TEST(BatchRules, RefusalsAndExitStatuses) {
   const std::string unknownCall =
       "93-02-03  00:01:00  Connected with : X BBS, 2400\r\n93-02-03  00:01:00  Number #  : 734 5555\r\n"

@@ -53,8 +53,8 @@ TEST(Printer, JobGoesWholeToLpAsRawData) {
       "\x1b"
       "Eäö\r\n\x0c"_cp437;  // seven bytes
   const std::string first = head + std::string(300000, 'x') + std::string(1, '\0');
-  EXPECT_TRUE(pf.print(first, 72));
-  EXPECT_TRUE(pf.print("toinen\r\n", 72));
+  EXPECT_TRUE(pf.print(PrinterJob::ofPrinterBytes(first), 72));
+  EXPECT_TRUE(pf.print(PrinterJob::ofPrinterBytes("toinen\r\n"), 72));
   EXPECT_EQ(readPrintJobs(fake.jobs()), (std::vector<std::string>{first, "toinen\r\n"}));
   EXPECT_EQ(fake.args(), "-s -o raw\n-s -o raw\n");
 }
@@ -63,7 +63,8 @@ TEST(Printer, FailingOrMissingLpIsAFailure) {
   for (Printer printer : {Printer::Failing, Printer::Missing}) {
     FakePrinter fake(printer);
     TerminalPlatform pf;
-    EXPECT_FALSE(pf.print("job\r\n", 72)) << (printer == Printer::Failing ? "failing" : "missing");
+    EXPECT_FALSE(pf.print(PrinterJob::ofPrinterBytes("job\r\n"), 72))
+        << (printer == Printer::Failing ? "failing" : "missing");
   }
 }
 

@@ -208,7 +208,7 @@ TEST(Printing, EscPrintsNothingAndShowsTheReportAgainFromItsStart) {
   EXPECT_FALSE(session.fileExists("kuplo.prt"));
 }
 
-TEST(Printing, WithoutAWorkingLpTheJobIsAppendedToKuploPrtAndRow25SaysSo) {
+TEST(Printing, WithoutAWorkingLpTheJobIsAppendedToKuploPrtAndRow25SaysSoUntilTheNextKey) {
   for (Printer printer : {Printer::Missing, Printer::Failing}) {
     SCOPED_TRACE(printer == Printer::Missing ? "lp missing" : "lp failing");
     SessionOptions o = realisticRun(printer);
@@ -226,8 +226,15 @@ TEST(Printing, WithoutAWorkingLpTheJobIsAppendedToKuploPrtAndRow25SaysSo) {
     row25.put(25, 80, U" ", 0x0f);
     expectRows(shown, row25, {25});
     EXPECT_TRUE(session.readFile("kuplo.prt") == before + expectedFile("print_A.bin"));
-    session.sendKeys(" ");
-    expectRows(session, summaryAgain(), "the summary after the notice");
+    // The key that clears the notice does what it does in the menu: one B
+    // is the box report, and a key of no use there only clears it.
+    if (printer == Printer::Failing) {
+      session.sendKeys("B");
+      expectRows(session, expectedScreen("screen-B"), "the box report after one B");
+    } else {
+      session.sendKeys(" ");
+      expectRows(session, summaryAgain(), "the summary after the notice");
+    }
     quit(session);
   }
 }

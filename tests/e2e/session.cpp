@@ -8,6 +8,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vterm.h>
@@ -89,6 +90,30 @@ void onOutput(const char* bytes, std::size_t length, void* user) {
     bytes += n;
     length -= static_cast<std::size_t>(n);
   }
+}
+
+// A thread that runs, or sleeps in a write to the terminal (whose buffer is
+// full), is still drawing; one asleep anywhere else waits for something.
+bool threadIsDrawing(const std::string& task) {
+  const std::string stat = test::readWholeFile(task + "/stat");
+  const auto close = stat.rfind(") ");
+  if (close == std::string::npos || close + 2 >= stat.size()) return false;  // gone
+  const char state = stat[close + 2];
+  if (state == 'R' || state == 'D') return true;
+  if (state != 'S') return false;  // stopped, traced, a zombie
+  std::istringstream call(test::readWholeFile(task + "/syscall"));
+  std::string number;
+  if (!(call >> number)) return false;  // not ours to read: the state alone
+  if (number == "running" || number == "-1") return true;
+  const long n = std::stol(number);
+  return n == SYS_write || n == SYS_writev || n == SYS_pwrite64 || n == SYS_pwritev;
+}
+
+bool programIsDrawing(pid_t pid) {
+  std::error_code error;
+  for (const auto& task : fs::directory_iterator("/proc/" + std::to_string(pid) + "/task", error))
+    if (threadIsDrawing(task.path().string())) return true;
+  return false;
 }
 
 const VTermScreenCallbacks kScreenCallbacks = {nullptr, nullptr, nullptr, onSetTermProp,
@@ -329,10 +354,38 @@ ScreenShot Session::screen() const {
   return shot;
 }
 
+bool Session::quiet() {
+  if (!running()) {
+    drain();
+    return true;
+  }
+  if (programIsDrawing(pid_)) return false;
+  pollfd in{master_, POLLIN, 0};
+  return ::poll(&in, 1, 0) == 0 && !programIsDrawing(pid_);
+}
+
+bool Session::settle(int timeoutMs) {
+  const std::int64_t deadline = nowMs() + timeoutMs;
+  // Twice in a row, a few milliseconds apart, with nothing come in between:
+  // a program that woke between two looks has written by the second.
+  for (int quietLooks = 0; quietLooks < 2;) {
+    if (nowMs() >= deadline) return false;
+    const std::size_t before = raw_.size();
+    const bool now = quiet();
+    pump(now ? 3 : 1);
+    quietLooks = now && raw_.size() == before ? quietLooks + 1 : 0;
+  }
+  return true;
+}
+
 bool Session::waitFor(const std::function<bool(const ScreenShot&)>& holds, const std::string& what, int timeoutMs) {
   const std::int64_t deadline = nowMs() + timeoutMs;
   for (;;) {
-    if (holds(screen())) return true;
+    // A screen that holds counts only once the program has drawn it whole.
+    if (holds(screen()) &&
+        (settle(static_cast<int>(std::max<std::int64_t>(0, deadline - nowMs()))) || nowMs() >= deadline) &&
+        holds(screen()))
+      return true;
     const bool ended = !running();
     const std::int64_t left = deadline - nowMs();
     if (left <= 0 || ended) {

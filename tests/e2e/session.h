@@ -101,13 +101,18 @@ class Session {
   // The terminal's new size, as a user's terminal window would report it.
   void resize(int rows, int columns);
 
-  // Polls until `holds` is true of the screen or the deadline passes; on
-  // failure records a test failure with `what` and the whole screen.
+  // Polls until `holds` is true of a whole screen (see settle) or the
+  // deadline passes; on failure records a test failure with `what` and the
+  // whole screen. A screen taken after it returns is the one that held.
   bool waitFor(const std::function<bool(const ScreenShot&)>& holds, const std::string& what,
                int timeoutMs = kDeadlineMs);
   // Row `row` (from 1) contains `text` (UTF-8).
   bool waitForText(int row, std::string_view text, int timeoutMs = kDeadlineMs);
   ScreenShot screen() const;
+  // Reads the terminal until what the program draws is whole: every thread
+  // of it asleep, none in a write to the terminal, nothing unread, twice
+  // running. False when that did not come before `timeoutMs`.
+  bool settle(int timeoutMs = kDeadlineMs);
   // The screen just before each exit from the alternate screen, last one last.
   const std::vector<ScreenShot>& screensBeforeRestore() const { return beforeRestore_; }
 
@@ -138,6 +143,7 @@ class Session {
   void feed(std::size_t from, std::size_t to);
   void feedNew();
   void drain();
+  bool quiet();
 
   std::string base_, runDir_, binDir_, jobsDir_;
   int master_ = -1, slave_ = -1, stderrPipe_ = -1;

@@ -88,6 +88,49 @@ TEST(Spooler, RawQueueGetsTodaysJobByteForByte) {
   quit(session);
 }
 
+// A class is judged by its members: of raw queues (dot-matrix printers
+// pooled) it gets the job's own bytes, of driver queues pages; when its
+// members differ, KUPLO cannot tell which one prints and sends the bytes.
+TEST(Spooler, ClassGetsWhatItsMembersTake) {
+  CupsScheduler cups;
+  if (!cups.trouble().empty()) GTEST_SKIP() << cups.trouble();
+  // lpadmin puts a queue in a class once the queue stands.
+  const auto inClass = [&cups](const std::string& queue, const std::string& model, const std::string& classes) {
+    bool ok = cups.addQueue(queue, model, model == "raw" ? "" : "-o media-default=iso_a4_210x297mm");
+    for (std::size_t at = 0; ok && at < classes.size(); at = classes.find(' ', at) + 1) {
+      ok = cups.tool("lpadmin -p " + queue + " -c " + classes.substr(at, classes.find(' ', at) - at)).has_value();
+      if (classes.find(' ', at) == std::string::npos) break;
+    }
+    return ok;
+  };
+  ASSERT_TRUE(inClass("matriisi1", "raw", "matriisit"));
+  ASSERT_TRUE(inClass("matriisi2", "raw", "matriisit"));
+  ASSERT_TRUE(inClass("laser", kDriver, "laserit sekalaiset"));
+  ASSERT_TRUE(inClass("matriisi3", "raw", "sekalaiset"));
+  for (const char* name : {"matriisit", "laserit", "sekalaiset"})  // a new class takes no jobs
+    ASSERT_TRUE(cups.tool(std::string("cupsenable ") + name) && cups.tool(std::string("cupsaccept ") + name));
+  const struct {
+    const char* queue;
+    bool pages;
+  } cases[] = {{"matriisit", false}, {"laserit", true}, {"sekalaiset", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.queue);
+    Session session(spoolerRun(cups, c.queue));
+    waitForSummary(session);
+    session.sendKeys("TK");
+    const std::vector<int> done = cups.completedJobs(c.queue, 1);
+    ASSERT_EQ(done.size(), 1u) << "the job did not come through; scheduler log:\n"
+                               << readWholeFile(cups.file("log/error_log"));
+    const std::string sent = cups.spooledDocument(done.back());
+    if (c.pages)
+      EXPECT_TRUE(sent.starts_with("%PDF-")) << sent.substr(0, 40);
+    else
+      EXPECT_TRUE(sent == fixtureFile("expected/print_K.bin")) << sent.substr(0, 40);
+    waitForSummary(session);
+    quit(session);
+  }
+}
+
 // A driver queue that accepts no jobs, and a destination the scheduler does
 // not know: lp fails, and the job's own bytes are kept in kuplo.prt.
 TEST(Spooler, JobThatLpCannotHandOverIsKeptInKuploPrt) {

@@ -56,7 +56,7 @@ std::string lines(int from, int to) {
 }
 
 TEST(PdfPages, PagesBreakAtThePageLengthOnTheGivenPaper) {
-  const std::string pdf = renderPdfPages(lines(1, 25), 10, PaperSize{612, 792});
+  const std::string pdf = renderPdfPages(PrinterJob::ofPrinterBytes(lines(1, 25)), 10, PaperSize{612, 792});
   ASSERT_TRUE(pdf.starts_with("%PDF-"));
   const Rendered r(pdf);
   const std::string info = r.info(), second = r.text(2), third = r.text(3);
@@ -67,7 +67,9 @@ TEST(PdfPages, PagesBreakAtThePageLengthOnTheGivenPaper) {
   EXPECT_EQ(second.find("rivi21"), std::string::npos) << second;
   EXPECT_NE(third.find("rivi25"), std::string::npos) << third;
   // No paper asked for: A4.
-  EXPECT_NE(Rendered(renderPdfPages("x\r\n", 72, PaperSize{})).info().find("595.276 x 841.89 pts (A4)"),
+  EXPECT_NE(Rendered(renderPdfPages(PrinterJob::ofPrinterBytes("x\r\n"), 72, PaperSize{}))
+                .info()
+                .find("595.276 x 841.89 pts (A4)"),
             std::string::npos);
 }
 
@@ -78,11 +80,11 @@ TEST(PdfPages, HeadingCodesPrintBoldAndWideAndLettersAreTheirOwn) {
       "E\x1bW\x01Nuvaskoro\x1bW" +
       std::string(1, '\0') + "\x1b" + "F\r\n";
   const std::string job = heading + "          Nuvaskoro Kaikki yhteensä: ┌─┐█░\r\n"_cp437;
-  const Rendered r(renderPdfPages(job, 72, kA4));
+  const Rendered r(renderPdfPages(PrinterJob::ofPrinterBytes(job), 72, kA4));
   EXPECT_NE(r.fonts().find("DejaVuSansMono-Bold"), std::string::npos) << r.fonts();
   EXPECT_NE(r.text(1).find("Kaikki yhteensä: ┌─┐█░"), std::string::npos) << r.text(1);
-  const Rendered both(renderPdfPages(heading, 72, kA4));
-  const Rendered plain(renderPdfPages(job.substr(heading.size()), 72, kA4));
+  const Rendered both(renderPdfPages(PrinterJob::ofPrinterBytes(heading), 72, kA4));
+  const Rendered plain(renderPdfPages(PrinterJob::ofPrinterBytes(job.substr(heading.size())), 72, kA4));
   const Word wide = both.words().at("Nuvaskoro"), narrow = plain.words().at("Nuvaskoro");
   EXPECT_NEAR(wide.xMax - wide.xMin, 2 * (narrow.xMax - narrow.xMin), 0.5);
   EXPECT_NEAR(wide.xMin, narrow.xMin, 0.01);  // both after a ten-column margin
@@ -103,7 +105,7 @@ TEST(PdfPages, FontFitsTheLinesAndThePageLengthOnThePaper) {
     std::string job = first + "\r\n";
     for (int i = 2; i < c.pageLength; ++i) job += "\r\n";
     job += "loppu\r\n";
-    const Rendered r(renderPdfPages(job, c.pageLength, kA4));
+    const Rendered r(renderPdfPages(PrinterJob::ofPrinterBytes(job), c.pageLength, kA4));
     const std::string info = r.info();
     EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
     const auto words = r.words();

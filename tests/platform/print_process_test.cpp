@@ -3,9 +3,11 @@
 
 #include <signal.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "support/temp_dir.h"
@@ -71,15 +73,34 @@ TEST(PrintProcess, HelperOutputIsReadInTheCLocale) {
   EXPECT_EQ(runForOutput({}, 5000), std::nullopt);
 }
 
-TEST(PrintProcess, HelperThatHangsIsKilledAtTheTimeLimitOrTheStop) {
+// Alive and not a zombie (an orphan's zombie may wait long for its reaper).
+bool alive(pid_t pid) {
+  const std::string stat = test::readWholeFile("/proc/" + std::to_string(pid) + "/stat");
+  const auto state = stat.rfind(") ");
+  return state != std::string::npos && stat.compare(state + 2, 1, "Z") != 0;
+}
+
+// Dead within two seconds: a killed process goes once the signal is taken.
+bool endsSoon(pid_t pid) {
+  for (int i = 0; i < 200 && alive(pid); ++i) ::usleep(10000);
+  return !alive(pid);
+}
+
+// A helper that is a script with a child of its own, both hanging: the time
+// limit or the stop ends the two of them.
+TEST(PrintProcess, HelperThatHangsIsKilledWithItsChildrenAtTheTimeLimitOrTheStop) {
   for (bool byStop : {false, true}) {
     test::TempDir pidDir;
-    const auto stop = [&] { return byStop && pidDir.read("pid").ends_with("\n"); };
-    EXPECT_EQ(
-        runForOutput({"sh", "-c", "echo $$ > " + pidDir.file("pid") + "; exec sleep 30"}, byStop ? 30000 : 200, stop),
-        std::nullopt);
-    const pid_t pid = static_cast<pid_t>(std::stol(pidDir.read("pid")));
-    EXPECT_NE(::kill(pid, 0), 0) << "the helper was left running";
+    const auto stop = [&] { return byStop && pidDir.read("pids").ends_with("\n"); };
+    const std::string script = "sleep 30 & echo $$ $! > " + pidDir.file("pids.new") + "; mv " +
+                               pidDir.file("pids.new") + " " + pidDir.file("pids") + "; wait";
+    EXPECT_EQ(runForOutput({"sh", "-c", script}, byStop ? 30000 : 2000, stop), std::nullopt);
+    std::istringstream pids(pidDir.read("pids"));
+    pid_t helper = 0, child = 0;
+    ASSERT_TRUE(pids >> helper >> child) << "the helper never started its child";
+    EXPECT_TRUE(endsSoon(helper)) << "the helper was left running";
+    EXPECT_TRUE(endsSoon(child)) << "the helper's child was left running";
+    if (alive(child)) ::kill(child, SIGKILL);
   }
 }
 

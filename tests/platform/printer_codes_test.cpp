@@ -105,6 +105,55 @@ TEST(PrinterCodes, PagesBreakAtThePageLengthAndAtAFormFeed) {
   EXPECT_EQ(readPrinterCodes(job, 0).size(), 1u);  // no page length: 72 lines
 }
 
+// Text and codes kept apart: the text's control bytes are glyphs on the page
+// and stand-ins for a printer; a code's parameters end with the codes.
+TEST(PrinterCodes, TextIsNeverACode) {
+  PrinterJob job;
+  job.addCode(
+      "\x1b"
+      "E");
+  job.addText(
+      "a\x1b"
+      "Db\x1b"
+      "W1\x7f");
+  job.addCode(
+      "\x1b"
+      "F\r\n");
+  job.addText("rivi");
+  job.addCode(
+      "\x1b"
+      "D");  // tab stops, no NUL before the codes end
+  job.addText(" 2");
+  job.addCode("\r\n");
+  const auto pages = readPrinterCodes(job, 72);
+  ASSERT_EQ(pages.size(), 1u);
+  ASSERT_EQ(pages[0].size(), 2u);
+  EXPECT_EQ(shown(pages[0][0]), "0:b:a←Db←W1⌂");
+  EXPECT_EQ(shown(pages[0][1]), "0:-:rivi 2");
+  EXPECT_EQ(job.printerBytes(),
+            "\x1b"
+            "Ea?Db?W1?\x1b"
+            "F\r\nrivi\x1b"
+            "D 2\r\n");
+  EXPECT_EQ(job.bytes(),
+            "\x1b"
+            "Ea\x1b"
+            "Db\x1b"
+            "W1\x7f\x1b"
+            "F\r\nrivi\x1b"
+            "D 2\r\n");
+  // Bytes as a printer gets them are all obeyed, as before.
+  EXPECT_EQ(PrinterJob::ofPrinterBytes("a\x1b"
+                                       "Db\r\n")
+                .printerBytes(),
+            "a\x1b"
+            "Db\r\n");
+  EXPECT_EQ(shown(readPrinterCodes("a\x1b"
+                                   "Db\0c\r\n"s,
+                                   72)[0][0]),
+            "0:-:ac");
+}
+
 TEST(PrinterCodes, LineWidthCountsWideLettersTwice) {
   const auto pages = readPrinterCodes("  ab\x1bW\x01xyz\r\n", 72);
   EXPECT_EQ(pages[0][0].width(), 10);

@@ -108,6 +108,51 @@ TEST(SpoolerQuery, DriverQueueGetsPagesOnItsOwnPaper) {
   }
 }
 
+// A class as cupsd describes it; its members are judged instead.
+TEST(SpoolerQuery, ClassIsJudgedByItsMembers) {
+  const std::string kClass =
+      "copies=1 printer-info=luokka printer-make-and-model='Local Printer Class' printer-type=524293\n";
+  const std::map<std::string, std::string> queues = {
+      {"lpoptions -p raaka1", kRawOptions},
+      {"lpoptions -p raaka2", kRawOptions},
+      {"lpoptions -p laser1", kDriverOptions + "media=na_letter_8.5x11in\n"},
+      {"lpoptions -p laser2", kDriverOptions + "media=iso_a4_210x297mm\n"},
+      {"lpoptions -p toinen", kClass},
+      // A class told by its type bits alone.
+      {"lpoptions -p tyyppi", "copies=1 printer-type=5\n"},
+      {"lpstat -c tyyppi", "members of class tyyppi:\n\traaka1\n"},
+  };
+  const struct {
+    const char* what;
+    const char* members;  // nullptr: lpstat -c fails
+    bool rendered;
+    PaperSize paper;
+  } cases[] = {
+      {"raw members", "members of class luokka:\n\traaka1\n\traaka2\n", false, kA4},
+      {"driver members", "members of class luokka:\n\tlaser1\n\tlaser2\n", true, kLetter},
+      {"raw and driver", "members of class luokka:\n\traaka1\n\tlaser1\n", false, kA4},
+      {"a member not known", "members of class luokka:\n\tlaser1\n\tpoissa\n", false, kA4},
+      {"a class in a class", "members of class luokka:\n\ttoinen\n", false, kA4},
+      {"no members", "members of class luokka:\n", false, kA4},
+      {"lpstat -c fails", nullptr, false, kA4},
+  };
+  for (const auto& c : cases) {
+    Spooler s{queues, {{"LPDEST", "luokka"}}, {}};
+    s.answers["lpoptions -p luokka"] = kClass;
+    if (c.members) s.answers["lpstat -c luokka"] = c.members;
+    const SpoolerQueue q = s.ask();
+    EXPECT_EQ(q.rendered, c.rendered) << c.what;
+    EXPECT_NEAR(q.paper.width, c.paper.width, 0.01) << c.what;
+  }
+  Spooler byType{queues, {{"LPDEST", "tyyppi"}}, {}};
+  EXPECT_FALSE(byType.ask().rendered);
+  EXPECT_EQ(byType.asked, (std::vector<std::string>{"lpoptions -p tyyppi", "lpstat -c tyyppi", "lpoptions -p raaka1"}));
+
+  EXPECT_EQ(classMembers("members of class a:\n\tyksi\n\tkaksi \nmembers of class b:\n\tkolme\n"),
+            (std::vector<std::string>{"yksi", "kaksi"}));
+  EXPECT_EQ(classMembers("lpstat: Invalid destination name in list \"x\".\n"), std::vector<std::string>{});
+}
+
 TEST(SpoolerQuery, AnswersAreReadAsTheHelpersWriteThem) {
   EXPECT_EQ(defaultDestination("system default destination: Toimisto/kaksi\n"), "Toimisto/kaksi");
   EXPECT_EQ(defaultDestination("no system default destination\n"), std::nullopt);

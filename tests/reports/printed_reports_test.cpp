@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "platform/cp437.h"
 #include "platform/cp437_literal.h"
+#include "platform/printer_codes.h"
 #include "reports/graph.h"
 #include "reports/report_lines.h"
 #include "support/memory_platform.h"
@@ -143,6 +146,57 @@ TEST(PrintedReports, MonthReportWithControlBytes) {
                       m + kAllTotals + "    " + "   6 kpl    " + "12 h  36 min  36 sek" + "    24.30 mk"}) +
                 emptyLines(66 - 15));
   EXPECT_EQ(w.pf.printPageLengths, std::vector<int>{66});
+}
+
+// A box name holding ESC D or ESC B (tab stops up to a NUL) is text: the
+// raw printer gets a '?' for its ESC, the page draws the ESC's glyph, and no
+// row after it is lost; kuplo.prn's own codes stay codes.
+TEST(PrintedReports, ControlBytesOfABoxNameAreTextNeverCodes) {
+  test::World w;
+  w.dir.write("kuplo.prn", crlf({"66,8,80", "27,69,32,32,32", "27,70,32,32,32", "27,87,1,32,32", "27,87,0,32,32"}));
+  fourBoxes(w.st);
+  w.st.boxes[1].boxName.set(
+      "Aur\x1b"
+      "Dora");
+  w.st.boxes[4].boxName.set(
+      std::string("Sau\x1b"
+                  "B\x07\0na",
+                  9));
+  printBoxReport(w.st);
+  const std::string& raw = onlyJob(w.pf);
+  EXPECT_NE(raw.find("Aur?Dora"), std::string::npos);
+  EXPECT_NE(raw.find("Sau?B??na"), std::string::npos);
+  EXPECT_NE(raw.find("\x1b"
+                     "E\x1bW\x01KUPLO"),
+            std::string::npos)
+      << "kuplo.prn's codes are codes";
+  // Nothing else of the job changes: the stand-ins are the name's only change.
+  test::World plain;
+  plain.dir.write("kuplo.prn", w.dir.read("kuplo.prn"));
+  fourBoxes(plain.st);
+  plain.st.boxes[1].boxName.set("Aur?Dora");
+  plain.st.boxes[4].boxName.set("Sau?B??na");
+  printBoxReport(plain.st);
+  EXPECT_EQ(raw, onlyJob(plain.pf));
+
+  ASSERT_EQ(w.pf.printedJobs.size(), 1u);
+  std::vector<std::string> drawn;
+  const std::vector<PrintedPage> pages = readPrinterCodes(w.pf.printedJobs[0], 66);
+  ASSERT_EQ(pages.size(), 1u);
+  for (const PrintedLine& line : pages.front()) {
+    std::string text;
+    for (const PrintedRun& run : line.runs)
+      for (const char32_t ch : run.text) text += encodeUtf8(ch);
+    if (!text.empty()) drawn.push_back(text);
+  }
+  const auto shows = [&drawn](const std::string& part) {
+    return std::any_of(drawn.begin(), drawn.end(),
+                       [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  };
+  EXPECT_TRUE(shows("Aur←Dora"));
+  EXPECT_TRUE(shows("Sau←B• na"));
+  for (const char* row : {"ABCDEFGHIJKLMNOPQRST", "Kaikki"}) EXPECT_TRUE(shows(row)) << row;
+  EXPECT_EQ(drawn.size(), 8u) << ::testing::PrintToString(drawn);  // title, name, header, dashes, three boxes, totals
 }
 
 TEST(PrintedReports, DayReportHasTheLogTotals) {
@@ -290,6 +344,8 @@ TEST(PrintedReports, RefusedJobsGoToKuploPrtAndRowTwentyFiveSaysSo) {
   w.dir.write("KUPLO.PRT", "vanha\r\n");  // an existing file of another letter case is the one appended to
   w.pf.pushKeys({"x", "y"});
   printBoxReport(w.st);
+  EXPECT_EQ(w.st.console.keyAgain, "x");  // the key that cleared the notice is left for the menu
+  w.st.console.keyAgain.reset();          // as the menu takes it
   printBoxReport(w.st);
   EXPECT_TRUE(w.pf.printJobs.empty());
   EXPECT_EQ(w.pf.keysLeft(), 0u);  // each notice stays until a key

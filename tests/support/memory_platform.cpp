@@ -52,9 +52,10 @@ bool MemoryPlatform::endRequested() {
   return !keys_.empty() && keys_.front() == keys::F10;
 }
 
-bool MemoryPlatform::print(std::string_view job, int pageLength) {
+bool MemoryPlatform::print(const PrinterJob& job, int pageLength) {
   if (!printerWorks) return false;
-  printJobs.emplace_back(job);
+  printJobs.push_back(job.printerBytes());
+  printedJobs.push_back(job);
   printPageLengths.push_back(pageLength);
   return true;
 }

@@ -33,11 +33,12 @@ class MemoryPlatform : public DirectoryPlatform {
   LocalDate date{1994, 1, 14};
   bool isTerminal = true;
   bool printerWorks = true;
-  std::vector<std::string> printJobs;
-  std::vector<int> printPageLengths;  // one for each job, as given with it
-  std::string out, err;               // as the program wrote them, CP437
-  std::string outBytes;               // written as bytes
-  std::string stdoutFailure;          // what closing standard output reports ("": nothing)
+  std::vector<std::string> printJobs;   // as a printer that obeys codes gets them
+  std::vector<PrinterJob> printedJobs;  // the same, text and codes apart
+  std::vector<int> printPageLengths;    // one for each job, as given with it
+  std::string out, err;                 // as the program wrote them, CP437
+  std::string outBytes;                 // written as bytes
+  std::string stdoutFailure;            // what closing standard output reports ("": nothing)
   bool utf8Locale = true;
   int beeps = 0;
   int presents = 0;
@@ -77,7 +78,7 @@ class MemoryPlatform : public DirectoryPlatform {
   bool endRequested() override;
   LocalDate today() override { return date; }
   std::int64_t monotonicMs() override { return clockMs += clockTickMs; }
-  bool print(std::string_view job, int pageLength) override;
+  bool print(const PrinterJob& job, int pageLength) override;
   int processorCount() override { return processors; }
   std::int64_t bytesPerThread() override { return rangeBytes; }
   std::int64_t bytesPerRange() override { return rangeSize; }
