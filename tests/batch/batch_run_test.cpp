@@ -139,8 +139,8 @@ TEST(BatchExport, UnknownNumbersAreNamedWithTheirLineAndLeftOutOfEveryTotal) {
   EXPECT_EQ(runBatch(b.pf, {"--export", "months"}), kBatchUnknownNumbers);
   const std::size_t lines = std::count(log.begin(), log.end(), '\n');
   EXPECT_EQ(b.pf.err,
-            "TELIX.USE rivi 3: tuntematon numero 734 5555\n"
-            "TELIX.USE rivi " +
+            "kuplo: TELIX.USE rivi 3: tuntematon numero 734 5555\n"
+            "kuplo: TELIX.USE rivi " +
                 std::to_string(lines - 1) + ": tuntematon numero 734 5555\n");
   const auto months = parseCsv(b.pf.outBytes);
   EXPECT_EQ(months.back()[2], "1503");
@@ -161,7 +161,7 @@ TEST(BatchExport, LongLinesCostNoCallAndNoLineNumber) {
   b.dir.write("TELIX.USE", log);
   EXPECT_EQ(runBatch(b.pf, {"--export", "months"}), kBatchUnknownNumbers);
   const std::size_t lines = std::count(log.begin(), log.end(), '\n');
-  EXPECT_EQ(b.pf.err, "TELIX.USE rivi " + std::to_string(lines - 1) + ": tuntematon numero 734 5555\n");
+  EXPECT_EQ(b.pf.err, "kuplo: TELIX.USE rivi " + std::to_string(lines - 1) + ": tuntematon numero 734 5555\n");
   EXPECT_EQ(parseCsv(b.pf.outBytes).back()[2], "1503");
 }
 
@@ -181,12 +181,12 @@ TEST(BatchRun, DataFileErrorsGoToStandardErrorAndFatalOnesEndTheRun) {
   noHolidays.fixture("realistic-1");
   fs::remove(noHolidays.dir.file("kuplo.ap"));
   EXPECT_EQ(runBatch(noHolidays.pf, {"--report", "box"}), 0);
-  EXPECT_EQ(noHolidays.pf.err, "Ei arkipyhä-tiedostoa!\n"_cp437);
+  EXPECT_EQ(noHolidays.pf.err, "kuplo: Ei arkipyhä-tiedostoa!\n"_cp437);
   EXPECT_NE(noHolidays.pf.outBytes.find("1503 kpl    162 h   0 min  21 sek"), std::string::npos);
 
   test::World none;
   EXPECT_EQ(runBatch(none.pf, {"--export", "calls", "/FILE", "old.use"}), kBatchFailed);
-  EXPECT_EQ(none.pf.err, "Tiedostoa OLD.USE ei löydy\n"_cp437);
+  EXPECT_EQ(none.pf.err, "kuplo: Tiedostoa OLD.USE ei löydy\n"_cp437);
 }
 
 // A log over two years, with dates a damaged log may hold: each call in
@@ -213,10 +213,10 @@ TEST(BatchExport, MonthsByYearAndMonthAndDamagedDatesInARowOfTheirOwn) {
             ",,3,780,2.420,no_valid_month\r\n"
             ",,7,1680,5.330,whole_log\r\n");
   const std::string told =
-      "TELIX.USE rivi 5: päivämäärä 94-13-02 ei kelpaa\n"
-      "TELIX.USE rivi 11: päivämäärä 94-1a-12 ei kelpaa\n"
-      "TELIX.USE rivi 17: päivämäärä 94-02-30 ei kelpaa\n"
-      "TELIX.USE rivi 20: päivämäärä 94-00-05 ei kelpaa\n"_cp437;
+      "kuplo: TELIX.USE rivi 5: päivämäärä 94-13-02 ei kelpaa\n"
+      "kuplo: TELIX.USE rivi 11: päivämäärä 94-1a-12 ei kelpaa\n"
+      "kuplo: TELIX.USE rivi 17: päivämäärä 94-02-30 ei kelpaa\n"
+      "kuplo: TELIX.USE rivi 20: päivämäärä 94-00-05 ei kelpaa\n"_cp437;
   EXPECT_EQ(b.pf.err, told);
 
   b.pf.err.clear();
@@ -250,7 +250,7 @@ TEST(BatchRun, ALogNotReadToItsEndGivesNoAnswer) {
       b.pf.fail(fault);
       EXPECT_EQ(runBatch(b.pf, args), kBatchFailed);
       EXPECT_EQ(b.pf.outBytes, "");
-      EXPECT_EQ(b.pf.err, "Tiedostoa TELIX.USE ei voitu lukea loppuun, historiaa ei päivitetty\n"_cp437);
+      EXPECT_EQ(b.pf.err, "kuplo: Tiedostoa TELIX.USE ei voitu lukea loppuun\n"_cp437);
     }
   }
 }
@@ -268,7 +268,7 @@ TEST(BatchRun, ALargeTableCutShortByTheLogEndsWithStatusOne) {
   b.pf.outBytes.clear();
   b.pf.fail(test::Fault{test::Op::ReadBytes, "TELIX.USE", 0, 5 << 20});
   EXPECT_EQ(runBatch(b.pf, {"--export", "calls"}), kBatchFailed);
-  EXPECT_EQ(b.pf.err, "Tiedostoa TELIX.USE ei voitu lukea loppuun, historiaa ei päivitetty\n"_cp437);
+  EXPECT_EQ(b.pf.err, "kuplo: Tiedostoa TELIX.USE ei voitu lukea loppuun\n"_cp437);
   const std::string mark = "TAULUKKO ON VAJAA: lokia ei luettu loppuun\r\n";
   ASSERT_TRUE(b.pf.outBytes.ends_with(mark));
   const std::string rows = b.pf.outBytes.substr(0, b.pf.outBytes.size() - mark.size());
@@ -298,7 +298,7 @@ TEST(BatchRun, AHolidayFileOfAnotherEditorIsNamedWithTheReason) {
     b.fixture("realistic-1");
     b.dir.write("kuplo.ap", bytes);
     EXPECT_EQ(runBatch(b.pf, {"--report", "box"}), 0);
-    EXPECT_EQ(b.pf.err, "kuplo.ap: " + reason + ", arkipyhät voivat olla väärin\n"_cp437);
+    EXPECT_EQ(b.pf.err, "kuplo: kuplo.ap: " + reason + ", arkipyhät voivat olla väärin\n"_cp437);
   }
 }
 

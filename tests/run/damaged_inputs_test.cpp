@@ -162,9 +162,26 @@ TEST(DamagedInputs, UserIsToldAndNoDataFileIsDamaged) {
                  "94-01-13, 12.5 \r\n";
            },
        .messages = {"kuplo.his: UTF-8-tavujärjestysmerkki, historiaa ei päivitetty", kAllCalls}},
-      {.name = "tariff file with a 4 MB comment line",
-       .damage = [](Files& f) { f["kuplo.tar"] = std::string(4 << 20, 'x') + "\r\n" + f["kuplo.tar"]; },
+      {.name = "tariff file with a comment line of nearly 1 MiB",
+       .damage = [](Files& f) { f["kuplo.tar"] = std::string((1 << 20) - 1000, 'x') + "\r\n" + f["kuplo.tar"]; },
        .messages = {kAllCalls}},
+      {.name = "tariff file of more than 1 MiB",
+       .damage = [](Files& f) { f["kuplo.tar"] = std::string(1 << 20, 'x') + "\r\n" + f["kuplo.tar"]; },
+       .messages = {"Tiedosto kuplo.tar on liian suuri (yli 1 MiB), sitä ei lueta"},
+       .newuseLeft = true,
+       .halt = "Sauna BBS:  määrittelemätön tariffi!!!"},
+      {.name = "two holiday files joined, the second with a UTF-8 byte-order mark",
+       .damage =
+           [](Files& f) {
+             f["kuplo.ap"] = std::string("93-11-01 Pyhäinpäivä\r\n"_cp437) +
+                             "\xEF\xBB\xBF"
+                             "93-11-02 X\r\n";
+           },
+       .messages = {"kuplo.ap: UTF-8-tavujärjestysmerkki rivillä 2, arkipyhät voivat olla väärin", kAllCalls}},
+      {.name = "history file of random bytes",
+       .damage = [](Files& f) { f["kuplo.his"] = garbage(4000); },
+       .messages = {"kuplo.his: ei tekstiä, historiaa ei päivitetty",
+                    "Uusi historia alkaa, kun kuplo.his poistetaan tai nimetään uudelleen", kAllCalls}},
       {.name = "NUL bytes inside the log's lines",
        .damage =
            [](Files& f) {
@@ -222,17 +239,17 @@ TEST(DamagedInputs, UserIsToldAndNoDataFileIsDamaged) {
        .messages = {"Ei arkipyhä-tiedostoa!", kAllCalls}},
       {.name = "box file unreadable",
        .damage = [](Files& f) { f["TELIX.USE"] = kLogHead; },
-       .faults = {{test::Op::OpenLines, "kuplo.box"}},
+       .faults = {{test::Op::OpenBytes, "kuplo.box"}},
        .messages = {"Tiedostoa kuplo.box ei voi lukea!",
                     "Tiedostoa kuplo.box ei järjestetty: sitä ei voitu lukea kokonaan"}},
       {.name = "box file breaks while it is reordered",
-       .faults = {{test::Op::ReadLines, "kuplo.box", 2, 2}},  // the reordering's reading
+       .faults = {{test::Op::ReadBytes, "kuplo.box", 2, 2}},  // the reordering's reading
        .messages = {"Tiedostoa kuplo.box ei voi lukea, järjestys ennallaan"}},
       {.name = "history file unreadable",
-       .faults = {{test::Op::OpenLines, "kuplo.his"}},
+       .faults = {{test::Op::OpenBytes, "kuplo.his"}},
        .messages = {"Tiedostoa kuplo.his ei voi lukea, historiaa ei päivitetty"}},
       {.name = "log breaks in the middle",
-       .faults = {{test::Op::ReadBytes, "", 0, 200}},
+       .faults = {{test::Op::ReadBytes, "TELIX.USE", 0, 200}},
        .messages = {"Tiedostoa TELIX.USE ei voitu lukea loppuun"},
        .newuseLeft = true},
       {.name = "read-only directory",
