@@ -255,6 +255,18 @@ TEST(BatchRun, ALogNotReadToItsEndGivesNoAnswer) {
   }
 }
 
+// A log's name from the command line may be of any length: standard error
+// has the whole message (only a screen row has 78 columns to give it).
+TEST(BatchRun, AMessageNamingALongLogIsWhole) {
+  test::World b;
+  b.fixture("realistic-1");
+  const std::string name = std::string(90, 'A') + ".USE";
+  b.dir.write(name, b.dir.read("TELIX.USE"));
+  b.pf.fail(test::Fault{test::Op::ReadBytes, name, 0, 4000});
+  EXPECT_EQ(runBatch(b.pf, {"--report", "month", "/FILE", name}), kBatchFailed);
+  EXPECT_EQ(b.pf.err, "kuplo: Tiedostoa " + name + " ei voitu lukea loppuun\n");
+}
+
 // A table too large to hold back is written as its rows come: when the log
 // then fails, the rows already written stay, and the status, the line on
 // standard error and the table's own last record say that they are not the

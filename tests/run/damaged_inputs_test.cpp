@@ -95,6 +95,14 @@ std::string utf16le(const std::string& text) {
   return out;
 }
 
+// A UTF-8 byte-order mark at the start of line `line` (from 1), as where
+// two files were joined, the second saved with a mark.
+std::string markAt(std::string text, int line) {
+  std::size_t at = 0;
+  for (int i = 1; i < line; ++i) at = text.find('\n', at) + 1;
+  return text.insert(at, "\xEF\xBB\xBF");
+}
+
 std::string nineDashes(std::string text) {
   for (auto at = text.find(kDashes); at != std::string::npos; at = text.find(kDashes))
     text.replace(at, kDashes.size(), 9, '-');
@@ -170,6 +178,17 @@ TEST(DamagedInputs, UserIsToldAndNoDataFileIsDamaged) {
        .messages = {"Tiedosto kuplo.tar on liian suuri (yli 1 MiB), sitä ei lueta"},
        .newuseLeft = true,
        .halt = "Sauna BBS:  määrittelemätön tariffi!!!"},
+      // A mark inside a file: what follows it is read as it stands, and the line is named.
+      {.name = "tariff file with a UTF-8 byte-order mark before a group's name",
+       .damage = [](Files& f) { f["kuplo.tar"] = markAt(f["kuplo.tar"], 3); },
+       .messages = {"kuplo.tar: UTF-8-tavujärjestysmerkki rivillä 3, tariffit voivat olla väärin", kAllCalls}},
+      {.name = "box file with a UTF-8 byte-order mark before a box's name: read, but not reordered",
+       .damage = [](Files& f) { f["kuplo.box"] = markAt(f["kuplo.box"], 2); },
+       .messages = {"kuplo.box: UTF-8-tavujärjestysmerkki rivillä 2, ei muuteta", kAllCalls,
+                    "Tiedostoa kuplo.box ei järjestetty: sitä ei voitu lukea kokonaan"}},
+      {.name = "history file with a UTF-8 byte-order mark on its second line",
+       .damage = [](Files& f) { f["kuplo.his"] = markAt("94-01-13, 12.5 \r\n94-01-14, 0 \r\n", 2); },
+       .messages = {"kuplo.his: UTF-8-tavujärjestysmerkki rivillä 2, historiaa ei päivitetty", kAllCalls}},
       {.name = "two holiday files joined, the second with a UTF-8 byte-order mark",
        .damage =
            [](Files& f) {
