@@ -295,6 +295,33 @@ TEST(BatchRun, ALargeTableCutShortByTheLogEndsWithStatusOne) {
   EXPECT_FALSE(b.pf.outBytes.ends_with("]\n")) << "the array was closed as if whole";
 }
 
+// Two holiday files joined, the second saved with a byte-order mark: the
+// holiday after the mark is priced as a holiday, as without the mark, and the
+// mark is named with its line.
+TEST(BatchRun, AHolidayAfterAByteOrderMarkIsPricedAsAHoliday) {
+  const std::string holidays = test::fixtureFile("realistic-1/kuplo.ap");
+  const std::size_t third = holidays.find("93-05-20");  // line 3, a day of six calls
+  ASSERT_NE(third, std::string::npos);
+  std::string joined = holidays;
+  joined.insert(third, "\xEF\xBB\xBF");
+  std::string without = holidays;
+  without.erase(third, holidays.find('\n', third) + 1 - third);
+  const std::string files[] = {holidays, joined, without};
+  std::string report[3];
+  for (int i = 0; i < 3; ++i) {
+    test::World b;
+    b.fixture("realistic-1");
+    b.dir.write("kuplo.ap", files[i]);
+    EXPECT_EQ(runBatch(b.pf, {"--report", "month"}), 0) << b.pf.err;
+    report[i] = b.pf.outBytes;
+    if (i == 1) {
+      EXPECT_EQ(b.pf.err, "kuplo: kuplo.ap: UTF-8-tavujärjestysmerkki rivillä 3, arkipyhät voivat olla väärin\n"_cp437);
+    }
+  }
+  EXPECT_EQ(report[1], report[0]);
+  EXPECT_NE(report[2], report[0]) << "the holiday's calls cost the same on a weekday";
+}
+
 // Holidays read as one (or none) would price every holiday as a weekday without a word.
 TEST(BatchRun, AHolidayFileOfAnotherEditorIsNamedWithTheReason) {
   std::string crOnly = test::fixtureFile("realistic-1/kuplo.ap");
