@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kuplo::fuzz::survive([&] {
     kuplo::readHolidayFile(w.st);
     kuplo::dayType(w.st, w.st.today);
-    for (int i = 1; i <= kuplo::kMaxHolidays; ++i) kuplo::dayType(w.st, w.st.holidays[i].trimmed());
+    for (const auto& date : w.st.holidays.dates()) kuplo::dayType(w.st, date.trimmed());
   });
   return 0;
 }

@@ -18,7 +18,7 @@ BatchEvents::BatchEvents(Process& output, CallKeeping keeping) : output_(output)
 // A message centred on the screen's row has blanks about it that a line of text has not.
 void BatchEvents::told(Weight, std::string_view message) {
   const std::string line = withoutOuterBlanks(message);
-  if (!line.empty()) output_.writeStderr(line + "\n");
+  if (!line.empty()) output_.writeStderr("kuplo: " + line + "\n");
 }
 
 int BatchEvents::unknownNumber(State&, const UnknownNumber& call) {
@@ -103,7 +103,7 @@ void tellCallTrouble(State& st, const BatchEvents& events, bool dates) {
       told.push_back({lines[i], badDate.about(st, lines[i], events.dateless()[i].date)});
   }
   std::stable_sort(told.begin(), told.end(), [](const Told& a, const Told& b) { return a.line < b.line; });
-  for (const Told& t : told) st.platform.writeStderr(t.message + "\n");
+  for (const Told& t : told) st.platform.writeStderr("kuplo: " + t.message + "\n");
 }
 
 }  // namespace kuplo

@@ -27,7 +27,7 @@ namespace {
 
 bool findLog(State& st, const std::optional<std::string>& found) {
   if (!found) {
-    st.platform.writeStderr(logNotFound(st) + "\n");
+    st.platform.writeStderr("kuplo: " + logNotFound(st) + "\n");
     return false;
   }
   st.logFileOnDisk = *found;
@@ -37,7 +37,9 @@ bool findLog(State& st, const std::optional<std::string>& found) {
 // A run without the screen: its events, and the console whose screen the
 // graph is drawn on for its print job, never shown.
 struct BatchWorld {
-  BatchWorld(Platform& p, CallKeeping keeping) : events(p, keeping), console(p, p), st(p, events, console) {}
+  BatchWorld(Platform& p, CallKeeping keeping) : events(p, keeping), console(p, p), st(p, events, console) {
+    st.writesFiles = false;
+  }
   BatchEvents events;
   Console console;
   ScreenState st;
@@ -99,7 +101,8 @@ std::string output(ScreenState& st, const BatchOptions& o, const BatchEvents& ev
 }  // namespace
 
 int runBatch(Platform& platform, const std::vector<std::string>& args, const std::vector<std::string>& asGiven) {
-  const BatchOptions options = parseBatchOptions(args);
+  BatchOptions options = parseBatchOptions(args);
+  if (options.error.empty()) options.error = commandLineError(commandLineOf(args));
   if (!options.error.empty()) {
     platform.writeStderr("kuplo: " + options.error + "\n");
     return kBatchRefused;

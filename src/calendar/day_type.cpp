@@ -32,13 +32,7 @@ int dayType(Tables& tables, std::string_view text) { return dayType(tables.holid
 
 int dayTypeAfresh(const HolidayTable& holidays, DayTypeMemory& memory, std::string_view text) {
   const std::string_view key = text.substr(0, 8);
-  int result = 0;
-  for (int i = 1; i <= kMaxHolidays && result == 0; ++i) {
-    const FixedText<8>& h = holidays[i];
-    if (h.isBlank()) break;
-    if (h.raw() == key) result = kHoliday;
-  }
-  if (result == 0) result = weekdayOfDate(key);
+  const int result = holidays.contains(key) ? kHoliday : weekdayOfDate(key);
   memory.remember(key, result);
   return result;
 }

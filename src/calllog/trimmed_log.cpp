@@ -64,7 +64,10 @@ bool openTrimmedLog(State& st, const std::optional<std::string>& logOnDisk) {
 void replaceLog(State& st, std::unique_ptr<TrimmedLog> trimmed, std::unique_ptr<ByteReader> log, bool logReadWhole) {
   const std::string newuse = st.newuseIsTemporary ? st.logFileOnDisk : st.newuseName;
   const bool keepNewuse = !logReadWhole;  // already told: the log stays, what was read of it beside it
-  const bool writeProtected = logReadWhole && st.platform.writeProtected(st.logFileOnDisk);
+  // A log that became a link to a device or a FIFO while it was read is never replaced.
+  const FileKind kind = st.platform.kindOf(st.logFileOnDisk);
+  const bool noFile = logReadWhole && (kind == FileKind::Directory || kind == FileKind::Special);
+  const bool writeProtected = logReadWhole && (noFile || st.platform.writeProtected(st.logFileOnDisk));
   const bool lostBytes = trimmed && trimmed->lostBytes();
   if (logReadWhole && !writeProtected && !lostBytes && trimmed && log)
     readToEnd(*log, [&](std::string_view grown) { trimmed->addUnchanged(grown); });
@@ -76,20 +79,23 @@ void replaceLog(State& st, std::unique_ptr<TrimmedLog> trimmed, std::unique_ptr<
   if (keepNewuse) return;
   if (writeProtected) {
     if (!st.newuseIsTemporary) st.platform.removeFile(newuse);
-    tellWriteProtected(st, st.logFileName);
+    if (noFile)
+      tellNoFileKept(st, st.logFileOnDisk);
+    else
+      tellWriteProtected(st, st.logFileName);
   } else if (lostBytes) {
     if (!st.newuseIsTemporary) st.platform.removeFile(newuse);
-    tellLogTrouble(st, fill(_("Tiedostossa %s on liian pitkä rivi, se jäi ennalleen"), {st.logFileName}));
+    tellFileTrouble(st, fill(_("Tiedostossa %s on liian pitkä rivi, se jäi ennalleen"), {st.logFileName}));
   } else if (!written) {
     // A part of the log would only fill the disk that the other files need.
     if (!st.newuseIsTemporary) st.platform.removeFile(newuse);
-    tellLogTrouble(st, fill(_("Tiedostoa %s ei voitu kirjoittaa, %s jäi ennalleen"), {newuse, st.logFileName}));
+    tellFileTrouble(st, fill(_("Tiedostoa %s ei voitu kirjoittaa, %s jäi ennalleen"), {newuse, st.logFileName}));
   } else if (!st.newuseIsTemporary && !st.platform.renameOver(newuse, st.logFileOnDisk)) {
-    tellLogTrouble(st, fill(_("%s ei korvannut tiedostoa %s, se jäi ennalleen"), {newuse, st.logFileName}));
+    tellFileTrouble(st, fill(_("%s ei korvannut tiedostoa %s, se jäi ennalleen"), {newuse, st.logFileName}));
   } else {
     st.replacedLog = std::move(log);
     if (!moveLateLogLines(st))
-      tellLogTrouble(st, fill(_("Tiedostoon %s ei voitu lisätä sen viimeisiä rivejä"), {st.logFileName}));
+      tellFileTrouble(st, fill(_("Tiedostoon %s ei voitu lisätä sen viimeisiä rivejä"), {st.logFileName}));
   }
 }
 

@@ -180,7 +180,9 @@ void readUsageLog(State& st) {
   st.logReadWhole = readWhole;
   // A forecast of part of the log would stand in the history as the day's own.
   if (!readWhole)
-    tellLogTrouble(st, fill(_("Tiedostoa %s ei voitu lukea loppuun, historiaa ei päivitetty"), {st.logFileName}));
+    tellFileTrouble(st, st.writesFiles
+                            ? fill(_("Tiedostoa %s ei voitu lukea loppuun, historiaa ei päivitetty"), {st.logFileName})
+                            : fill(L_("Tiedostoa %s ei voitu lukea loppuun"), {st.logFileName}));
   std::unique_ptr<TrimmedLog> trimmed = reading ? reading->takeTrimmed() : nullptr;
   reading.reset();
   if (st.optionO) replaceLog(st, std::move(trimmed), std::move(log), readWhole);

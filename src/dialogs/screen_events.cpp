@@ -33,7 +33,8 @@ void ScreenEvents::progress(std::int64_t cost) {
 bool ScreenEvents::progressDue() { return con_.clock.monotonicMs() - con_.lastShownMs >= 50; }
 
 void ScreenEvents::told(Weight weight, std::string_view message) {
-  con_.screen.printCentred(23, message);
+  // A name from the command line may be of any length; the row is not.
+  con_.screen.printCentred(23, message.substr(0, 78));
   if (weight == Weight::shown) return;
   if (weight != Weight::notice) con_.display.beep();
   pauseOrKey(con_, 1000);

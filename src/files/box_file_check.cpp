@@ -68,7 +68,7 @@ bool holdsText(const std::vector<std::string>& lines) {
 std::string whyNoBox(const TariffTable& tariffs, const BoxFileReading& r) {
   if (std::string why = foreignEncoding(r.lines); !why.empty()) return why;
   if (skippedBlock(tariffs, r)) return _("erotin ei ala 10 viivalla");
-  if (r.utf8Mark) return utf8MarkReason();
+  if (r.utf8MarkLine > 0) return utf8MarkReason(r.utf8MarkLine);
   return {};
 }
 
@@ -76,7 +76,7 @@ std::string whyNoBox(const TariffTable& tariffs, const BoxFileReading& r) {
 
 std::string boxFileTrouble(const TariffTable& tariffs, const std::string& fileName, const BoxFileReading& reading) {
   if (reading.nameLines.empty()) {
-    if (!reading.utf8Mark && !holdsText(reading.lines)) return {};
+    if (reading.utf8MarkLine == 0 && !holdsText(reading.lines)) return {};
     const std::string why = whyNoBox(tariffs, reading);
     if (why.empty()) return fill(_("%s: yhtään boxia ei löytynyt, ei muuteta"), {fileName});
     return fill(_("%s: yhtään boxia ei löytynyt (%s), ei muuteta"), {fileName, why});
@@ -86,7 +86,7 @@ std::string boxFileTrouble(const TariffTable& tariffs, const std::string& fileNa
                 {fileName, std::to_string(*line)});
   if (auto line = hiddenByCR(reading.lines))
     return fill(_("%s rivi %s: rivinvaihtona pelkkä CR, ei muuteta"), {fileName, std::to_string(*line)});
-  if (reading.utf8Mark) return fill(_("%s: %s, ei muuteta"), {fileName, utf8MarkReason()});
+  if (reading.utf8MarkLine > 0) return fill(_("%s: %s, ei muuteta"), {fileName, utf8MarkReason(reading.utf8MarkLine)});
   return {};
 }
 

@@ -11,12 +11,12 @@
 
 namespace kuplo {
 
-// The file's lines as read (a UTF-8 byte-order mark already taken off the
-// first) and the line numbers, from 1, of the box names read from them.
+// The file's lines as read (UTF-8 byte-order marks already taken out) and the line numbers, from 1, of the box names
+// read from them.
 struct BoxFileReading {
   const std::vector<std::string>& lines;
   std::vector<std::size_t> nameLines;
-  bool utf8Mark = false;
+  std::size_t utf8MarkLine = 0;  // the first line that held a UTF-8 byte-order mark; 0: none
 };
 
 // Empty when the file may be rewritten; otherwise the message for row 23,

@@ -98,17 +98,17 @@ void readBoxFile(State& st) {
   if (!found) return;
   st.events.reading(_("     Luen Boxit.     "));
   std::vector<std::string> lines;
-  if (!readAllLines(st.platform, *found, lines)) {
+  if (const FileReading reading = readAllLines(st.platform, *found, lines); reading != FileReading::Read) {
     // Every number would look unknown, and rewriting the file would lose its boxes.
     st.boxFileIncomplete = true;
-    tellLoadingError(st, fileUnreadable(*found));
+    tellLoadingError(st, unreadableFile(reading, *found));
     return;
   }
-  const bool marked = takeUtf8Mark(lines);
+  const std::size_t markLine = takeUtf8Marks(lines);
   BoxReader reader(st, *found, lines);
   st.boxCount = reader.readAll();
   if (st.boxFileIncomplete) return;
-  const std::string trouble = boxFileTrouble(st.tariffs, *found, {lines, reader.nameLines(), marked});
+  const std::string trouble = boxFileTrouble(st.tariffs, *found, {lines, reader.nameLines(), markLine});
   if (trouble.empty()) return;
   st.boxFileIncomplete = true;
   tellLoadingError(st, trouble);

@@ -114,7 +114,7 @@ void reorderBoxFile(State& st) {
     return;
   }
   std::vector<std::string> raw;
-  if (!readAllLines(st.platform, *found, raw)) {
+  if (readAllLines(st.platform, *found, raw) != FileReading::Read) {
     tellFileTrouble(st, fill(_("Tiedostoa %s ei voi lukea, järjestys ennallaan"), {*found}));
     return;
   }

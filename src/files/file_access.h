@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,24 +13,35 @@
 
 namespace kuplo {
 
-// Every line of `name`, line ends removed; false when the file cannot be
-// opened or read to its end (then `lines` is not to be trusted).
-bool readAllLines(Files& files, const std::string& name, std::vector<std::string>& lines);
+// The most a data file may hold. These files are a few kilobytes; a larger
+// one (a file of zeros, a log saved under a data file's name) is no data file,
+// and reading it whole would cost its size many times over.
+constexpr std::int64_t kMaxDataFileBytes = std::int64_t{1} << 20;
+
+enum class FileReading { Read, Unreadable, TooLarge };
+
+// Every line of `name`, line ends (CR LF or LF) removed, read in bounded
+// memory: a file of more than kMaxDataFileBytes is not read. Unless Read,
+// `lines` is not to be trusted.
+FileReading readAllLines(Files& files, const std::string& name, std::vector<std::string>& lines);
+// "Tiedostoa NAME ei voi lukea!", or that the file is too large to be a data file.
+std::string unreadableFile(FileReading reading, const std::string& name);
 
 // Writes `content` as the whole new file. On failure the old file stays whole,
-// the user is told, and the result is false. A write-protected file is not
-// replaced, and the user is told once in the run.
+// the user is told, and the result is false. A write-protected file, and a
+// name that leads to no regular file (a link to /dev/null, a FIFO, a
+// directory), are not replaced, and the user is told once in the run.
 bool replaceFile(State& st, const std::string& name, std::string_view content);
 // The word that `name` is write-protected and was not updated, the first
 // time in the run only.
 void tellWriteProtected(State& st, const std::string& name);
+// True when `name` leads to something that is no regular file, which is never
+// replaced; the user is told so the first time in the run.
+bool tellNoFileKept(State& st, const std::string& name);
 
 // A file's trouble (Weight::trouble: a beep and a pause of one second that
 // a key ends early on the screen).
 void tellFileTrouble(State& st, std::string_view message);
-// The same for the usage log, cut to 78 characters: its name comes from the
-// command line and may be of any length.
-void tellLogTrouble(State& st, std::string_view message);
 // A loading error: the trouble's beep and pause, then another beep.
 void tellLoadingError(State& st, std::string_view message);
 // A message of `weight` that ends the run, left standing.

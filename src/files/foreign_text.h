@@ -4,19 +4,26 @@
 // reader's: it is never written back from what was read.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace kuplo {
 
-// Takes a UTF-8 byte-order mark off the first line; true when there was one.
-bool takeUtf8Mark(std::vector<std::string>& lines);
+// Takes every UTF-8 byte-order mark out of the lines: two files joined, the
+// second saved with a mark, have one at the start of a line, or within the
+// line where the first file did not end its last. The number of the first
+// line that held one (from 1), 0 when none did.
+std::size_t takeUtf8Marks(std::vector<std::string>& lines);
 // Why the lines are not the file as written: a UTF-16 byte-order mark, NUL
-// bytes (UTF-16 without one) or a CR inside a line (CR alone as the line
-// end); empty when none shows.
+// bytes between the characters (UTF-16 without a mark), bytes that are no
+// text at all, or a CR inside a line (CR alone as the line end); empty when
+// none shows.
 std::string foreignEncoding(const std::vector<std::string>& lines);
-// The same, or the UTF-8 byte-order mark that was taken off the first line.
-std::string foreignText(const std::vector<std::string>& lines, bool utf8Mark);
-std::string utf8MarkReason();
+// The same, or the UTF-8 byte-order mark that was taken off line `markLine`
+// (0: none).
+std::string foreignText(const std::vector<std::string>& lines, std::size_t markLine);
+// The mark, and its line when that is not the first.
+std::string utf8MarkReason(std::size_t markLine);
 
 }  // namespace kuplo

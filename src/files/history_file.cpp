@@ -22,6 +22,22 @@ bool keepLine(int periodFirstMonth, const std::string& line, const std::string& 
   return line.substr(0, 8) != date;
 }
 
+// Why kuplo.his stays as it is, and how a new history starts: a file that
+// cannot be read as written is never rewritten, so the word comes every run.
+void tellKeptAsItIs(State& st, const std::string& name, FileReading reading, const std::string& why) {
+  std::string message;
+  if (reading == FileReading::TooLarge)
+    message = st.writesFiles ? fill(_("Tiedosto %s on liian suuri (yli 1 MiB), historiaa ei päivitetty"), {name})
+                             : unreadableFile(reading, name);
+  else if (reading == FileReading::Unreadable)
+    message = st.writesFiles ? fill(_("Tiedostoa %s ei voi lukea, historiaa ei päivitetty"), {name})
+                             : unreadableFile(reading, name);
+  else
+    message = st.writesFiles ? fill(_("%s: %s, historiaa ei päivitetty"), {name, why}) : name + ": " + why;
+  tellFileTrouble(st, message);
+  st.events.told(Weight::notice, fill(_("Uusi historia alkaa, kun %s poistetaan tai nimetään uudelleen"), {name}));
+}
+
 }  // namespace
 
 std::optional<std::string> updatedHistory(State& st, std::int64_t forecast) {
@@ -30,15 +46,15 @@ std::optional<std::string> updatedHistory(State& st, std::int64_t forecast) {
   std::string text;
   if (st.platform.findFile("KUPLO.HIS")) {
     std::vector<std::string> old;
-    if (!readAllLines(st.platform, name, old)) {
-      // Replacing it now would lose the earlier days of the period.
-      tellFileTrouble(st, fill(_("Tiedostoa %s ei voi lukea, historiaa ei päivitetty"), {name}));
+    // Replacing it now would lose the earlier days of the period.
+    if (const FileReading reading = readAllLines(st.platform, name, old); reading != FileReading::Read) {
+      tellKeptAsItIs(st, name, reading, {});
       return std::nullopt;
     }
     // Its days would not be read as written, and the rewrite would lose them.
-    const bool marked = takeUtf8Mark(old);
-    if (const std::string why = foreignText(old, marked); !why.empty()) {
-      tellFileTrouble(st, fill(_("%s: %s, historiaa ei päivitetty"), {name, why}));
+    const std::size_t markLine = takeUtf8Marks(old);
+    if (const std::string why = foreignText(old, markLine); !why.empty()) {
+      tellKeptAsItIs(st, name, FileReading::Read, why);
       return std::nullopt;
     }
     for (const auto& line : old)

@@ -6,20 +6,12 @@
 
 #include "files/file_access.h"
 #include "files/foreign_text.h"
-#include "frame/messages.h"
 #include "platform/translation.h"
 
 namespace kuplo {
-namespace {
-
-void blankTable(State& st) {
-  for (int i = 1; i <= kMaxHolidays; ++i) st.holidays[static_cast<std::size_t>(i)].set("");
-}
-
-}  // namespace
 
 void readHolidayFile(State& st) {
-  blankTable(st);
+  st.holidays.clear();
   auto found = st.platform.findFile("KUPLO.AP");
   if (!found) {
     st.events.told(Weight::notice, _("Ei arkipyhä-tiedostoa!"));
@@ -27,25 +19,18 @@ void readHolidayFile(State& st) {
   }
   st.events.reading(_("Luen arkipyhät."));
   std::vector<std::string> lines;
-  if (!readAllLines(st.platform, *found, lines)) {
-    blankTable(st);
-    st.events.told(Weight::notice, fileUnreadable(*found));
+  if (const FileReading reading = readAllLines(st.platform, *found, lines); reading != FileReading::Read) {
+    st.events.told(Weight::notice, unreadableFile(reading, *found));
     return;
   }
-  const bool marked = takeUtf8Mark(lines);
-  if (const std::string why = foreignText(lines, marked); !why.empty())
+  const std::size_t markLine = takeUtf8Marks(lines);
+  if (const std::string why = foreignText(lines, markLine); !why.empty())
     st.events.told(Weight::notice, fill(_("%s: %s, arkipyhät voivat olla väärin"), {*found, why}));
-  int count = 0;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string date = withoutLeadingBlanks(lines[i]);
-    if (date.empty()) continue;
-    if (count == kMaxHolidays) {
-      st.events.told(Weight::notice,
-                     fill(_("%s rivi %s: yli 20 arkipyhää, loput ohitettu"), {*found, std::to_string(i + 1)}));
-      return;
-    }
-    st.holidays[static_cast<std::size_t>(++count)].set(std::string_view(date).substr(0, 8));
-  }
+  // A file of several years (one year's holidays added at a time) is kept whole.
+  std::vector<std::string> dates;
+  for (const std::string& line : lines)
+    if (const std::string date = withoutLeadingBlanks(line); !date.empty()) dates.push_back(date.substr(0, 8));
+  st.holidays.assign(dates);
 }
 
 }  // namespace kuplo

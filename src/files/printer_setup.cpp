@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "files/file_access.h"
 #include "files/foreign_text.h"
 #include "frame/numbers.h"
 #include "frame/state.h"
@@ -86,19 +87,14 @@ PrinterSetup readPrinterSetup(Files& files, std::string& problem) {
   problem.clear();
   const auto name = files.findFile("KUPLO.PRN");
   if (!name) return {};  // the defaults
-  auto reader = files.openForReading(*name);
-  if (!reader) {
-    problem = _("kuplo.prn: tiedostoa ei voi lukea; oletukset käytössä");
-    return {};  // the defaults
-  }
   std::vector<std::string> lines;
-  for (std::string line; reader->readLine(line);) lines.push_back(line);
-  if (!reader->ok()) {
-    problem = _("kuplo.prn: lukuvirhe; oletukset käytössä");
+  if (const FileReading reading = readAllLines(files, *name, lines); reading != FileReading::Read) {
+    problem = reading == FileReading::TooLarge ? _("kuplo.prn: yli 1 MiB, ei lueta; oletukset käytössä")
+                                               : _("kuplo.prn: tiedostoa ei voi lukea; oletukset käytössä");
     return {};  // the defaults
   }
-  const bool marked = takeUtf8Mark(lines);
-  if (const std::string why = foreignText(lines, marked); !why.empty()) {
+  const std::size_t markLine = takeUtf8Marks(lines);
+  if (const std::string why = foreignText(lines, markLine); !why.empty()) {
     problem = fill(_("kuplo.prn: %s, oletukset käytössä"), {why});
     return {};  // the defaults
   }

@@ -92,12 +92,12 @@ void readTariffFile(State& st) {
   }
   st.events.reading(_("Luen tariffit."));
   std::vector<std::string> lines;
-  if (!readAllLines(st.platform, *found, lines)) {
-    tellLoadingError(st, fileUnreadable(*found));
+  if (const FileReading reading = readAllLines(st.platform, *found, lines); reading != FileReading::Read) {
+    tellLoadingError(st, unreadableFile(reading, *found));
     return;
   }
-  const bool marked = takeUtf8Mark(lines);
-  if (const std::string why = foreignText(lines, marked); !why.empty())
+  const std::size_t markLine = takeUtf8Marks(lines);
+  if (const std::string why = foreignText(lines, markLine); !why.empty())
     tellLoadingError(st, fill(_("%s: %s, tariffit voivat olla väärin"), {*found, why}));
   TariffReader(st, *found, lines).readAll();
 }

@@ -6,6 +6,7 @@
 #include "platform/ascii_text.h"
 #include "platform/cp437.h"
 #include "platform/file_names.h"
+#include "platform/translation.h"
 
 #include <algorithm>
 
@@ -27,6 +28,11 @@ std::string logFileNameOf(const std::string& commandLine) {
   std::string name = at + 6 <= commandLine.size() ? commandLine.substr(at + 6) : "";
   if (auto blank = name.find(' '); blank != std::string::npos) name.resize(blank);
   return upperAscii(name);
+}
+
+std::string commandLineError(const std::string& commandLine) {
+  if (!hasOption(commandLine, "/FILE") || !logFileNameOf(commandLine).empty()) return {};
+  return L_("/FILE ilman tiedoston nimeä: käyttölokin nimi tulee sen perään (/FILE nimi)");
 }
 
 std::optional<std::string> findLogFile(Files& files, const std::string& logFileName) {
@@ -72,8 +78,15 @@ std::optional<std::string> takeCommandLine(State& st, const std::vector<std::str
   return st.platform.findFileAsGiven(given);
 }
 
-std::string logNotFound(const State& st) {
-  return st.logNameUnshowable ? unshowableNameNotFound(st.logFileName) : fileNotFound(st.logFileName);
+std::string logNotFound(State& st) {
+  if (st.logNameUnshowable) return unshowableNameNotFound(st.logFileName);
+  const bool wildcard = st.logFileName.find_first_of("*?") != std::string::npos;
+  if (const auto other = wildcard ? std::nullopt : st.platform.findNonFile(st.logFileName)) {
+    if (st.platform.kindOf(*other) == FileKind::Directory) return fill(L_("%s on hakemisto eikä käyttöloki"), {*other});
+    return fill(L_("%s ei ole tavallinen tiedosto (vaan laite, FIFO tai pistoke), sitä ei lueta käyttölokina"),
+                {*other});
+  }
+  return fileNotFound(st.logFileName);
 }
 
 }  // namespace kuplo

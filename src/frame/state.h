@@ -26,6 +26,8 @@ struct RunOptions {
   std::string logFileOnDisk;  // the same file's name in the directory
   // The log's name as given holds a character that CP437 lacks ("?" in logFileName).
   bool logNameUnshowable = false;
+  // False in a run without the screen, which never writes a file.
+  bool writesFiles = true;
   std::string today;  // YY-MM-DD
   int currentMonth = 0;
   int periodFirstMonth = 0;
@@ -70,8 +72,9 @@ struct DataFileState {
   // the table holds, or not understood): rewriting or reordering it would
   // lose boxes.
   bool boxFileIncomplete = false;
-  // Write-protected files already named on row 23 in this run.
-  std::vector<std::string> toldWriteProtected;
+  // Files already named on row 23 in this run as not written (write-protected,
+  // or no regular file).
+  std::vector<std::string> toldNotWritten;
   // kuplo.his as this run made it, in a run that writes no file: the graph
   // reads it instead of the file.
   std::optional<std::string> unwrittenHistory;

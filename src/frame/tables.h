@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "frame/fixed_text.h"
 #include "frame/number_list.h"
@@ -14,7 +16,6 @@ namespace kuplo {
 
 constexpr int kMaxBoxes = 220;
 constexpr int kMaxTariffs = 100;
-constexpr int kMaxHolidays = 20;
 constexpr int kScratchLines = 501;  // indices 0..500
 
 struct BoxRecord {
@@ -47,7 +48,22 @@ struct MonthRecord {
 using BoxTable = std::array<BoxRecord, kMaxBoxes + 1>;
 using TariffTable = std::array<TariffRecord, kMaxTariffs + 1>;
 using MonthTable = std::array<MonthRecord, 13>;
-using HolidayTable = std::array<FixedText<8>, kMaxHolidays + 1>;
+// The public holidays, as many as kuplo.ap lists: each the first eight
+// characters of its line (blank-padded), looked up by a date's eight.
+class HolidayTable {
+ public:
+  HolidayTable() = default;
+  explicit HolidayTable(const std::vector<std::string>& dates) { assign(dates); }
+  void assign(const std::vector<std::string>& dates);
+  void clear() { dates_.clear(); }
+  bool contains(std::string_view date) const;
+  bool empty() const { return dates_.empty(); }
+  // Every date once, in order.
+  const std::vector<FixedText<8>>& dates() const { return dates_; }
+
+ private:
+  std::vector<FixedText<8>> dates_;  // sorted, each once
+};
 using ScratchLines = std::array<std::string, kScratchLines>;
 
 }  // namespace kuplo

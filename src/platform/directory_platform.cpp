@@ -66,6 +66,19 @@ std::string followLinks(std::string path) {
   return path;
 }
 
+FileKind kindAt(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return FileKind::Missing;
+  if (S_ISREG(st.st_mode)) return FileKind::Regular;
+  return S_ISDIR(st.st_mode) ? FileKind::Directory : FileKind::Special;
+}
+
+// A name that may be replaced: a regular file, or none yet.
+bool replaceable(const std::string& path) {
+  const FileKind kind = kindAt(path);
+  return kind == FileKind::Regular || kind == FileKind::Missing;
+}
+
 // The replacement takes over the old file's owner and group where the
 // process may give them, then its mode (a change of owner may clear set-id bits).
 void takeOverOwnerAndMode(int fd, const std::string& old) {
@@ -276,7 +289,9 @@ LockOutcome DirectoryPlatform::lockDirectory(bool exclusive, const std::vector<s
   for (const std::string& name : files) {
     const std::string path = resolve(name);
     struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) directories.push_back(parentOf(followLinks(path)));
+    // A link to a device (kuplo.his to /dev/null) leads to nothing that is ever written.
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) && replaceable(path))
+      directories.push_back(parentOf(followLinks(path)));
   }
   std::vector<LockedDirectory> locks;
   for (const std::string& directory : directories) {
@@ -342,7 +357,7 @@ void DirectoryPlatform::removeStaleTemporaries() {
 
 std::optional<std::string> DirectoryPlatform::findEntry(
     const std::function<std::optional<std::string>(const std::string&)>& nameIfMatching,
-    const std::function<bool(const std::string&)>& preferred) {
+    const std::function<bool(const std::string&)>& preferred, bool regular) {
   DIR* dir = ::opendir(directory_.c_str());
   if (!dir) return std::nullopt;
   std::optional<std::string> found;
@@ -351,14 +366,14 @@ std::optional<std::string> DirectoryPlatform::findEntry(
     const std::optional<std::string> name = nameIfMatching(onDisk);
     if (!name) continue;
     struct stat st {};
-    if (::stat(resolve(*name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::stat(resolve(*name).c_str(), &st) != 0 || S_ISREG(st.st_mode) != regular) continue;
     if (!found || preferred(onDisk)) found = name;
   }
   ::closedir(dir);
   return found;
 }
 
-std::optional<std::string> DirectoryPlatform::findFile(std::string_view upperName) {
+std::optional<std::string> DirectoryPlatform::findByUpperName(std::string_view upperName, bool regular) {
   if (upperName.empty() || upperName.find('/') != std::string_view::npos) return std::nullopt;
   const std::string lower = nameOnDisk(lowerAscii(upperName));
   return findEntry(
@@ -368,7 +383,15 @@ std::optional<std::string> DirectoryPlatform::findFile(std::string_view upperNam
         return name;
       },
       // The lower-case spelling when several letter cases stand side by side.
-      [&](const std::string& onDisk) { return onDisk == lower; });
+      [&](const std::string& onDisk) { return onDisk == lower; }, regular);
+}
+
+std::optional<std::string> DirectoryPlatform::findFile(std::string_view upperName) {
+  return findByUpperName(upperName, true);
+}
+
+std::optional<std::string> DirectoryPlatform::findNonFile(std::string_view upperName) {
+  return findByUpperName(upperName, false);
 }
 
 std::optional<std::string> DirectoryPlatform::findFileAsGiven(std::string_view name) {
@@ -401,6 +424,14 @@ bool DirectoryPlatform::writeProtected(const std::string& path) {
   if (::stat(name.c_str(), &st) != 0) return false;
   if (::geteuid() == 0) return (st.st_mode & 0222) == 0;
   return ::faccessat(AT_FDCWD, name.c_str(), W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
+FileKind DirectoryPlatform::kindOf(const std::string& path) { return kindAt(resolve(path)); }
+
+std::int64_t DirectoryPlatform::sizeOf(const std::string& path) {
+  struct stat st {};
+  if (::stat(resolve(path).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return static_cast<std::int64_t>(st.st_size);
 }
 
 std::unique_ptr<LineReader> DirectoryPlatform::openForReading(const std::string& path) {
@@ -478,7 +509,9 @@ bool copyOver(const std::string& from, const std::string& target) {
 }  // namespace
 
 std::unique_ptr<FileWriter> DirectoryPlatform::createReplacing(const std::string& path) {
-  return replacingWriterFor(followLinks(resolve(path)));
+  const std::string target = followLinks(resolve(path));
+  if (!replaceable(target)) return nullptr;
+  return replacingWriterFor(target);
 }
 
 std::unique_ptr<FileWriter> DirectoryPlatform::createPlain(const std::string& path) {
@@ -501,6 +534,7 @@ bool DirectoryPlatform::appendToFile(const std::string& path, std::string_view b
 bool DirectoryPlatform::renameOver(const std::string& from, const std::string& to) {
   const std::string source = resolve(from);
   const std::string target = followLinks(resolve(to));
+  if (!replaceable(target)) return false;
   int fd = ::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return false;
   takeOverOwnerAndMode(fd, target);

@@ -28,6 +28,9 @@ class DirectoryPlatform : public Platform {
   bool exists(const std::string& path) override;
   std::optional<FileIdentity> identify(const std::string& path) override;
   bool writeProtected(const std::string& path) override;
+  FileKind kindOf(const std::string& path) override;
+  std::int64_t sizeOf(const std::string& path) override;
+  std::optional<std::string> findNonFile(std::string_view upperName) override;
   std::unique_ptr<LineReader> openForReading(const std::string& path) override;
   std::unique_ptr<ByteReader> openBytes(const std::string& path) override;
   std::unique_ptr<PositionalReader> openPositional(const std::string& path) override;
@@ -49,14 +52,16 @@ class DirectoryPlatform : public Platform {
   std::string pathOnDisk(const std::string& path) const;
   // A directory's full name in CP437, for messages.
   std::string nameOfDirectory(const std::string& path);
-  // The program's name of the regular file among the directory's entries
-  // that `nameIfMatching` gives a name for; of several, one that `preferred`
-  // picks (both are given the entry's name as it stands on disk).
+  // The program's name of the regular file (or, `regular` false, of the
+  // entry that is none) among the directory's entries that `nameIfMatching`
+  // gives a name for; of several, one that `preferred` picks (both are given
+  // the entry's name as it stands on disk).
   std::optional<std::string> findEntry(
       const std::function<std::optional<std::string>(const std::string&)>& nameIfMatching,
-      const std::function<bool(const std::string&)>& preferred);
+      const std::function<bool(const std::string&)>& preferred, bool regular = true);
 
  private:
+  std::optional<std::string> findByUpperName(std::string_view upperName, bool regular);
   std::string directory_;
   std::vector<int> lockFds_;  // the directories locked, open while their locks are held
   bool exclusive_ = false;

@@ -48,6 +48,10 @@ struct LockOutcome {
   bool taken() const { return kind == Kind::Taken; }
 };
 
+// What a name leads to, links followed: no file, a regular file, a
+// directory, or something else (a device, a FIFO, a socket).
+enum class FileKind { Missing, Regular, Directory, Special };
+
 struct LocalDate {
   int year = 1994;  // four digits
   int month = 1;
@@ -162,20 +166,29 @@ class Files {
   virtual std::optional<FileIdentity> identify(const std::string& path) = 0;
   // True when the file exists and its mode does not let this process write it.
   virtual bool writeProtected(const std::string& path) = 0;
+  // What `path` leads to, links followed.
+  virtual FileKind kindOf(const std::string& path) = 0;
+  // The size in bytes of the regular file `path` leads to; -1 for anything else.
+  virtual std::int64_t sizeOf(const std::string& path) = 0;
+  // As findFile, for an entry that is no regular file (a directory, a device).
+  virtual std::optional<std::string> findNonFile(std::string_view upperName) = 0;
   virtual std::unique_ptr<LineReader> openForReading(const std::string& path) = 0;
   virtual std::unique_ptr<ByteReader> openBytes(const std::string& path) = 0;
   // nullptr where the platform has no such reads.
   virtual std::unique_ptr<PositionalReader> openPositional(const std::string&) { return nullptr; }
   // Written to a temporary file beside `path`, renamed over it on commit. A
   // link is left a link: its target is the file replaced. The new file keeps
-  // the old one's mode, and its owner where the process may set it.
+  // the old one's mode, and its owner where the process may set it. What is
+  // no regular file (a device, a FIFO, a directory, through a link too) is
+  // never replaced: nullptr.
   virtual std::unique_ptr<FileWriter> createReplacing(const std::string& path) = 0;
   // Created at once and written in place; commit only flushes. Whatever stood
   // under that name (a link too, never its target) is removed first.
   virtual std::unique_ptr<FileWriter> createPlain(const std::string& path) = 0;
   virtual bool appendToFile(const std::string& path, std::string_view bytes) = 0;
   // Replaces `to` by `from` in one step, as createReplacing's commit does: a
-  // link's target is replaced, and `from` takes the old file's mode and owner.
+  // link's target is replaced, and `from` takes the old file's mode and owner;
+  // false, nothing replaced, when `to` leads to no regular file.
   virtual bool renameOver(const std::string& from, const std::string& to) = 0;
   // Removes the name (a link itself, never its target).
   virtual bool removeFile(const std::string& path) = 0;

@@ -6,7 +6,9 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "files/file_access.h"
 #include "frame/numbers.h"
 #include "platform/cp437_literal.h"
 #include "platform/translation.h"
@@ -55,9 +57,10 @@ void readHistory(State& st, Graph& g) {
   }
   auto name = st.platform.findFile("KUPLO.HIS");
   if (!name) return;
-  auto in = st.platform.openForReading(*name);
-  if (!in) return;
-  for (std::string line; in->readLine(line);) addHistoryLine(line, st.periodFirstMonth, g);
+  // One too large or unreadable was told of when the history was updated.
+  std::vector<std::string> lines;
+  readAllLines(st.platform, *name, lines);
+  for (const std::string& line : lines) addHistoryLine(line, st.periodFirstMonth, g);
 }
 
 // A missing day falls from the day before, so that a gap never looks like a

@@ -2,6 +2,8 @@
 #include "run/long_options.h"
 
 #include "frame/messages.h"
+#include "platform/cp437.h"
+#include "platform/install_places.h"
 #include "platform/translation.h"
 
 namespace kuplo {
@@ -12,6 +14,27 @@ namespace kuplo {
 #ifndef KUPLO_EXAMPLES_DIR
 #define KUPLO_EXAMPLES_DIR "/usr/local/share/doc/kuplo/examples"
 #endif
+#ifndef KUPLO_EXAMPLES_RELATIVE
+#define KUPLO_EXAMPLES_RELATIVE "share/doc/kuplo/examples"
+#endif
+#ifndef KUPLO_BUILD_DIR
+#define KUPLO_BUILD_DIR ""
+#endif
+#ifndef KUPLO_SOURCE_EXAMPLES
+#define KUPLO_SOURCE_EXAMPLES ""
+#endif
+
+namespace {
+
+// The example files' place as it is on this machine.
+std::string examplesText() {
+  const std::string found =
+      examplesDirectory({KUPLO_BUILD_DIR, KUPLO_SOURCE_EXAMPLES, KUPLO_EXAMPLES_RELATIVE, KUPLO_EXAMPLES_DIR});
+  if (found.empty()) return L_("  (ei asennettuina: lähdekoodissa examples/)\n");
+  return fill(L_("  %s (lähdekoodissa examples/)\n"), {utf8ToCp437(found)});
+}
+
+}  // namespace
 
 std::string usageText(const std::string& moreOptions) {
   return L_("Käyttö: kuplo [/O] [/FILE nimi] [/DELBOX]\n"
@@ -29,19 +52,17 @@ std::string usageText(const std::string& moreOptions) {
             "\n"
             "Ilman näyttöä, skripteille:\n") +
          moreOptions + "\n" +
-         fill(L_("Tiedostot nykyisessä hakemistossa (koodisivu 437, kirjainkoko vapaa):\n"
-                 "  TELIX.USE    käyttöloki\n"
-                 "  kuplo.tar    tariffiryhmät (tarvitaan)\n"
-                 "  kuplo.ap     arkipyhät (tarvitaan; kuplo --holidays VUOSI tekee sen)\n"
-                 "  kuplo.box    boxit ja niiden puhelinnumerot\n"
-                 "  kuplo.his    laskutuskausien ennusteet, kuplon kirjoittama\n"
-                 "  kuplo.prn    kirjoittimen alustus (vapaaehtoinen)\n"
-                 "  kuplo.prt    tulosteet, joita kirjoitin ei ottanut vastaan\n"
-                 "Esimerkit näistä tiedostoista (kuplo.tar, kuplo.box, kuplo.ap, kuplo.prn\n"
-                 "ja lyhyt TELIX.USE) kopioitaviksi ja muokattaviksi:\n"
-                 "  %s (lähdekoodissa examples/)\n"),
-              {KUPLO_EXAMPLES_DIR}) +
-         "\n" +
+         L_("Tiedostot nykyisessä hakemistossa (koodisivu 437, kirjainkoko vapaa):\n"
+            "  TELIX.USE    käyttöloki\n"
+            "  kuplo.tar    tariffiryhmät (tarvitaan)\n"
+            "  kuplo.ap     arkipyhät (tarvitaan; kuplo --holidays VUOSI tekee sen)\n"
+            "  kuplo.box    boxit ja niiden puhelinnumerot\n"
+            "  kuplo.his    laskutuskausien ennusteet, kuplon kirjoittama\n"
+            "  kuplo.prn    kirjoittimen alustus (vapaaehtoinen)\n"
+            "  kuplo.prt    tulosteet, joita kirjoitin ei ottanut vastaan\n"
+            "Esimerkit näistä tiedostoista (kuplo.tar, kuplo.box, kuplo.ap, kuplo.prn\n"
+            "ja lyhyt TELIX.USE) kopioitaviksi ja muokattaviksi:\n") +
+         examplesText() + "\n" +
          L_("Näppäimet: B boxiraportti (ylös/alas selaa), K kuukausiraportti,\n"
             "P päiväraportti, G graafi, T tulostusvalikko, Q tai Esc lopettaa,\n"
             "F10 tai Ctrl-C lopettaa heti.\n"

@@ -85,6 +85,10 @@ int runChosen(ScreenState& st, const std::vector<std::string>& args, const std::
   if (auto status = answerHelpOrVersion(st.platform, args, batchUsageText())) return afterOutput(st.platform, *status);
   if (isBatchRun(args)) return afterOutput(st.platform, runBatch(st.platform, args, asGiven));
   if (auto status = refuseUnknownOption(st.platform, args)) return *status;
+  if (const std::string error = commandLineError(commandLineOf(args)); !error.empty()) {
+    st.platform.writeStderr("kuplo: " + error + "\n");
+    return 2;
+  }
   const auto found = takeCommandLine(st, args, asGiven);
   st.optionO = hasOption(st.commandLine, "/O");
   // One run at a time in a directory: two would write over each other's files.

@@ -139,8 +139,8 @@ TEST(BatchExport, UnknownNumbersAreNamedWithTheirLineAndLeftOutOfEveryTotal) {
   EXPECT_EQ(runBatch(b.pf, {"--export", "months"}), kBatchUnknownNumbers);
   const std::size_t lines = std::count(log.begin(), log.end(), '\n');
   EXPECT_EQ(b.pf.err,
-            "TELIX.USE rivi 3: tuntematon numero 734 5555\n"
-            "TELIX.USE rivi " +
+            "kuplo: TELIX.USE rivi 3: tuntematon numero 734 5555\n"
+            "kuplo: TELIX.USE rivi " +
                 std::to_string(lines - 1) + ": tuntematon numero 734 5555\n");
   const auto months = parseCsv(b.pf.outBytes);
   EXPECT_EQ(months.back()[2], "1503");
@@ -161,7 +161,7 @@ TEST(BatchExport, LongLinesCostNoCallAndNoLineNumber) {
   b.dir.write("TELIX.USE", log);
   EXPECT_EQ(runBatch(b.pf, {"--export", "months"}), kBatchUnknownNumbers);
   const std::size_t lines = std::count(log.begin(), log.end(), '\n');
-  EXPECT_EQ(b.pf.err, "TELIX.USE rivi " + std::to_string(lines - 1) + ": tuntematon numero 734 5555\n");
+  EXPECT_EQ(b.pf.err, "kuplo: TELIX.USE rivi " + std::to_string(lines - 1) + ": tuntematon numero 734 5555\n");
   EXPECT_EQ(parseCsv(b.pf.outBytes).back()[2], "1503");
 }
 
@@ -181,12 +181,12 @@ TEST(BatchRun, DataFileErrorsGoToStandardErrorAndFatalOnesEndTheRun) {
   noHolidays.fixture("realistic-1");
   fs::remove(noHolidays.dir.file("kuplo.ap"));
   EXPECT_EQ(runBatch(noHolidays.pf, {"--report", "box"}), 0);
-  EXPECT_EQ(noHolidays.pf.err, "Ei arkipyhä-tiedostoa!\n"_cp437);
+  EXPECT_EQ(noHolidays.pf.err, "kuplo: Ei arkipyhä-tiedostoa!\n"_cp437);
   EXPECT_NE(noHolidays.pf.outBytes.find("1503 kpl    162 h   0 min  21 sek"), std::string::npos);
 
   test::World none;
   EXPECT_EQ(runBatch(none.pf, {"--export", "calls", "/FILE", "old.use"}), kBatchFailed);
-  EXPECT_EQ(none.pf.err, "Tiedostoa OLD.USE ei löydy\n"_cp437);
+  EXPECT_EQ(none.pf.err, "kuplo: Tiedostoa OLD.USE ei löydy\n"_cp437);
 }
 
 // A log over two years, with dates a damaged log may hold: each call in
@@ -213,10 +213,10 @@ TEST(BatchExport, MonthsByYearAndMonthAndDamagedDatesInARowOfTheirOwn) {
             ",,3,780,2.420,no_valid_month\r\n"
             ",,7,1680,5.330,whole_log\r\n");
   const std::string told =
-      "TELIX.USE rivi 5: päivämäärä 94-13-02 ei kelpaa\n"
-      "TELIX.USE rivi 11: päivämäärä 94-1a-12 ei kelpaa\n"
-      "TELIX.USE rivi 17: päivämäärä 94-02-30 ei kelpaa\n"
-      "TELIX.USE rivi 20: päivämäärä 94-00-05 ei kelpaa\n"_cp437;
+      "kuplo: TELIX.USE rivi 5: päivämäärä 94-13-02 ei kelpaa\n"
+      "kuplo: TELIX.USE rivi 11: päivämäärä 94-1a-12 ei kelpaa\n"
+      "kuplo: TELIX.USE rivi 17: päivämäärä 94-02-30 ei kelpaa\n"
+      "kuplo: TELIX.USE rivi 20: päivämäärä 94-00-05 ei kelpaa\n"_cp437;
   EXPECT_EQ(b.pf.err, told);
 
   b.pf.err.clear();
@@ -250,9 +250,21 @@ TEST(BatchRun, ALogNotReadToItsEndGivesNoAnswer) {
       b.pf.fail(fault);
       EXPECT_EQ(runBatch(b.pf, args), kBatchFailed);
       EXPECT_EQ(b.pf.outBytes, "");
-      EXPECT_EQ(b.pf.err, "Tiedostoa TELIX.USE ei voitu lukea loppuun, historiaa ei päivitetty\n"_cp437);
+      EXPECT_EQ(b.pf.err, "kuplo: Tiedostoa TELIX.USE ei voitu lukea loppuun\n"_cp437);
     }
   }
+}
+
+// A log's name from the command line may be of any length: standard error
+// has the whole message (only a screen row has 78 columns to give it).
+TEST(BatchRun, AMessageNamingALongLogIsWhole) {
+  test::World b;
+  b.fixture("realistic-1");
+  const std::string name = std::string(90, 'A') + ".USE";
+  b.dir.write(name, b.dir.read("TELIX.USE"));
+  b.pf.fail(test::Fault{test::Op::ReadBytes, name, 0, 4000});
+  EXPECT_EQ(runBatch(b.pf, {"--report", "month", "/FILE", name}), kBatchFailed);
+  EXPECT_EQ(b.pf.err, "kuplo: Tiedostoa " + name + " ei voitu lukea loppuun\n");
 }
 
 // A table too large to hold back is written as its rows come: when the log
@@ -268,7 +280,7 @@ TEST(BatchRun, ALargeTableCutShortByTheLogEndsWithStatusOne) {
   b.pf.outBytes.clear();
   b.pf.fail(test::Fault{test::Op::ReadBytes, "TELIX.USE", 0, 5 << 20});
   EXPECT_EQ(runBatch(b.pf, {"--export", "calls"}), kBatchFailed);
-  EXPECT_EQ(b.pf.err, "Tiedostoa TELIX.USE ei voitu lukea loppuun, historiaa ei päivitetty\n"_cp437);
+  EXPECT_EQ(b.pf.err, "kuplo: Tiedostoa TELIX.USE ei voitu lukea loppuun\n"_cp437);
   const std::string mark = "TAULUKKO ON VAJAA: lokia ei luettu loppuun\r\n";
   ASSERT_TRUE(b.pf.outBytes.ends_with(mark));
   const std::string rows = b.pf.outBytes.substr(0, b.pf.outBytes.size() - mark.size());
@@ -281,6 +293,33 @@ TEST(BatchRun, ALargeTableCutShortByTheLogEndsWithStatusOne) {
   EXPECT_EQ(runBatch(b.pf, {"--export", "calls", "--json"}), kBatchFailed);
   EXPECT_GT(b.pf.outBytes.size(), std::size_t{1} << 20);
   EXPECT_FALSE(b.pf.outBytes.ends_with("]\n")) << "the array was closed as if whole";
+}
+
+// Two holiday files joined, the second saved with a byte-order mark: the
+// holiday after the mark is priced as a holiday, as without the mark, and the
+// mark is named with its line.
+TEST(BatchRun, AHolidayAfterAByteOrderMarkIsPricedAsAHoliday) {
+  const std::string holidays = test::fixtureFile("realistic-1/kuplo.ap");
+  const std::size_t third = holidays.find("93-05-20");  // line 3, a day of six calls
+  ASSERT_NE(third, std::string::npos);
+  std::string joined = holidays;
+  joined.insert(third, "\xEF\xBB\xBF");
+  std::string without = holidays;
+  without.erase(third, holidays.find('\n', third) + 1 - third);
+  const std::string files[] = {holidays, joined, without};
+  std::string report[3];
+  for (int i = 0; i < 3; ++i) {
+    test::World b;
+    b.fixture("realistic-1");
+    b.dir.write("kuplo.ap", files[i]);
+    EXPECT_EQ(runBatch(b.pf, {"--report", "month"}), 0) << b.pf.err;
+    report[i] = b.pf.outBytes;
+    if (i == 1) {
+      EXPECT_EQ(b.pf.err, "kuplo: kuplo.ap: UTF-8-tavujärjestysmerkki rivillä 3, arkipyhät voivat olla väärin\n"_cp437);
+    }
+  }
+  EXPECT_EQ(report[1], report[0]);
+  EXPECT_NE(report[2], report[0]) << "the holiday's calls cost the same on a weekday";
 }
 
 // Holidays read as one (or none) would price every holiday as a weekday without a word.
@@ -298,7 +337,7 @@ TEST(BatchRun, AHolidayFileOfAnotherEditorIsNamedWithTheReason) {
     b.fixture("realistic-1");
     b.dir.write("kuplo.ap", bytes);
     EXPECT_EQ(runBatch(b.pf, {"--report", "box"}), 0);
-    EXPECT_EQ(b.pf.err, "kuplo.ap: " + reason + ", arkipyhät voivat olla väärin\n"_cp437);
+    EXPECT_EQ(b.pf.err, "kuplo: kuplo.ap: " + reason + ", arkipyhät voivat olla väärin\n"_cp437);
   }
 }
 

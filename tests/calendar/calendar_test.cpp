@@ -27,25 +27,17 @@ TEST(DayType, WeekdaysOfTheGregorianCalendar) {
 
 TEST(DayType, HolidaysWinAndAWholeLogLineWorks) {
   World w;
-  for (int i = 1; i <= kMaxHolidays; ++i) w.st.holidays[i].set("        ");
-  w.st.holidays[1].set("93-12-06");
-  w.st.holidays[2].set("95-01-01");  // a Sunday
+  w.st.holidays.assign({"95-01-01", "93-12-06"});  // 95-01-01 is a Sunday
   EXPECT_EQ(dayType(w.st, "93-12-06 10:00:00 Connected with :X"), kHoliday);
   EXPECT_EQ(dayType(w.st, "95-01-01"), kHoliday);
   EXPECT_EQ(dayType(w.st, "93-12-07"), 2);
-  // An entry of eight blanks ends the list: nothing after it counts.
-  w.st.holidays[2].set("        ");
-  w.st.holidays[3].set("93-12-08");
-  w.st.dayTypeMemory = {};
-  EXPECT_EQ(dayType(w.st, "93-12-08"), 3);
 }
 
 TEST(DayType, RemembersTheLastAnswer) {
   World w;
-  for (int i = 1; i <= kMaxHolidays; ++i) w.st.holidays[i].set("        ");
   EXPECT_EQ(dayType(w.st, "93-12-06"), 1);
   // A holiday added later is not seen while the same date is asked again.
-  w.st.holidays[1].set("93-12-06");
+  w.st.holidays.assign({"93-12-06"});
   EXPECT_EQ(dayType(w.st, "93-12-06"), 1);
   EXPECT_EQ(dayType(w.st, "93-12-07"), 2);
   EXPECT_EQ(dayType(w.st, "93-12-06"), kHoliday);
@@ -53,11 +45,10 @@ TEST(DayType, RemembersTheLastAnswer) {
 
 TEST(DayType, WeekdayHeadingReadsTheDateAfresh) {
   World w;
-  for (int i = 1; i <= kMaxHolidays; ++i) w.st.holidays[i].set("        ");
   w.pf.date = {1993, 6, 16};
   w.st.today = "93-06-16";
   EXPECT_EQ(weekdayHeading(w.st), "Keskiviikko,   93-06-16");
-  w.st.holidays[1].set("93-06-16");
+  w.st.holidays.assign({"93-06-16"});
   w.st.dayTypeMemory = {};
   EXPECT_EQ(weekdayHeading(w.st), "Arkipyhä,   93-06-16"_cp437);
   w.pf.date = {1993, 6, 17};

@@ -47,7 +47,7 @@ struct BasicLogWorld : BasicWorld<PlatformType> {
     st.logFileName = "TELIX.USE";
     st.logFileOnDisk = "TELIX.USE";
     for (auto& t : st.tariffs) t.groupName.set("");
-    for (int i = 1; i <= kMaxHolidays; ++i) st.holidays[i].set("");
+    st.holidays.clear();
     for (int i = 1; i <= kMaxBoxes; ++i) st.boxes[i].boxName.set("");
     tariff(1, "Paikallis", 1000, 100);
     tariff(2, "Kauko", 2000, 500, "00:00:00", "11:59:59");

@@ -25,8 +25,7 @@ void setRow(State& st, int i, const char* group, int mask, const char* from, con
 
 TEST(PriceCall, RowInForceAtTheStart) {
   test::World w;
-  for (int i = 1; i <= kMaxHolidays; ++i) w.st.holidays[i].set("");
-  w.st.holidays[1].set("94-01-06");  // a Thursday
+  w.st.holidays.assign({"94-01-06"});  // a Thursday
   setRow(w.st, 1, "Local", 0x1F, "08:00:00", "17:00:00", 270, 270);
   setRow(w.st, 2, "Local", 0x1F, "17:00:00", "22:00:00", 270, 130);
   setRow(w.st, 3, "Local", 0x80, "00:00:00", "23:59:59", 270, 90);
@@ -75,7 +74,7 @@ TEST(PriceCall, DamagedRowIndexesStayInsideTheTable) {
 // that keeps a whole log's totals from wrapping.
 TEST(PriceCall, SaturatedPricesGiveABoundedCost) {
   test::World w;
-  for (int i = 1; i <= kMaxHolidays; ++i) w.st.holidays[i].set("");
+  w.st.holidays.clear();
   setRow(w.st, 1, "Huge", 0xFF, "00:00:00", "23:59:59", 0, 0);
   setRow(w.st, 2, "Small", 0xFF, "00:00:00", "23:59:59", 0, 0);
   w.st.tariffs[1].openingFee = INT64_MAX;
@@ -95,8 +94,7 @@ TEST(PriceCall, SaturatedPricesGiveABoundedCost) {
 // at and beyond the edges of the range it takes.
 TEST(QuickTariffs, SamePriceAsPriceCall) {
   test::World w;
-  for (int i = 1; i <= kMaxHolidays; ++i) w.st.holidays[i].set("");
-  w.st.holidays[1].set("94-01-06");
+  w.st.holidays.assign({"94-01-06"});
   std::mt19937_64 random(3);
   const std::int64_t edges[] = {0,          86399,     -1,        (1 << 30) - 1, -(1 << 30) + 1, 1 << 30,
                                 -(1 << 30), INT32_MAX, INT32_MIN, INT64_MAX,     INT64_MIN,      5'000'000'000};

@@ -332,9 +332,10 @@ TEST(BatchRules, RefusalsAndExitStatuses) {
       {{"--export", "calls", "--svg"}, "", 2, false, "kuplo: --svg "},
       {{"--export", "calls", "--pdf"}, "", 2, false, "kuplo: --pdf "},
       {{"--holidays", "2092"}, "", 2, false, "kuplo: --holidays 2092: "},
-      {{"--export", "calls"}, "unknown", 3, true, "TELIX.USE rivi 3: tuntematon numero 734 5555\n"},
-      {{"--report", "month"}, "group", 1, false, "Ilta BBS:  määrittelemätön tariffi!!!\n"},
-      {{"--report", "month", "/FILE", "none.use"}, "", 1, false, "Tiedostoa NONE.USE ei löydy\n"},
+      {{"--export", "calls"}, "unknown", 3, true, "kuplo: TELIX.USE rivi 3: tuntematon numero 734 5555\n"},
+      {{"--report", "month"}, "group", 1, false, "kuplo: Ilta BBS:  määrittelemätön tariffi!!!\n"},
+      {{"--report", "month", "/FILE", "none.use"}, "", 1, false, "kuplo: Tiedostoa NONE.USE ei löydy\n"},
+      {{"--report", "month", "/FILE"}, "", 2, false, "kuplo: /FILE ilman tiedoston nimeä"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args[0] + " " + c.args[1] + " " + c.change);
@@ -405,16 +406,10 @@ TEST(BatchRules, AnOutputThatDidNotGetOutIsAFailure) {
   EXPECT_EQ(r.err, "kuplo: vakiotulosteeseen kirjoittaminen epäonnistui: No space left on device\n");
 }
 
-// A holiday file of three million lines, more than a run can hold in 64 MiB.
-std::string holidaysBeyond64MiB() {
-  std::string holidays;
-  for (int i = 0; i < 3'000'000; ++i) holidays += "93-01-06\r\n";
-  return holidays;
-}
-
 // In 64 MiB of address space the report and the table of 90 000 calls both
-// fit, the table written as its rows come; a holiday file of millions of
-// lines does not, and the run ends as a fatal error does, not with an abort.
+// fit, the table written as its rows come; a box file of a million empty
+// lines (within the bound of a data file) does not, and the run ends as a
+// fatal error does, not with an abort.
 TEST(BatchRules, RunningOutOfMemoryEndsWithOneLineAndStatusOne) {
   test::TempDir dir;
   writeFiles(dir.path(), realisticFiles(60));
@@ -425,11 +420,41 @@ TEST(BatchRules, RunningOutOfMemoryEndsWithOneLineAndStatusOne) {
   EXPECT_EQ(table.status, 0) << table.err;
   EXPECT_GT(table.out.size(), std::size_t{7} << 20);
   EXPECT_TRUE(table.out == runIn(dir.path(), {"--export", "calls"}).out) << "not the table of a run without the limit";
-  dir.write("kuplo.ap", holidaysBeyond64MiB());
+  dir.write("kuplo.box", std::string(1 << 20, '\n'));
   const Result tooMuch = runIn(dir.path(), {"--report", "month"}, {.memoryLimit = limit});
   EXPECT_EQ(tooMuch.status, 1);
   EXPECT_EQ(tooMuch.err, "kuplo: muisti loppui, ajo keskeytettiin\n");
   EXPECT_EQ(tooMuch.out, "");
+}
+
+// A data file of 3 GiB (sparse: no disk, no time) is refused before a byte of
+// it is read, with one line naming it, in the memory of any other run.
+TEST(BatchRules, ADataFileOfGigabytesIsRefusedWithOneLine) {
+  const std::string tooLarge = " on liian suuri (yli 1 MiB), sitä ei lueta\n";
+  const struct {
+    const char* file;
+    std::vector<std::string> args;  // a run that reads the file
+    int status;
+    std::string refusal;
+  } cases[] = {
+      {"kuplo.tar", {"--report", "graph"}, 1, "kuplo: Tiedosto kuplo.tar" + tooLarge},
+      {"kuplo.ap", {"--report", "graph"}, 0, "kuplo: Tiedosto kuplo.ap" + tooLarge},
+      {"kuplo.box", {"--report", "graph"}, 3, "kuplo: Tiedosto kuplo.box" + tooLarge},
+      {"kuplo.his", {"--report", "graph"}, 0, "kuplo: Tiedosto kuplo.his" + tooLarge},
+      {"kuplo.prn", {"--report", "month", "--pdf"}, 0, "kuplo: kuplo.prn: yli 1 MiB, ei lueta; oletukset käytössä\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const DataDir data;
+    const std::string path = data.dir.file(c.file);
+    { std::ofstream(path, std::ios::trunc).flush(); }
+    ASSERT_EQ(::truncate(path.c_str(), std::int64_t{3} << 30), 0);
+    const Result r = runIn(data.dir.path(), c.args, {.memoryLimit = rlim_t{64} << 20});
+    EXPECT_EQ(r.status, c.status) << r.err;
+    const std::size_t at = r.err.find(c.refusal);
+    EXPECT_NE(at, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(c.refusal, at + 1), std::string::npos) << "told twice: " << r.err;
+  }
 }
 
 std::map<std::string, std::pair<std::string, fs::file_time_type>> snapshot(const std::string& directory) {
@@ -537,7 +562,10 @@ TEST(BatchFaces, HelpRefusalsAndAMissingLogInTheLocalesLanguage) {
        2,
        "kuplo: /O does not go with --report, --export or --holidays\n",
        "kuplo: /O ei käy yhdessä valitsimen --report, --export tai --holidays kanssa\n"},
-      {{"--report", "box", "/FILE", "none.use"}, 1, "File NONE.USE not found\n", "Tiedostoa NONE.USE ei löydy\n"},
+      {{"--report", "box", "/FILE", "none.use"},
+       1,
+       "kuplo: File NONE.USE not found\n",
+       "kuplo: Tiedostoa NONE.USE ei löydy\n"},
   };
   std::string help;  // the English --help
   for (const auto& c : cases) {
@@ -559,7 +587,8 @@ TEST(BatchFaces, HelpRefusalsAndAMissingLogInTheLocalesLanguage) {
   EXPECT_NE(help.find("\nWithout the screen, for scripts:\n  --report box|month|day|graph|all [/FILE name]\n"),
             std::string::npos)
       << help;
-  EXPECT_NE(help.find("share/doc/kuplo/examples (in the source, examples/)\n"), std::string::npos) << help;
+  // The program the build made names the sources' examples, which are there.
+  EXPECT_NE(help.find("\n  " KUPLO_EXAMPLES " (in the source, examples/)\n"), std::string::npos) << help;
   for (const char* word : {"ä", "ö", "Valitsimet", "Tiedostot", "Ohje", "raportti", "tulostaa", "Paluuarvo"})
     EXPECT_EQ(help.find(word), std::string::npos) << word << " in\n" << help;
 }
@@ -625,11 +654,11 @@ TEST(BatchFaces, DataFileTroubleOnStandardErrorInTheLocalesLanguage) {
     std::string english, finnish;
   } cases[] = {
       {"a tariff row that cannot be read", "kuplo.tar", "12345 00:00:00 07:59:59 0.27+0.09", "12345 halfway", 1,
-       "kuplo.tar line 6: invalid tariff row\n", "kuplo.tar rivi 6: virheellinen tariffirivi\n"},
+       "kuplo: kuplo.tar line 6: invalid tariff row\n", "kuplo: kuplo.tar rivi 6: virheellinen tariffirivi\n"},
       {"a box of a tariff group that is not there", "kuplo.box", "Paikallispuhelu", "Kaukopuhelu 9", 1,
-       "Ilta BBS:  undefined tariff group!!!\n", "Ilta BBS:  määrittelemätön tariffi!!!\n"},
-      {"a number that no box holds", "TELIX.USE", "Number #  : 2", "Number #  : 734 5555\r\n9", 3, "TELIX.USE line ",
-       "TELIX.USE rivi "},
+       "kuplo: Ilta BBS:  undefined tariff group!!!\n", "kuplo: Ilta BBS:  määrittelemätön tariffi!!!\n"},
+      {"a number that no box holds", "TELIX.USE", "Number #  : 2", "Number #  : 734 5555\r\n9", 3,
+       "kuplo: TELIX.USE line ", "kuplo: TELIX.USE rivi "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -670,7 +699,7 @@ TEST(BatchFaces, RunningOutOfMemoryIsToldInEnglish) {
   if (!faceLocalesMade()) GTEST_SKIP() << "an English or the Finnish locale is missing (scripts/deps.sh makes them)";
   test::TempDir dir;
   writeFiles(dir.path(), realisticFiles());
-  dir.write("kuplo.ap", holidaysBeyond64MiB());
+  dir.write("kuplo.box", std::string(1 << 20, '\n'));
   const Result r = runIn(dir.path(), {"--report", "month"}, {.lang = "en_GB.UTF-8", .memoryLimit = rlim_t{64} << 20});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "kuplo: out of memory, the run was stopped\n");

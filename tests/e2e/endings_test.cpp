@@ -188,15 +188,17 @@ TEST(Ending, MissingLogIsReportedBeforeTheScreenIsSetUp) {
     std::vector<std::string> args;
     std::vector<std::pair<std::string, std::string>> files;
     std::string message;
+    int status = 0;
   } cases[] = {
       {{}, {}, "Tiedostoa TELIX.USE ei löydy"},
       {{"/file", "x.use"}, {kLog}, "Tiedostoa X.USE ei löydy"},
-      {{"/FILE"}, {kLog}, "Tiedostoa  ei löydy"},
+      // No name: a command line that cannot be run.
+      {{"/FILE"}, {kLog}, "kuplo: /FILE ilman tiedoston nimeä: käyttölokin nimi tulee sen perään (/FILE nimi)", 2},
       {{"/FILE", "sub/telix.use"}, {{"sub/TELIX.USE", "x\r\n"}}, "Tiedostoa SUB/TELIX.USE ei löydy"},
       {{"/FILE", "./TELIX.USE"}, {kLog}, "Tiedostoa ./TELIX.USE ei löydy"},
       {{"/FILE", "*.USE"}, {kLog}, "Tiedostoa *.USE ei löydy"},
       {{"/FILE", "TELIX.US?"}, {kLog}, "Tiedostoa TELIX.US? ei löydy"},
-      {{"/FILE", "sub"}, {{"sub/TELIX.USE", "x\r\n"}}, "Tiedostoa SUB ei löydy"},  // a directory is no log
+      {{"/FILE", "sub"}, {{"sub/TELIX.USE", "x\r\n"}}, "sub on hakemisto eikä käyttöloki"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -204,7 +206,7 @@ TEST(Ending, MissingLogIsReportedBeforeTheScreenIsSetUp) {
     o.args = c.args;
     o.files = c.files;
     Session session(o);
-    EXPECT_EQ(session.waitForExit(), 0);
+    EXPECT_EQ(session.waitForExit(), c.status);
     // Nothing but the line: the terminal was never touched.
     EXPECT_EQ(session.output(), c.message + "\r\n");
     EXPECT_TRUE(sameModes(session.modesNow(), session.modesBefore()));

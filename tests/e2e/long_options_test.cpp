@@ -99,7 +99,7 @@ TEST(LongOptions, UsageNamesTheOptionsFilesKeysAndManual) {
   test::TempDir dir;
   const std::string out = runIn(dir.path(), {"--help"}).out;
   for (const char* part : {"/FILE", "/DELBOX", "--version", "kuplo.tar", "kuplo.ap", "kuplo.box", "F10", "man kuplo",
-                           "--report", "--export", "--holidays", "share/doc/kuplo/examples"})
+                           "--report", "--export", "--holidays", KUPLO_EXAMPLES})
     EXPECT_NE(out.find(part), std::string::npos) << part;
 }
 

@@ -162,7 +162,7 @@ TEST(ReadBoxFile, UnreadableFileMarksTheTableIncomplete) {
   test::World w;
   test::threeGroups(w.st);
   w.dir.write("kuplo.box", crlf({kSep, "A", "Kauko", "1", kSep}));
-  w.pf.fail({test::Op::ReadLines, "", 0, 1});
+  w.pf.fail({test::Op::ReadBytes, "kuplo.box", 0, 1});
   readBoxFile(w.st);
   EXPECT_EQ(w.st.boxCount, 0);
   EXPECT_TRUE(w.st.boxFileIncomplete);

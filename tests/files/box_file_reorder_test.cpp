@@ -150,7 +150,7 @@ TEST(ReorderBoxFile, LeavesTheFileWhenItCannotBeDoneSafely) {
     bool incomplete;
     const char* message;
   } cases[] = {{"write fails", test::Fault{test::Op::Commit}, false, "kuplo.box ei voitu kirjoittaa"},
-               {"read fails", test::Fault{test::Op::ReadLines, "", 0, 1}, false, "kuplo.box ei voi lukea"},
+               {"read fails", test::Fault{test::Op::ReadBytes, "kuplo.box", 0, 1}, false, "kuplo.box ei voi lukea"},
                {"not read whole at start", std::nullopt, true, "kuplo.box ei järjestetty"_cp437}};
   for (const auto& c : cases) {
     test::World w;

@@ -3,8 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "frame/state.h"
 #include "support/fixtures.h"
+#include "support/screen_rows.h"
 #include "support/world.h"
 
 namespace kuplo {
@@ -63,7 +69,7 @@ TEST(UpdateHistory, FailureLeavesTheOldFileAndSaysSo) {
   struct {
     test::Fault fault;
     const char* message;
-  } cases[] = {{{test::Op::ReadLines, "", 0, 1}, "kuplo.his ei voi lukea"},
+  } cases[] = {{{test::Op::ReadBytes, "kuplo.his", 0, 1}, "kuplo.his ei voi lukea"},
                {{test::Op::Create}, "kuplo.his ei voitu kirjoittaa"},
                {{test::Op::Write, "", 0, 10}, "kuplo.his ei voitu kirjoittaa"},
                {{test::Op::Commit}, "kuplo.his ei voitu kirjoittaa"}};
@@ -75,8 +81,47 @@ TEST(UpdateHistory, FailureLeavesTheOldFileAndSaysSo) {
     w.pf.fail(c.fault);
     updateHistory(w.st, 9000);
     EXPECT_EQ(w.dir.read("kuplo.his"), old) << c.message;
-    EXPECT_NE(w.st.screen.rowText(23).find(c.message), std::string::npos) << w.st.screen.rowText(23);
+    const std::vector<std::string> rows = test::rowsAtWaits(w.pf);
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
+                            [&](const std::string& row) { return row.find(c.message) != std::string::npos; }));
     EXPECT_EQ(w.pf.beeps, 1);
+  }
+}
+
+// Some screen that the update waited on showed `text` (UTF-8).
+bool seenAtAWait(const MemoryPlatform& pf, const std::string& text) {
+  const std::vector<std::string> rows = test::rowsAtWaits(pf);
+  return std::any_of(rows.begin(), rows.end(), [&](const std::string& r) { return r.find(text) != std::string::npos; });
+}
+
+// A history that cannot be read as written is never rewritten: the word says
+// what is wrong (no guess at an encoding for bytes that are no text) and how
+// a new history starts, and once the file is moved aside, it does.
+TEST(UpdateHistory, ADamagedFileIsNamedTruthfullyWithTheWayToANewOne) {
+  std::string random;
+  unsigned x = 7;
+  for (int i = 0; i < 4096; ++i) random += static_cast<char>((x = x * 1103515245u + 12345u) >> 16);
+  std::string utf16;
+  for (char c : std::string("94-01-13, 2 \r\n")) utf16 += std::string{c, '\0'};
+  const struct {
+    const char* name;
+    std::string bytes;
+    std::string reason;
+  } cases[] = {{"random bytes", random, "ei tekstiä"},
+               {"zeros", std::string(4096, '\0'), "ei tekstiä"},
+               {"UTF-16 without a mark", utf16, "UTF-16?"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::World w;
+    w.today({1994, 1, 14});
+    w.dir.write("kuplo.his", c.bytes);
+    updateHistory(w.st, 9000);
+    EXPECT_TRUE(w.dir.read("kuplo.his") == c.bytes);
+    EXPECT_TRUE(seenAtAWait(w.pf, "kuplo.his: " + c.reason + ", historiaa ei päivitetty"));
+    EXPECT_TRUE(seenAtAWait(w.pf, "Uusi historia alkaa, kun kuplo.his poistetaan tai nimetään uudelleen"));
+    std::filesystem::rename(w.dir.file("kuplo.his"), w.dir.file("kuplo.old"));
+    updateHistory(w.st, 9000);
+    EXPECT_EQ(w.dir.read("kuplo.his"), crlf({"94-01-14, 9 "}));
   }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "calendar/day_type.h"
+#include "calendar/finnish_holidays.h"
 #include "files/file_test_support.h"
 #include "platform/cp437_literal.h"
 #include "support/temp_dir.h"
@@ -16,9 +17,10 @@ namespace {
 
 using test::crlf;
 
+// In order, each once.
 std::vector<std::string> entriesOf(const State& st) {
   std::vector<std::string> entries;
-  for (int i = 1; i <= kMaxHolidays && !st.holidays[i].isBlank(); ++i) entries.emplace_back(st.holidays[i].raw());
+  for (const auto& date : st.holidays.dates()) entries.emplace_back(date.raw());
   return entries;
 }
 
@@ -26,33 +28,65 @@ TEST(ReadHolidayFile, OneSlotPerNonBlankLine) {
   test::World w;
   w.dir.write("Kuplo.Ap", crlf({" 93-12-06 Itsenäisyyspäivä"_cp437, "", "   ", "93-12-6", "x", "94-01-06"}));
   readHolidayFile(w.st);
-  EXPECT_EQ(entriesOf(w.st), (std::vector<std::string>{"93-12-06", "93-12-6 ", "x       ", "94-01-06"}));
+  EXPECT_EQ(entriesOf(w.st), (std::vector<std::string>{"93-12-06", "93-12-6 ", "94-01-06", "x       "}));
   EXPECT_TRUE(test::rowShows(w.st, 22, "Luen arkipyhät."_cp437));
   EXPECT_EQ(dayType(w.st, "93-12-06 12:00:00"), 8);
   EXPECT_NE(dayType(w.st, "93-12-24 12:00:00"), 8);
 }
 
-TEST(ReadHolidayFile, MoreThanTwentyKeepsTheFirstTwentyAndSaysSo) {
+// Year after year of `kuplo --holidays YEAR >> kuplo.ap`: a century of
+// holidays, the last one priced as a holiday, and not a word about it.
+TEST(ReadHolidayFile, EveryHolidayOfAFileOfManyYearsIsKept) {
   test::World w;
   std::string file;
-  for (int day = 1; day <= 22; ++day)
-    file += "94-05-" + std::string(day < 10 ? "0" : "") + std::to_string(day) + "\r\n\r\n";
+  for (int year = 1992; year <= 2091; ++year) file += holidayFileText(year);
   w.dir.write("kuplo.ap", file);
   readHolidayFile(w.st);
-  auto entries = entriesOf(w.st);
-  ASSERT_EQ(entries.size(), 20u);
-  EXPECT_EQ(entries.back(), "94-05-20");
-  EXPECT_TRUE(test::rowShows(w.st, 23, "kuplo.ap rivi 41: yli 20 arkipyhää, loput ohitettu"_cp437));
-  EXPECT_EQ(w.pf.timeouts, std::vector<int>{1000});
+  EXPECT_GT(entriesOf(w.st).size(), 1400u);
+  EXPECT_EQ(dayType(w.st, "91-12-26 12:00:00"), kHoliday);  // 2091's last
+  EXPECT_EQ(dayType(w.st, "92-01-01 12:00:00"), kHoliday);
+  EXPECT_NE(dayType(w.st, "91-12-27 12:00:00"), kHoliday);
+  EXPECT_TRUE(test::rowShows(w.st, 23, std::string(80, ' ')));
+  EXPECT_TRUE(w.pf.timeouts.empty());
+}
+
+// Two years' files joined, the second saved with a byte-order mark (or the
+// first without its last line end): the holiday after the mark is kept, and
+// the mark is named with its line.
+TEST(ReadHolidayFile, AByteOrderMarkAnywhereIsSkippedAndNamedWithItsLine) {
+  const struct {
+    const char* name;
+    std::string file;
+    std::string message;
+  } cases[] = {
+      {"at the start",
+       "\xEF\xBB\xBF"
+       "93-12-06\r\n94-01-06\r\n",
+       "kuplo.ap: UTF-8-tavujärjestysmerkki, arkipyhät voivat olla väärin"_cp437},
+      {"at the start of a later line",
+       "93-12-06\r\n\xEF\xBB\xBF"
+       "94-01-06\r\n",
+       "kuplo.ap: UTF-8-tavujärjestysmerkki rivillä 2, arkipyhät voivat olla väärin"_cp437},
+      {"after the last line's date", "93-12-06\r\n94-01-06\xEF\xBB\xBF\r\n",
+       "kuplo.ap: UTF-8-tavujärjestysmerkki rivillä 2, arkipyhät voivat olla väärin"_cp437},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::World w;
+    w.dir.write("kuplo.ap", c.file);
+    readHolidayFile(w.st);
+    EXPECT_EQ(entriesOf(w.st), (std::vector<std::string>{"93-12-06", "94-01-06"}));
+    EXPECT_TRUE(test::rowShows(w.st, 23, c.message));
+  }
 }
 
 TEST(ReadHolidayFile, MissingOrUnreadableFilePausesWithoutBeep) {
   for (bool present : {false, true}) {
     test::World w;
-    w.st.holidays[1].set("stale");
+    w.st.holidays.assign({"stale"});
     if (present) {
       w.dir.write("kuplo.ap", crlf({"94-01-06", "94-04-01"}));
-      w.pf.fail({test::Op::ReadLines, "", 0, 1});
+      w.pf.fail({test::Op::ReadBytes, "kuplo.ap", 0, 1});
     }
     readHolidayFile(w.st);
     EXPECT_TRUE(

@@ -121,6 +121,10 @@ TEST(PrinterSetup, UnusableValuesGiveTheDefaultsAndSayWhere) {
       {"\xEF\xBB\xBF"
        "66,8,80\r\n",
        "kuplo.prn: UTF-8-tavuj\x84rjestysmerkki", ""},
+      {"66,8,80\r\n\xEF\xBB\xBF"
+       "27,69\r\n",
+       "kuplo.prn: UTF-8-tavuj\x84rjestysmerkki rivill\x84 2", ""},
+      {std::string(4096, '\0'), "kuplo.prn: ei teksti\x84", ""},
   };
   for (const auto& c : cases) {
     test::World w;

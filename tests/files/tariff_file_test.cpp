@@ -176,7 +176,7 @@ TEST(ReadTariffFile, UnclosedGroupKeepsItsRowsWithAMessage) {
 TEST(ReadTariffFile, UnreadableFileLeavesTheTableEmpty) {
   test::World w;
   w.dir.write("kuplo.tar", crlf({"----------", "G", "1 00:00:00 23:59:59 0+1", "----------"}));
-  w.pf.fail({test::Op::ReadLines, "", 0, 1});
+  w.pf.fail({test::Op::ReadBytes, "kuplo.tar", 0, 1});
   readTariffFile(w.st);
   EXPECT_TRUE(w.st.tariffs[1].groupName.isBlank());
   EXPECT_TRUE(test::rowShows(w.st, 23, "Tiedostoa kuplo.tar ei voi lukea!"));
@@ -184,9 +184,9 @@ TEST(ReadTariffFile, UnreadableFileLeavesTheTableEmpty) {
 
 TEST(ReadTariffFile, HostileBytesNeitherCrashNorHang) {
   test::World w;
-  const std::string hugeDigits(3'000'000, '9');
+  const std::string hugeDigits(500'000, '9');
   std::string file = crlf({"----------", std::string("N\0L", 3), hugeDigits + " 00:00:00 23:59:59 1+1",
-                           "1 00:00:00 23:59:59 " + std::string(2'000'000, '7') + "+1", "----------"});
+                           "1 00:00:00 23:59:59 " + std::string(400'000, '7') + "+1", "----------"});
   file += "----------\rCR only\r1 00:00:00 23:59:59 1+1\r";  // one line: no group opens
   w.dir.write("kuplo.tar", file);
   readTariffFile(w.st);

@@ -1,7 +1,11 @@
 // The command line and the start of the run.
 #include "frame/command_line.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "platform/cp437.h"
 #include "platform/cp437_literal.h"
@@ -46,7 +50,6 @@ TEST(RunSequence, MissingLogIsReportedBeforeTheScreen) {
     const char* message;
   } cases[] = {
       {{"/FILE", "X.USE"}, "Tiedostoa X.USE ei löydy\n"_cp437},
-      {{"/FILE"}, "Tiedostoa  ei löydy\n"_cp437},
       {{"/FILE", "sub/telix.use"}, "Tiedostoa SUB/TELIX.USE ei löydy\n"_cp437},
       {{"/FILE", "*.USE"}, "Tiedostoa *.USE ei löydy\n"_cp437},
       {{}, "Tiedostoa TELIX.USE ei löydy\n"_cp437},
@@ -62,6 +65,55 @@ TEST(RunSequence, MissingLogIsReportedBeforeTheScreen) {
   }
 }
 
+// "/FILE" with nothing after it names no log: the command line cannot be run.
+TEST(RunSequence, FileOptionWithoutANameIsRefused) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"/FILE"},
+                                               {"/file="},
+                                               {"/O", "/FILE"},
+                                               {"--report", "box", "/FILE"},
+                                               {"/FILE", "", "--export", "boxes"}}) {
+    SCOPED_TRACE(args[0] + " " + args.back());
+    World w;
+    w.fixture("realistic-1");
+    EXPECT_EQ(runProgram(w.st, args), 2);
+    EXPECT_EQ(cp437ToUtf8(w.pf.err),
+              "kuplo: /FILE ilman tiedoston nimeä: käyttölokin nimi tulee sen perään (/FILE nimi)\n");
+    EXPECT_EQ(w.pf.out + w.pf.outBytes, "");
+    EXPECT_FALSE(w.pf.screenStarted);
+  }
+}
+
+// A directory or a FIFO under the log's name is said to be what it is, on the
+// screen's side as a missing log is, and in a batch run on standard error.
+TEST(RunSequence, WhatStandsUnderTheLogsNameIsNamed) {
+  const struct {
+    bool directory;
+    const char* message;
+  } cases[] = {{true, "TELIX.USE on hakemisto eikä käyttöloki\n"},
+               {false,
+                "TELIX.USE ei ole tavallinen tiedosto (vaan laite, FIFO tai pistoke), sitä ei lueta "
+                "käyttölokina\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    for (const bool batch : {false, true}) {
+      World w;
+      w.fixture("realistic-1");
+      std::filesystem::remove(w.dir.file("TELIX.USE"));
+      if (c.directory)
+        std::filesystem::create_directory(w.dir.file("TELIX.USE"));
+      else
+        ASSERT_EQ(::mkfifo(w.dir.file("TELIX.USE").c_str(), 0600), 0);
+      if (batch) {
+        EXPECT_EQ(runProgram(w.st, {"--report", "box"}), 1);
+        EXPECT_EQ(cp437ToUtf8(w.pf.err), std::string("kuplo: ") + c.message);
+      } else {
+        EXPECT_EQ(runProgram(w.st, {}), 0);
+        EXPECT_EQ(cp437ToUtf8(w.pf.out), c.message);
+      }
+    }
+  }
+}
+
 // The log's name as the system gave it (UTF-8, or any bytes), where CP437
 // has no letter for a character of it.
 TEST(RunSequence, ALogNameOfACharacterCp437LacksIsLookedUpAsGiven) {
@@ -73,9 +125,12 @@ TEST(RunSequence, ALogNameOfACharacterCp437LacksIsLookedUpAsGiven) {
       {"€uro.use", "€uro.use", 0, ""},
       {"€uro.use", "€URO.USE", 0, ""},
       {"x\xE4.use", "x\xE4.use", 0, ""},  // a Latin-1 name on disk
-      {"€uro.use", "€ur.use", 1, "Tiedostoa ?UR.USE ei löydy (nimessä on merkki, jota KUPLO ei osaa näyttää: ?)\n"},
-      {"€uro.use", "€*.use", 1, "Tiedostoa ?*.USE ei löydy (nimessä on merkki, jota KUPLO ei osaa näyttää: ?)\n"},
-      {"?uro.use", "€uro.use", 1, "Tiedostoa ?URO.USE ei löydy (nimessä on merkki, jota KUPLO ei osaa näyttää: ?)\n"},
+      {"€uro.use", "€ur.use", 1,
+       "kuplo: Tiedostoa ?UR.USE ei löydy (nimessä on merkki, jota KUPLO ei osaa näyttää: ?)\n"},
+      {"€uro.use", "€*.use", 1,
+       "kuplo: Tiedostoa ?*.USE ei löydy (nimessä on merkki, jota KUPLO ei osaa näyttää: ?)\n"},
+      {"?uro.use", "€uro.use", 1,
+       "kuplo: Tiedostoa ?URO.USE ei löydy (nimessä on merkki, jota KUPLO ei osaa näyttää: ?)\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.given);

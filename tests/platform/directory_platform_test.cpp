@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -354,6 +355,56 @@ TEST(DirectoryPlatform, LinkedFileIsReplacedAtItsTarget) {
   EXPECT_EQ(fs::status(elsewhere.file("TELIX.USE")).permissions(), fs::perms(0600));
   EXPECT_EQ(entries(elsewhere), (std::vector<std::string>{"TELIX.USE", "graafi.txt", "kuplo.his"}));
   EXPECT_EQ(entries(dir), (std::vector<std::string>{"TELIX.USE", "disk", "graafi.txt", "kuplo.box", "kuplo.his"}));
+}
+
+// A link to what is no regular file (kuplo.his to /dev/null, the usual way to
+// keep no history) is never replaced: no temporary file beside a device, no
+// rename over it. The targets are made in the test's own directory: a FIFO, a
+// directory and, as root, a null device by mknod.
+TEST(DirectoryPlatform, NothingThatIsNoRegularFileIsReplaced) {
+  namespace fs = std::filesystem;
+  test::TempDir dir, devices, other;
+  ASSERT_EQ(::mkfifo(devices.file("fifo").c_str(), 0600), 0);
+  fs::create_directory(devices.file("dir"));
+  std::vector<std::string> targets = {"fifo", "dir"};
+  if (::geteuid() == 0 && ::mknod(devices.file("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+    targets.emplace_back("null");
+  const auto kindOf = [](const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & S_IFMT : 0;
+  };
+  MemoryPlatform pf(dir.path());
+  dir.write("newuse", "new log");
+  for (const std::string& target : targets) {
+    SCOPED_TRACE(target);
+    const auto before = kindOf(devices.file(target));
+    fs::remove(dir.file("kuplo.his"));
+    fs::create_symlink(devices.file(target), dir.file("kuplo.his"));
+    EXPECT_EQ(pf.kindOf("kuplo.his"), target == "dir" ? FileKind::Directory : FileKind::Special);
+    EXPECT_EQ(pf.sizeOf("kuplo.his"), -1);
+    EXPECT_EQ(pf.createReplacing("kuplo.his"), nullptr);
+    EXPECT_FALSE(pf.renameOver("newuse", "kuplo.his"));
+    EXPECT_EQ(kindOf(devices.file(target)), before);
+    EXPECT_TRUE(fs::is_symlink(dir.file("kuplo.his")));
+  }
+  // One of them in the directory itself, not through a link.
+  ASSERT_EQ(::mkfifo(dir.file("kuplo.box").c_str(), 0600), 0);
+  EXPECT_EQ(pf.createReplacing("kuplo.box"), nullptr);
+  EXPECT_TRUE(fs::is_fifo(dir.file("kuplo.box")));
+  std::vector<std::string> expected = targets;
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(entries(devices), expected) << "a temporary file beside a device";
+  EXPECT_EQ(entries(dir), (std::vector<std::string>{"kuplo.box", "kuplo.his", "newuse"}));
+
+  // Runs in two directories that both link kuplo.his to one device share nothing to lock.
+  fs::remove(dir.file("kuplo.his"));
+  fs::create_symlink(devices.file("fifo"), dir.file("kuplo.his"));
+  fs::create_symlink(devices.file("fifo"), other.file("kuplo.his"));
+  MemoryPlatform second(other.path());
+  Files& firstFiles = pf;
+  Files& secondFiles = second;
+  EXPECT_TRUE(firstFiles.lockDirectory(true, {"kuplo.his"}).taken());
+  EXPECT_TRUE(secondFiles.lockDirectory(true, {"kuplo.his"}).taken());
 }
 
 // rename(2) cannot cross file systems; the log is then copied beside its target.

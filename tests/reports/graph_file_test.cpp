@@ -100,13 +100,13 @@ TEST(GraphFile, AFileThatCannotBeWrittenIsSaidSoAndNothingIsLost) {
   EXPECT_EQ(w.st.screen.rowText(15, 24, 58), "? puuttuva/" + std::string(23, 'a') + "│"_cp437);
   EXPECT_EQ(namesIn(w.dir), (std::vector<std::string>{"kuplo.his"}));
 
-  // A directory of that name: the question, then the rename fails and the
+  // A directory of that name: the question, then no file is made, and the
   // directory stays as it was, without a temporary file beside it.
   std::filesystem::create_directory(w.dir.file("kansio"));
   typeLine(w.pf, "kansio");
   w.pf.pushKeys({"K", "x"});
   writeGraphFile(w.st);
-  EXPECT_EQ(w.st.screen.rowText(17, 24, 52), "Tiedostoon ei voi kirjoittaa!");
+  EXPECT_EQ(w.st.screen.rowText(17, 24, 46), "Tiedostoa ei voi luoda!");
   EXPECT_TRUE(std::filesystem::is_directory(w.dir.file("kansio")));
   EXPECT_EQ(namesIn(w.dir), (std::vector<std::string>{"kansio", "kuplo.his"}));
   EXPECT_EQ(w.st.screen.colour(), (Colour{15, 0}));

@@ -142,8 +142,7 @@ TEST(DayReport, WeekdayWordOfHolidaysAndSundays) {
   };
   for (const auto& c : cases) {
     test::World w;
-    w.st.holidays[1].set("94-01-06");
-    for (int i = 2; i <= kMaxHolidays; ++i) w.st.holidays[i].set("        ");
+    w.st.holidays.assign({"94-01-06"});
     w.today(c.today);
     showDayReport(w.st);
     EXPECT_EQ(test::rowChars(w.st.screen, 7, 6, 74), c.row7) << c.today;

@@ -95,6 +95,14 @@ std::string utf16le(const std::string& text) {
   return out;
 }
 
+// A UTF-8 byte-order mark at the start of line `line` (from 1), as where
+// two files were joined, the second saved with a mark.
+std::string markAt(std::string text, int line) {
+  std::size_t at = 0;
+  for (int i = 1; i < line; ++i) at = text.find('\n', at) + 1;
+  return text.insert(at, "\xEF\xBB\xBF");
+}
+
 std::string nineDashes(std::string text) {
   for (auto at = text.find(kDashes); at != std::string::npos; at = text.find(kDashes))
     text.replace(at, kDashes.size(), 9, '-');
@@ -162,9 +170,37 @@ TEST(DamagedInputs, UserIsToldAndNoDataFileIsDamaged) {
                  "94-01-13, 12.5 \r\n";
            },
        .messages = {"kuplo.his: UTF-8-tavujärjestysmerkki, historiaa ei päivitetty", kAllCalls}},
-      {.name = "tariff file with a 4 MB comment line",
-       .damage = [](Files& f) { f["kuplo.tar"] = std::string(4 << 20, 'x') + "\r\n" + f["kuplo.tar"]; },
+      {.name = "tariff file with a comment line of nearly 1 MiB",
+       .damage = [](Files& f) { f["kuplo.tar"] = std::string((1 << 20) - 1000, 'x') + "\r\n" + f["kuplo.tar"]; },
        .messages = {kAllCalls}},
+      {.name = "tariff file of more than 1 MiB",
+       .damage = [](Files& f) { f["kuplo.tar"] = std::string(1 << 20, 'x') + "\r\n" + f["kuplo.tar"]; },
+       .messages = {"Tiedosto kuplo.tar on liian suuri (yli 1 MiB), sitä ei lueta"},
+       .newuseLeft = true,
+       .halt = "Sauna BBS:  määrittelemätön tariffi!!!"},
+      // A mark inside a file: what follows it is read as it stands, and the line is named.
+      {.name = "tariff file with a UTF-8 byte-order mark before a group's name",
+       .damage = [](Files& f) { f["kuplo.tar"] = markAt(f["kuplo.tar"], 3); },
+       .messages = {"kuplo.tar: UTF-8-tavujärjestysmerkki rivillä 3, tariffit voivat olla väärin", kAllCalls}},
+      {.name = "box file with a UTF-8 byte-order mark before a box's name: read, but not reordered",
+       .damage = [](Files& f) { f["kuplo.box"] = markAt(f["kuplo.box"], 2); },
+       .messages = {"kuplo.box: UTF-8-tavujärjestysmerkki rivillä 2, ei muuteta", kAllCalls,
+                    "Tiedostoa kuplo.box ei järjestetty: sitä ei voitu lukea kokonaan"}},
+      {.name = "history file with a UTF-8 byte-order mark on its second line",
+       .damage = [](Files& f) { f["kuplo.his"] = markAt("94-01-13, 12.5 \r\n94-01-14, 0 \r\n", 2); },
+       .messages = {"kuplo.his: UTF-8-tavujärjestysmerkki rivillä 2, historiaa ei päivitetty", kAllCalls}},
+      {.name = "two holiday files joined, the second with a UTF-8 byte-order mark",
+       .damage =
+           [](Files& f) {
+             f["kuplo.ap"] = std::string("93-11-01 Pyhäinpäivä\r\n"_cp437) +
+                             "\xEF\xBB\xBF"
+                             "93-11-02 X\r\n";
+           },
+       .messages = {"kuplo.ap: UTF-8-tavujärjestysmerkki rivillä 2, arkipyhät voivat olla väärin", kAllCalls}},
+      {.name = "history file of random bytes",
+       .damage = [](Files& f) { f["kuplo.his"] = garbage(4000); },
+       .messages = {"kuplo.his: ei tekstiä, historiaa ei päivitetty",
+                    "Uusi historia alkaa, kun kuplo.his poistetaan tai nimetään uudelleen", kAllCalls}},
       {.name = "NUL bytes inside the log's lines",
        .damage =
            [](Files& f) {
@@ -222,17 +258,17 @@ TEST(DamagedInputs, UserIsToldAndNoDataFileIsDamaged) {
        .messages = {"Ei arkipyhä-tiedostoa!", kAllCalls}},
       {.name = "box file unreadable",
        .damage = [](Files& f) { f["TELIX.USE"] = kLogHead; },
-       .faults = {{test::Op::OpenLines, "kuplo.box"}},
+       .faults = {{test::Op::OpenBytes, "kuplo.box"}},
        .messages = {"Tiedostoa kuplo.box ei voi lukea!",
                     "Tiedostoa kuplo.box ei järjestetty: sitä ei voitu lukea kokonaan"}},
       {.name = "box file breaks while it is reordered",
-       .faults = {{test::Op::ReadLines, "kuplo.box", 2, 2}},  // the reordering's reading
+       .faults = {{test::Op::ReadBytes, "kuplo.box", 2, 2}},  // the reordering's reading
        .messages = {"Tiedostoa kuplo.box ei voi lukea, järjestys ennallaan"}},
       {.name = "history file unreadable",
-       .faults = {{test::Op::OpenLines, "kuplo.his"}},
+       .faults = {{test::Op::OpenBytes, "kuplo.his"}},
        .messages = {"Tiedostoa kuplo.his ei voi lukea, historiaa ei päivitetty"}},
       {.name = "log breaks in the middle",
-       .faults = {{test::Op::ReadBytes, "", 0, 200}},
+       .faults = {{test::Op::ReadBytes, "TELIX.USE", 0, 200}},
        .messages = {"Tiedostoa TELIX.USE ei voitu lukea loppuun"},
        .newuseLeft = true},
       {.name = "read-only directory",

@@ -2,6 +2,7 @@
 // files, with write-protected files and with logs that are not logs: no
 // file is lost or overwritten, and the user is told what was not done.
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -122,6 +123,44 @@ TEST(SharedDirectory, ARunWhoseFilesLinkIntoABusyDirectoryIsRefused) {
   pf.pushKeys({keys::Enter, "Q"});
   EXPECT_EQ(runProgram(st, {}), 0);
   EXPECT_NE(owner.dir.read("kuplo.box").find("90-1234567\r\n90-7654321\r\n"), std::string::npos);
+}
+
+// kuplo.his and kuplo.box linked to a FIFO or a null device (made by the test
+// in its own directory): the run goes its whole way, says once of each that
+// it is not kept, and the targets stay what they were, with nothing beside them.
+TEST(SharedDirectory, LinksToWhatIsNoFileAreLeftAndSaidOnce) {
+  test::TempDir devices;
+  ASSERT_EQ(::mkfifo(devices.file("fifo").c_str(), 0600), 0);
+  std::vector<std::string> targets = {"fifo"};
+  if (::geteuid() == 0 && ::mknod(devices.file("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
+    targets.emplace_back("null");
+  for (const std::string& target : targets) {
+    SCOPED_TRACE(target);
+    test::World w;
+    Files files = world();
+    files.erase("kuplo.his");
+    files.erase("kuplo.box");
+    place(w.dir, files);
+    fs::create_symlink(devices.file(target), w.dir.file("kuplo.his"));
+    fs::create_symlink(devices.file(target), w.dir.file("kuplo.box"));
+    struct stat before {};
+    ASSERT_EQ(::stat(devices.file(target).c_str(), &before), 0);
+    w.pf.pausesTakeKeys = false;
+    // The number is unknown: the dialog makes a box, which the box file would have kept.
+    w.pf.pushKeys({keys::Enter, keys::Down, keys::Enter, "Q"});
+    EXPECT_EQ(runProgram(w.st, {"/O"}), 0);
+    EXPECT_EQ(w.pf.keysLeft(), 0u);
+    EXPECT_EQ(paused(w.pf, "kuplo.his ei ole tavallinen tiedosto: sitä ei kirjoiteta"), 1);
+    EXPECT_EQ(paused(w.pf, "kuplo.box ei ole tavallinen tiedosto: sitä ei kirjoiteta"), 1);
+    struct stat after {};
+    ASSERT_EQ(::stat(devices.file(target).c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_rdev, before.st_rdev);
+    EXPECT_TRUE(fs::is_symlink(w.dir.file("kuplo.his")));
+    EXPECT_EQ(w.dir.read("TELIX.USE"), kTrimmed);
+    EXPECT_EQ(std::distance(fs::directory_iterator(devices.path()), fs::directory_iterator()),
+              static_cast<long>(targets.size()));
+  }
 }
 
 TEST(SharedDirectory, RunRemovesWhatKilledRunsLeftHalfWritten) {

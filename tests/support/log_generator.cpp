@@ -176,9 +176,7 @@ void fillTables(State& st) {
     r.openingFee = kTariffs[i].fee;
     r.pricePerMinute = kTariffs[i].perMinute;
   }
-  for (int i = 1; i <= kMaxHolidays; ++i) st.holidays[i].set("");
-  st.holidays[1].set("94-01-06");
-  st.holidays[2].set("94-12-06");
+  st.holidays.assign({"94-01-06", "94-12-06"});
   for (int b = 1; b <= kMaxBoxes; ++b) {
     BoxRecord& box = st.boxes[b];
     box.boxName.set(b <= kBenchBoxes ? boxName(b) : "");
