@@ -7,7 +7,9 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <new>
 #include <thread>
 #include <vector>
@@ -19,10 +21,18 @@ TEST(OrderedJobs, EveryJobOnceOnAThreadWithoutSignals) {
   constexpr int kJobs = 40;
   std::vector<int> runs(kJobs, 0);
   // Not vector<bool>: jobs on other threads set neighbouring elements at once.
-  std::vector<char> elsewhere(kJobs, 0), blocked(kJobs, 0), faultsOpen(kJobs, 0);
+  std::vector<char> elsewhere(kJobs, 0), blocked(kJobs, 0), faultsOpen(kJobs, 0), ownWorker(kJobs, 0);
+  // What a worker keeps is its own only while no two jobs run on it at once.
+  std::array<std::atomic<int>, 3> onWorker{};
   const std::thread::id caller = std::this_thread::get_id();
   {
-    OrderedJobs jobs(3, kJobs, 5, [&](int k, bool onCaller) {
+    OrderedJobs jobs(3, kJobs, 5, [&](int k, int worker) {
+      const bool onCaller = worker == OrderedJobs::kCaller;
+      if (!onCaller)
+        ownWorker[static_cast<std::size_t>(k)] =
+            worker >= 0 && worker < 3 && onWorker[static_cast<std::size_t>(worker)].fetch_add(1) == 0;
+      std::this_thread::sleep_for(std::chrono::microseconds(100));  // long enough for another job to meet it
+      if (!onCaller && worker >= 0 && worker < 3) onWorker[static_cast<std::size_t>(worker)].fetch_sub(1);
       sigset_t mask;
       pthread_sigmask(SIG_BLOCK, nullptr, &mask);
       ++runs[static_cast<std::size_t>(k)];
@@ -42,6 +52,7 @@ TEST(OrderedJobs, EveryJobOnceOnAThreadWithoutSignals) {
     EXPECT_EQ(runs[static_cast<std::size_t>(k)], 1) << k;
 #if !KUPLO_PLAIN
     EXPECT_TRUE(elsewhere[static_cast<std::size_t>(k)]) << k;
+    EXPECT_TRUE(ownWorker[static_cast<std::size_t>(k)]) << k;
     EXPECT_TRUE(blocked[static_cast<std::size_t>(k)]) << k;
     EXPECT_TRUE(faultsOpen[static_cast<std::size_t>(k)]) << k;
 #endif
@@ -59,7 +70,7 @@ TEST(OrderedJobs, NoJobStartsAWindowAheadOfTheCollected) {
   {
     OrderedJobs* pool = nullptr;
     std::atomic<bool> ready{false};
-    OrderedJobs jobs(8, kJobs, kWindow, [&](int k, bool) {
+    OrderedJobs jobs(8, kJobs, kWindow, [&](int k, int) {
       while (!ready) std::this_thread::yield();
       aheadAtStart[static_cast<std::size_t>(k)] = k - pool->collected();
     });
@@ -81,8 +92,8 @@ TEST(OrderedJobs, NoJobStartsAWindowAheadOfTheCollected) {
 // caller as it collects them, in order.
 TEST(OrderedJobs, WithoutThreadsTheCallerRunsEachJobAsItCollects) {
   std::vector<int> order;
-  OrderedJobs jobs(0, 5, 2, [&](int k, bool onCaller) {
-    EXPECT_TRUE(onCaller);
+  OrderedJobs jobs(0, 5, 2, [&](int k, int worker) {
+    EXPECT_EQ(worker, OrderedJobs::kCaller);
     order.push_back(k);
   });
   for (int k = 0; k < 5; ++k) {
@@ -97,7 +108,7 @@ TEST(OrderedJobs, WithoutThreadsTheCallerRunsEachJobAsItCollects) {
 TEST(OrderedJobs, AJobsFailureReachesTheCollectingThread) {
   for (int threads : {0, 4}) {
     auto run = [&] {
-      OrderedJobs jobs(threads, 6, 6, [&](int k, bool) {
+      OrderedJobs jobs(threads, 6, 6, [&](int k, int) {
         if (k == 2) throw std::bad_alloc();
       });
       for (int k = 0; k < 6; ++k)
