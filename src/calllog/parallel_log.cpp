@@ -41,7 +41,8 @@ int rangesFor(State& st, std::int64_t bytes, int threads, bool holdsRows) {
 
 // Ranges read ahead of the first one not yet settled: enough that a thread
 // seldom waits for a slow range, few enough that memory stays bounded.
-int windowFor(int threads) { return 2 * threads; }
+// Rows are held a range's worth at a time, so fewer of them are read ahead.
+int windowFor(int threads, bool holdsRows) { return holdsRows ? threads + 2 : 2 * threads; }
 
 // Sets the stop flag when it goes: an ending while the ranges are read stops them.
 struct StopOnLeaving {
@@ -90,7 +91,7 @@ class RangedReading {
     while (workspaces_.size() < static_cast<std::size_t>(threads) + 1)
       workspaces_.push_back(std::make_unique<RangeWorkspace>(st_));
     for (const std::unique_ptr<RangeWorkspace>& w : workspaces_) w->takeBoxes(st_);
-    OrderedJobs jobs(threads, static_cast<int>(starts.size()), windowFor(threads), [&](int k, int worker) {
+    OrderedJobs jobs(threads, static_cast<int>(starts.size()), windowFor(threads, holdsRows_), [&](int k, int worker) {
       const auto i = static_cast<std::size_t>(k);
       const bool onCaller = worker == OrderedJobs::kCaller;
       RangeWorkspace& work =
