@@ -66,15 +66,25 @@ void OrderedJobs::ended(int k) {
   callerWakes_.notify_one();
 }
 
+int OrderedJobs::takeForCaller(int k) {
+  int j = next_.load();
+  while (j < count_ && j < k + window_)
+    if (next_.compare_exchange_weak(j, j + 1)) return j;
+  return -1;
+}
+
 bool OrderedJobs::collect(int timeoutMs) {
   const int k = collected_.load();
   if (k >= count_) return true;
-  if (threads_.empty() && next_.load() == k) {  // no thread to run it: it runs here
-    next_.store(k + 1);
-    job_(k, kCaller);
-    ended_[static_cast<std::size_t>(k)].store(1);
-  }
   auto done = [&] { return ended_[static_cast<std::size_t>(k)].load() != 0 || failed_.load(); };
+  // Rather than sleep while job k is under way, the caller runs the next job
+  // not yet taken (job k itself where there is no thread to take it).
+  while (!done()) {
+    const int j = takeForCaller(k);
+    if (j < 0) break;
+    job_(j, kCaller);
+    ended_[static_cast<std::size_t>(j)].store(1);
+  }
   if (!done()) {
     std::unique_lock lock(mutex_);
     waitingFor_.store(k);
@@ -85,7 +95,8 @@ bool OrderedJobs::collect(int timeoutMs) {
     stopping_.store(true);
     collected_.notify_all();
     std::lock_guard lock(mutex_);
-    std::rethrow_exception(std::exchange(failure_, nullptr));
+    if (std::exception_ptr failure = std::exchange(failure_, nullptr)) std::rethrow_exception(failure);
+    return false;
   }
   if (ended_[static_cast<std::size_t>(k)].load() == 0) return false;
   collected_.store(k + 1);

@@ -7,7 +7,9 @@
 //
 // The hand-offs are few: a thread takes its next job from a counter, and the
 // one that ends the job the caller waits for wakes the caller, no one else;
-// a thread held back by the window waits for the window alone.
+// a thread held back by the window waits for the window alone. The caller
+// runs jobs too while the one it waits for is under way, so that a thread
+// the machine has put aside holds the caller up the less.
 #pragma once
 
 #include <atomic>
@@ -36,8 +38,9 @@ class OrderedJobs {
   OrderedJobs(const OrderedJobs&) = delete;
   OrderedJobs& operator=(const OrderedJobs&) = delete;
 
-  // Collects the next job in order: true once it has ended, after waiting at
-  // most `timeoutMs` for that. Throws what a job threw (the first one).
+  // Collects the next job in order: true once it has ended, after running
+  // the jobs not yet taken while it is under way, and then waiting at most
+  // `timeoutMs` for it. Throws what a job threw (the first one).
   bool collect(int timeoutMs);
   // The jobs collected so far; a job may ask too.
   int collected() const { return collected_.load(); }
@@ -47,6 +50,8 @@ class OrderedJobs {
   // False when the pool stops before job k may start.
   bool waitForWindow(int k);
   void ended(int k);
+  // The next job for the caller to run while it waits for job k, or -1.
+  int takeForCaller(int k);
 
   const int count_, window_;
   const Job job_;
