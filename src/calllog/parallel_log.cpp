@@ -40,9 +40,15 @@ int rangesFor(State& st, std::int64_t bytes, int threads, bool holdsRows) {
 }
 
 // Ranges read ahead of the first one not yet settled: enough that a thread
-// seldom waits for a slow range, few enough that memory stays bounded.
-// Rows are held a range's worth at a time, so fewer of them are read ahead.
-int windowFor(int threads, bool holdsRows) { return holdsRows ? threads + 2 : 2 * threads; }
+// seldom waits for a slow range, few enough that memory stays bounded. Rows
+// are held a range's worth at a time: of them, no more than about 16 MiB of
+// the log is read ahead, however many processors there are.
+constexpr std::int64_t kRowBytesAhead = std::int64_t{16} << 20;
+int windowFor(State& st, int threads, bool holdsRows) {
+  if (!holdsRows) return 2 * threads;
+  const std::int64_t size = std::max<std::int64_t>(st.platform.bytesPerRange(true), 1);
+  return static_cast<int>(std::clamp<std::int64_t>(kRowBytesAhead / size, 2, threads + 2));
+}
 
 // Sets the stop flag when it goes: an ending while the ranges are read stops them.
 struct StopOnLeaving {
@@ -91,16 +97,18 @@ class RangedReading {
     while (workspaces_.size() < static_cast<std::size_t>(threads) + 1)
       workspaces_.push_back(std::make_unique<RangeWorkspace>(st_));
     for (const std::unique_ptr<RangeWorkspace>& w : workspaces_) w->takeBoxes(st_);
-    OrderedJobs jobs(threads, static_cast<int>(starts.size()), windowFor(threads, holdsRows_), [&](int k, int worker) {
-      const auto i = static_cast<std::size_t>(k);
-      const bool onCaller = worker == OrderedJobs::kCaller;
-      RangeWorkspace& work =
-          *workspaces_[onCaller ? static_cast<std::size_t>(threads) : static_cast<std::size_t>(worker)];
-      auto result = std::make_unique<RangeResult>();
-      result->recorder = st_.events.recorder(st_);
-      readRange(ctx, work, starts[i], i + 1 < starts.size() ? starts[i + 1] : to, *result, onCaller ? busy : nullptr);
-      results[i] = std::move(result);
-    });
+    OrderedJobs jobs(
+        threads, static_cast<int>(starts.size()), windowFor(st_, threads, holdsRows_), [&](int k, int worker) {
+          const auto i = static_cast<std::size_t>(k);
+          const bool onCaller = worker == OrderedJobs::kCaller;
+          RangeWorkspace& work =
+              *workspaces_[onCaller ? static_cast<std::size_t>(threads) : static_cast<std::size_t>(worker)];
+          auto result = std::make_unique<RangeResult>();
+          result->recorder = st_.events.recorder(st_);
+          readRange(ctx, work, starts[i], i + 1 < starts.size() ? starts[i + 1] : to, *result,
+                    onCaller ? busy : nullptr);
+          results[i] = std::move(result);
+        });
     const StopOnLeaving stopping{stop};
     for (std::size_t i = 0; i < starts.size(); ++i) {
       while (!jobs.collect(10)) st_.events.busy();
