@@ -102,6 +102,7 @@ struct Child {
   bool ok = false;
   std::string output;  // when asked for
   long peakKiB = 0;    // the child's own peak resident memory
+  double cpuSeconds = 0;
 };
 
 // Runs argv to its end with its output thrown away, in `directory` when given.
@@ -139,6 +140,8 @@ Child runChild(const std::vector<std::string>& args, bool searchPath, const char
   child.seconds = secondsSince(t0);
   child.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   child.peakKiB = usage.ru_maxrss;
+  child.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                     static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
   return child;
 }
 
@@ -313,6 +316,16 @@ BENCHMARK(BatchRuns)->Iterations(1)->Unit(benchmark::kMillisecond);
 namespace kuplo::bench {
 namespace {
 
+std::string loadAverage() {
+  std::string text;
+  if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
+    char line[128] = {};
+    if (std::fgets(line, sizeof line, f)) text.assign(line, std::strcspn(line, " "));
+    std::fclose(f);
+  }
+  return text;
+}
+
 double median(std::vector<double> v) {
   std::sort(v.begin(), v.end());
   const std::size_t n = v.size();
@@ -347,10 +360,94 @@ int logPhaseRuns(int runs, int threads) {
   return 0;
 }
 
+// Processes that only spin, as a busy desktop's builds do; ended by their ids.
+class BusyLoops {
+ public:
+  explicit BusyLoops(int n) {
+    for (int i = 0; i < n; ++i) {
+      const pid_t pid = fork();
+      if (pid == 0) {
+        for (;;) asm volatile("");
+      }
+      if (pid > 0) pids_.push_back(pid);
+    }
+  }
+  ~BusyLoops() {
+    for (pid_t pid : pids_) kill(pid, SIGKILL);
+    for (pid_t pid : pids_) waitpid(pid, nullptr, 0);
+  }
+  BusyLoops(const BusyLoops&) = delete;
+  BusyLoops& operator=(const BusyLoops&) = delete;
+
+ private:
+  std::vector<pid_t> pids_;
+};
+
+// The figures, each a ratio to `wc -l` of the million-call log taken
+// in the same round: the whole program to the summary on every processor and
+// beside busy loops on all but one, the log phase's CPU time held to one
+// processor, the batch runs, and their peak memory. Medians of the rounds.
+int targets(int rounds) {
+  const std::string full = directoryFor(kFullCalls);
+  generateLog(full, kFullCalls);
+  test::writeDataFiles(full);
+  const std::string log = full + "/TELIX.USE";
+  cpu_set_t all;
+  sched_getaffinity(0, sizeof all, &all);
+  const int processors = CPU_COUNT(&all);
+  const int loops = std::min(14, processors - 1);
+  runChild({KUPLO_BINARY, "--report", "month"}, false, nullptr, false, full.c_str());  // the page cache, warm
+  std::vector<double> wcMs, wcCpuMs, whole, busy, oneCpu, month, csv, json;
+  long peak = 0;
+  bool ok = true;
+  for (int round = 0; round < rounds; ++round) {
+    const Child wc = runChild({"wc", "-l", log}, true);
+    wcMs.push_back(wc.seconds * 1000);
+    wcCpuMs.push_back(wc.cpuSeconds * 1000);
+    whole.push_back(wholeProgram(full) / wc.seconds);
+    {
+      const BusyLoops spinning(loops);
+      const Child busyWc = runChild({"wc", "-l", log}, true);
+      busy.push_back(wholeProgram(full) / busyWc.seconds);
+    }
+    holdTo(1, all);
+    const Child oneWc = runChild({"wc", "-l", log}, true);
+    const Phase p = runLogPhase(full, 1);
+    ok = ok && p.calls == kFullCalls;
+    oneCpu.push_back(p.cpuSeconds / std::max(oneWc.cpuSeconds, 1e-4));
+    holdTo(processors, all);
+    auto batch = [&](std::vector<std::string> args, std::vector<double>& into) {
+      args.insert(args.begin(), KUPLO_BINARY);
+      const Child c = runChild(args, false, nullptr, false, full.c_str());
+      ok = ok && c.ok;
+      peak = std::max(peak, c.peakKiB);
+      into.push_back(c.seconds / wc.seconds);
+    };
+    batch({"--report", "month"}, month);
+    batch({"--export", "calls"}, csv);
+    batch({"--export", "calls", "--json"}, json);
+  }
+  std::printf("%lld calls, %d processors, load %s; medians of %d rounds, each a ratio to wc -l in its round\n",
+              static_cast<long long>(kFullCalls), processors, loadAverage().c_str(), rounds);
+  std::printf("wc -l %.1f ms wall, %.1f ms CPU\n", median(wcMs), median(wcCpuMs));
+  std::printf("%-44s %6.2f x wc -l\n", "whole program to the summary", median(whole));
+  std::printf("%-44s %6.2f x wc -l\n", ("the same beside " + std::to_string(loops) + " busy loops").c_str(),
+              median(busy));
+  std::printf("%-44s %6.2f x wc -l\n", "log phase on one processor, CPU time", median(oneCpu));
+  std::printf("%-44s %6.2f x wc -l\n", "--report month", median(month));
+  std::printf("%-44s %6.2f x wc -l\n", "--export calls", median(csv));
+  std::printf("%-44s %6.2f x wc -l\n", "--export calls --json", median(json));
+  std::printf("%-44s %6.1f MiB%s\n", "peak memory of the batch runs", static_cast<double>(peak) / 1024,
+              ok ? "" : "  A RUN FAILED");
+  return ok ? 0 : 1;
+}
+
 }  // namespace
 }  // namespace kuplo::bench
 
 int main(int argc, char** argv) {
+  if ((argc == 2 || argc == 3) && std::strcmp(argv[1], "--targets") == 0)
+    return kuplo::bench::targets(argc == 3 ? std::max(std::atoi(argv[2]), 1) : 9);
   if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--log-phase-runs") == 0)
     return kuplo::bench::logPhaseRuns(std::max(std::atoi(argv[2]), 1), argc == 4 ? std::max(std::atoi(argv[3]), 1) : 1);
   if (argc == 4 && std::strcmp(argv[1], "--log-phase") == 0) {

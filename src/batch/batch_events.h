@@ -37,6 +37,7 @@ class BatchEvents final : public RunEvents {
   int unknownNumber(State& st, const UnknownNumber& call) override;
   bool answersChangeTables() const override { return false; }
   std::unique_ptr<CallRecorder> recorder(const State& st) const override;
+  bool keepsCallRows() const override { return keeping_.rows; }
   void recorded(std::unique_ptr<CallRecorder> record) override;
 
   // The calls left out, in log order.

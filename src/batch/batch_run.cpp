@@ -140,6 +140,7 @@ int runBatch(Platform& platform, const std::vector<std::string>& args, const std
   const std::string out = options.pdf ? pdfReport(st, options) : output(st, options, events);
   if (out.empty() && options.pdf) {
     platform.writeStderr("kuplo: " + L_("PDF-sivua ei voitu tehdä (cairo tai fontconfig ei toiminut)") + "\n");
+    if (const std::string why = pdfPagesUnavailable(); !why.empty()) platform.writeStderr("kuplo: " + why + "\n");
     return kBatchFailed;
   }
   platform.writeStdoutBytes(out);

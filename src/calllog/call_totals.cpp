@@ -21,11 +21,15 @@ CallStart callStart(std::string_view connect, std::string_view today) {
 
 CountedCall priceOf(const State& st, DayTypeMemory& memory, const QuickTariffs& tariffs, int box, const CallStart& call,
                     std::int64_t end) {
+  const BoxRecord& record = st.boxes[box];
+  return priceOf(st, memory, tariffs, box, {record.firstTariff, record.lastTariff}, call, end);
+}
+
+CountedCall priceOf(const State& st, DayTypeMemory& memory, const QuickTariffs& tariffs, int box, TariffSpan rows,
+                    const CallStart& call, std::int64_t end) {
   const std::int64_t start = call.seconds;
   const std::int64_t duration = start > end ? end - start + 86400 : end - start;
-  const BoxRecord& record = st.boxes[box];
-  const std::int64_t cost =
-      tariffs.priceCall(st, memory, call.dateText(), start, duration, record.firstTariff, record.lastTariff);
+  const std::int64_t cost = tariffs.priceCall(st, memory, call.dateText(), start, duration, rows.first, rows.last);
   return {box, duration, cost, call.month, call.today};
 }
 

@@ -31,6 +31,13 @@ struct CountedCall {
 };
 CountedCall priceOf(const State& st, DayTypeMemory& memory, const QuickTariffs& tariffs, int box, const CallStart& call,
                     std::int64_t endSeconds);
+// A box's tariff rows, first to last, as a reader keeps them apart from the
+// box's totals (which the settling thread writes meanwhile).
+struct TariffSpan {
+  int first = 0, last = 0;
+};
+CountedCall priceOf(const State& st, DayTypeMemory& memory, const QuickTariffs& tariffs, int box, TariffSpan rows,
+                    const CallStart& call, std::int64_t endSeconds);
 
 // Every sum of the log goes through here: absurd prices saturate a total
 // instead of wrapping it.

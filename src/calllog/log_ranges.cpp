@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <string_view>
 
 #include "calllog/call_search.h"
 #include "calllog/log_fields.h"
@@ -12,13 +14,22 @@
 namespace kuplo {
 namespace {
 
-// A range of the file as a stream, read on the calling thread.
+// A range of the file as a stream, read on the calling thread: first the
+// bytes of its first block already read (`head`), then the rest of it.
 class RangeReader final : public ByteReader {
  public:
-  RangeReader(PositionalReader& file, std::int64_t from, std::int64_t to, const std::atomic<bool>& stop)
-      : file_(file), at_(from), to_(to), stop_(stop) {}
+  RangeReader(PositionalReader& file, std::int64_t from, std::int64_t to, const std::atomic<bool>& stop,
+              std::string_view head = {})
+      : file_(file), at_(from + static_cast<std::int64_t>(head.size())), to_(to), stop_(stop), head_(head) {}
   std::size_t read(char* into, std::size_t max) override {
-    if (stop_.load(std::memory_order_relaxed) || at_ >= to_) return 0;
+    if (stop_.load(std::memory_order_relaxed)) return 0;
+    if (!head_.empty()) {
+      const std::size_t n = std::min(max, head_.size());
+      std::memcpy(into, head_.data(), n);
+      head_.remove_prefix(n);
+      return n;
+    }
+    if (at_ >= to_) return 0;
     const std::size_t n = file_.readAt(at_, into, std::min<std::size_t>(max, static_cast<std::size_t>(to_ - at_)));
     at_ += static_cast<std::int64_t>(n);
     return n;
@@ -29,17 +40,20 @@ class RangeReader final : public ByteReader {
   PositionalReader& file_;
   std::int64_t at_, to_;
   const std::atomic<bool>& stop_;
+  std::string_view head_;
 };
 
-// Most ranges begin inside a call, whose end is a few lines on.
-constexpr std::size_t kEndSearchBlock = 1 << 16;
+// Most ranges begin inside a call, whose end is a few lines on: the search
+// for it reads the range's first block, which the call search then reads
+// from memory, so that each byte is read from the file once.
+constexpr std::size_t kEndSearchBlock = 1 << 14;
 // One block a thread: a range is read on the thread that scans it.
 constexpr std::size_t kRangeBlock = 1 << 16;
 
-void findFirstEnd(const RangeContext& ctx, std::int64_t from, std::int64_t to, RangeResult& out,
-                  const std::function<void()>& afterBlock) {
-  RangeReader reader(ctx.file, from, to, ctx.stop);
-  LogScanner log(reader, afterBlock, kEndSearchBlock, false);
+void findFirstEnd(const RangeContext& ctx, RangeWorkspace& work, std::int64_t from, std::int64_t to,
+                  std::string_view head, RangeResult& out, const std::function<void()>& afterBlock) {
+  RangeReader reader(ctx.file, from, to, ctx.stop, head);
+  LogScanner log(reader, afterBlock, kEndSearchBlock, false, &work.endSearch);
   if (log.atEnd()) return;
   log.nextLine();
   out.firstLine.assign(log.current());
@@ -54,7 +68,8 @@ void findFirstEnd(const RangeContext& ctx, std::int64_t from, std::int64_t to, R
 // The steps of the call search (call_search.h) as a range takes them.
 class RangeCalls {
  public:
-  RangeCalls(const RangeContext& ctx, std::int64_t from, RangeResult& out) : ctx_(ctx), from_(from), out_(out) {}
+  RangeCalls(const RangeContext& ctx, const RangeWorkspace& work, std::int64_t from, RangeResult& out)
+      : ctx_(ctx), work_(work), from_(from), out_(out) {}
 
   void opens(const LogScanner& log) {
     call_ = callStart(log.current(), ctx_.st.today);
@@ -101,10 +116,12 @@ class RangeCalls {
 
  private:
   CountedCall price(const LogScanner& log) {
-    return priceOf(ctx_.st, memory_, ctx_.tariffs, box_, call_, lineSeconds(log.current()));
+    return priceOf(ctx_.st, memory_, work_.tariffs, box_, work_.spans[static_cast<std::size_t>(box_)], call_,
+                   lineSeconds(log.current()));
   }
 
   const RangeContext& ctx_;
+  const RangeWorkspace& work_;
   const std::int64_t from_;
   RangeResult& out_;
   DayTypeMemory memory_;
@@ -117,17 +134,30 @@ class RangeCalls {
 
 }  // namespace
 
-void readRange(const RangeContext& ctx, std::int64_t from, std::int64_t to, RangeResult& out,
+RangeWorkspace::RangeWorkspace(const State& st) : tariffs(st.tariffs) { takeBoxes(st); }
+
+void RangeWorkspace::takeBoxes(const State& st) {
+  spans.resize(st.boxes.size());
+  for (std::size_t i = 0; i < st.boxes.size(); ++i) spans[i] = {st.boxes[i].firstTariff, st.boxes[i].lastTariff};
+}
+
+void readRange(const RangeContext& ctx, RangeWorkspace& work, std::int64_t from, std::int64_t to, RangeResult& out,
                const std::function<void()>& afterBlock) {
   out.from = from;
-  findFirstEnd(ctx, from, to, out, afterBlock);
-  RangeReader reader(ctx.file, from, to, ctx.stop);
+  // The range's first block, read once for both searches.
+  const std::size_t headSize = std::min(kEndSearchBlock, static_cast<std::size_t>(to - from));
+  if (work.head.size() < headSize) work.head.resize(kEndSearchBlock);
+  const std::size_t got =
+      ctx.stop.load(std::memory_order_relaxed) ? 0 : ctx.file.readAt(from, work.head.data(), headSize);
+  const std::string_view head(work.head.data(), got);
+  findFirstEnd(ctx, work, from, to, head, out, afterBlock);
+  RangeReader reader(ctx.file, from, to, ctx.stop, head);
   // A small range needs no more than its size of buffer.
   const auto block = std::clamp(static_cast<std::size_t>(to - from), kEndSearchBlock, kRangeBlock);
-  LogScanner log(reader, afterBlock, block, false);
+  LogScanner log(reader, afterBlock, block, false, &work.calls);
   if (log.atEnd()) return;
   log.nextLine();
-  RangeCalls calls(ctx, from, out);
+  RangeCalls calls(ctx, work, from, out);
   searchCalls(log, calls);
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "calllog/call_totals.h"
+#include "calllog/log_scanner.h"
 #include "calllog/number_index.h"
 #include "calllog/pricing.h"
 #include "platform/platform.h"
@@ -73,13 +74,26 @@ struct RangeContext {
   const State& st;
   PositionalReader& file;
   const NumberIndex& index;
-  const QuickTariffs& tariffs;
   const std::atomic<bool>& stop;  // set: every read ends at once
   bool answersChangeTables;       // the run's events say so
 };
 
+// What one thread keeps from range to range: its scanners' buffers, the
+// range's first block, and its own copy of the tariff rows and of each box's
+// span of them, on cache lines of its own, apart from the totals the
+// settling thread writes meanwhile.
+struct alignas(64) RangeWorkspace {
+  explicit RangeWorkspace(const State& st);
+  // The boxes as the table now has them (a dialog may have added one).
+  void takeBoxes(const State& st);
+  QuickTariffs tariffs;
+  std::vector<TariffSpan> spans;  // by box number
+  ScanBuffers endSearch, calls;
+  std::vector<char> head;
+};
+
 // `afterBlock` runs after every block read (the busy poll, on the run's own thread).
-void readRange(const RangeContext& ctx, std::int64_t from, std::int64_t to, RangeResult& out,
+void readRange(const RangeContext& ctx, RangeWorkspace& work, std::int64_t from, std::int64_t to, RangeResult& out,
                const std::function<void()>& afterBlock);
 
 // The file's first line, and where the next one starts; false for an empty file.

@@ -18,13 +18,34 @@ std::size_t minus(std::size_t offset, std::size_t shift) { return offset >= shif
 
 }  // namespace
 
-LogScanner::LogScanner(ByteReader& file, std::function<void()> afterBlock, std::size_t blockSize, bool readAhead)
+namespace {
+
+// At least `size` bytes, without clearing what is there already.
+std::vector<char> takenAtLeast(std::vector<char>* from, std::size_t size) {
+  std::vector<char> v = from ? std::move(*from) : std::vector<char>();
+  if (v.size() < size) v.resize(size);
+  return v;
+}
+
+}  // namespace
+
+LogScanner::LogScanner(ByteReader& file, std::function<void()> afterBlock, std::size_t blockSize, bool readAhead,
+                       ScanBuffers* lent)
     : afterBlock_(std::move(afterBlock)),
       blockSize_(blockSize),
-      buffer_(kBlockAt + blockSize + kPadding),
-      spare_(buffer_.size()),
+      lent_(lent),
+      buffer_(takenAtLeast(lent ? &lent->buffer : nullptr, kBlockAt + blockSize + kPadding)),
+      spare_(takenAtLeast(lent ? &lent->spare : nullptr, buffer_.size())),
       ahead_(file, readAhead) {
   startReading();
+}
+
+// A read under way goes on into the same memory: the buffers are lent again
+// only once the scanner has gone.
+LogScanner::~LogScanner() {
+  if (!lent_) return;
+  lent_->buffer = std::move(buffer_);
+  lent_->spare = std::move(spare_);
 }
 
 void LogScanner::startReading() {

@@ -19,6 +19,12 @@
 
 namespace kuplo {
 
+// A scanner's two buffers, lent to it and given back when it goes, so that a
+// thread reading range after range allocates and clears them once.
+struct ScanBuffers {
+  std::vector<char> buffer, spare;
+};
+
 class LogScanner {
  public:
   // Large: every block costs the reading thread a wake-up and this one a
@@ -29,7 +35,11 @@ class LogScanner {
   static constexpr std::size_t kLineCap = 1 << 14;
   // `afterBlock` runs after every block read (the busy poll).
   // `readAhead` false: the blocks are read when needed, on this thread.
-  LogScanner(ByteReader& file, std::function<void()> afterBlock, std::size_t blockSize = kBlock, bool readAhead = true);
+  LogScanner(ByteReader& file, std::function<void()> afterBlock, std::size_t blockSize = kBlock, bool readAhead = true,
+             ScanBuffers* lent = nullptr);
+  ~LogScanner();
+  LogScanner(const LogScanner&) = delete;
+  LogScanner& operator=(const LogScanner&) = delete;
 
   // No line after the current one (before the first line: the file is empty).
   bool atEnd() { return next_ < size_ ? false : atEndAfterReading(); }
@@ -167,6 +177,7 @@ class LogScanner {
 
   std::function<void()> afterBlock_;
   std::size_t blockSize_;
+  ScanBuffers* lent_;
   // Two buffers change places at every block: the next block is read into
   // the spare one while this one is scanned, and the bytes still needed are
   // put in front of it.

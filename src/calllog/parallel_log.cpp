@@ -32,15 +32,23 @@ int threadsFor(State& st, std::int64_t bytes) {
 }
 
 // At least one range a thread, and none larger than the platform's range:
-// what a range holds for its settling (an export's rows) stays small.
-int rangesFor(State& st, std::int64_t bytes, int threads) {
-  const std::int64_t size = std::max<std::int64_t>(st.platform.bytesPerRange(), 1);
+// what a range holds for its settling (an export's rows) stays small, and
+// a range that holds only totals is large, so that hand-offs are few.
+int rangesFor(State& st, std::int64_t bytes, int threads, bool holdsRows) {
+  const std::int64_t size = std::max<std::int64_t>(st.platform.bytesPerRange(holdsRows), 1);
   return static_cast<int>(std::clamp<std::int64_t>((bytes + size - 1) / size, threads, std::int64_t{1} << 20));
 }
 
 // Ranges read ahead of the first one not yet settled: enough that a thread
-// seldom waits for a slow range, few enough that memory stays bounded.
-int windowFor(int threads) { return 2 * threads; }
+// seldom waits for a slow range, few enough that memory stays bounded. Rows
+// are held a range's worth at a time: of them, no more than about 16 MiB of
+// the log is read ahead, however many processors there are.
+constexpr std::int64_t kRowBytesAhead = std::int64_t{16} << 20;
+int windowFor(State& st, int threads, bool holdsRows) {
+  if (!holdsRows) return 2 * threads;
+  const std::int64_t size = std::max<std::int64_t>(st.platform.bytesPerRange(true), 1);
+  return static_cast<int>(std::clamp<std::int64_t>(kRowBytesAhead / size, 2, threads + 2));
+}
 
 // Sets the stop flag when it goes: an ending while the ranges are read stops them.
 struct StopOnLeaving {
@@ -51,7 +59,11 @@ struct StopOnLeaving {
 class RangedReading {
  public:
   RangedReading(State& st, PositionalReader& file)
-      : st_(st), file_(file), tariffs_(st.tariffs), asks_(st.events.answersChangeTables()) {}
+      : st_(st),
+        file_(file),
+        tariffs_(st.tariffs),
+        asks_(st.events.answersChangeTables()),
+        holdsRows_(st.events.keepsCallRows()) {}
 
   void run() {
     // The first line is never looked at for a call.
@@ -76,18 +88,27 @@ class RangedReading {
     const std::int64_t to = file_.size();
     const int threads = threadsFor(st_, to - from);
     std::vector<std::int64_t> starts;
-    if (from < to) starts = rangeStarts(file_, from, to, rangesFor(st_, to - from, threads));
+    if (from < to) starts = rangeStarts(file_, from, to, rangesFor(st_, to - from, threads, holdsRows_));
     std::vector<std::unique_ptr<RangeResult>> results(starts.size());
     std::atomic<bool> stop{false};
-    const RangeContext ctx{st_, file_, index_, tariffs_, stop, asks_};
+    const RangeContext ctx{st_, file_, index_, stop, asks_};
     const std::function<void()> busy = [this] { st_.events.busy(); };
-    OrderedJobs jobs(threads, static_cast<int>(starts.size()), windowFor(threads), [&](int k, bool onCaller) {
-      const auto i = static_cast<std::size_t>(k);
-      auto result = std::make_unique<RangeResult>();
-      result->recorder = st_.events.recorder(st_);
-      readRange(ctx, starts[i], i + 1 < starts.size() ? starts[i + 1] : to, *result, onCaller ? busy : nullptr);
-      results[i] = std::move(result);
-    });
+    // One workspace a thread and one for the caller, the last.
+    while (workspaces_.size() < static_cast<std::size_t>(threads) + 1)
+      workspaces_.push_back(std::make_unique<RangeWorkspace>(st_));
+    for (const std::unique_ptr<RangeWorkspace>& w : workspaces_) w->takeBoxes(st_);
+    OrderedJobs jobs(
+        threads, static_cast<int>(starts.size()), windowFor(st_, threads, holdsRows_), [&](int k, int worker) {
+          const auto i = static_cast<std::size_t>(k);
+          const bool onCaller = worker == OrderedJobs::kCaller;
+          RangeWorkspace& work =
+              *workspaces_[onCaller ? static_cast<std::size_t>(threads) : static_cast<std::size_t>(worker)];
+          auto result = std::make_unique<RangeResult>();
+          result->recorder = st_.events.recorder(st_);
+          readRange(ctx, work, starts[i], i + 1 < starts.size() ? starts[i + 1] : to, *result,
+                    onCaller ? busy : nullptr);
+          results[i] = std::move(result);
+        });
     const StopOnLeaving stopping{stop};
     for (std::size_t i = 0; i < starts.size(); ++i) {
       while (!jobs.collect(10)) st_.events.busy();
@@ -164,8 +185,9 @@ class RangedReading {
   State& st_;
   PositionalReader& file_;
   const QuickTariffs tariffs_;
-  const bool asks_;
+  const bool asks_, holdsRows_;
   NumberIndex index_;
+  std::vector<std::unique_ptr<RangeWorkspace>> workspaces_;
 };
 
 }  // namespace

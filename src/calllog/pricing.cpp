@@ -28,13 +28,17 @@ std::int64_t wholeMinutes(std::int64_t seconds) {
 // bound that no total of a log's calls can wrap (10^12 marks).
 constexpr __int128 kCostLimit = 1'000'000'000'000'000;  // thousandths
 
-std::int64_t costOf(const TariffRecord& row, std::int64_t duration) {
+std::int64_t costOf(std::int64_t openingFee, std::int64_t pricePerMinute, std::int64_t duration) {
   std::int64_t product, sum;  // the usual case in 64 bits
-  if (!__builtin_mul_overflow(wholeMinutes(duration), row.pricePerMinute, &product) &&
-      !__builtin_add_overflow(row.openingFee, product, &sum) && sum >= -kCostLimit && sum <= kCostLimit)
+  if (!__builtin_mul_overflow(wholeMinutes(duration), pricePerMinute, &product) &&
+      !__builtin_add_overflow(openingFee, product, &sum) && sum >= -kCostLimit && sum <= kCostLimit)
     return sum;
-  const __int128 cost = __int128{row.openingFee} + __int128{wholeMinutes(duration)} * row.pricePerMinute;
+  const __int128 cost = __int128{openingFee} + __int128{wholeMinutes(duration)} * pricePerMinute;
   return static_cast<std::int64_t>(std::clamp(cost, -kCostLimit, kCostLimit));
+}
+
+std::int64_t costOf(const TariffRecord& row, std::int64_t duration) {
+  return costOf(row.openingFee, row.pricePerMinute, duration);
 }
 
 constexpr std::int64_t kQuickLimit = std::int64_t{1} << 30;
@@ -52,6 +56,8 @@ QuickTariffs::QuickTariffs(const TariffTable& tariffs) {
     startSecond_[i] = clampedTo32(tariffs[i].startSecond);
     endSecond_[i] = clampedTo32(tariffs[i].endSecond);
     dayMask_[i] = tariffs[i].dayMask;
+    openingFee_[i] = tariffs[i].openingFee;
+    pricePerMinute_[i] = tariffs[i].pricePerMinute;
   }
 }
 
@@ -75,7 +81,8 @@ std::int64_t QuickTariffs::priceCall(const Tables& tables, DayTypeMemory& memory
     };
     const unsigned rows = (applying(0) | applying(4) << 4) & (span < 0 ? 0u : (2u << span) - 1);
     if (rows == 0) return 0;
-    return costOf(tables.tariffs[first + 31 - std::countl_zero(rows)], duration);  // the last row wins
+    const int row = first + 31 - std::countl_zero(rows);  // the last row wins
+    return costOf(openingFee_[row], pricePerMinute_[row], duration);
   }
 #endif
   return kuplo::priceCall(tables, memory, connectLine, start, duration, firstRow, lastRow);

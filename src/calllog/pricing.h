@@ -37,6 +37,8 @@ class QuickTariffs {
   static constexpr int kRows = 8;
   // Row i's fields at index i, and kRows rows that never apply after the table.
   std::array<std::int32_t, kMaxTariffs + 1 + kRows> startSecond_{}, endSecond_{}, dayMask_{};
+  // The prices too, so that a reader's copy touches none of the state's lines.
+  std::array<std::int64_t, kMaxTariffs + 1> openingFee_{}, pricePerMinute_{};
 };
 
 }  // namespace kuplo

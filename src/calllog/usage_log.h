@@ -21,6 +21,10 @@
 //    in ranges 40 ms on 2 threads, 7 to 12 ms on 15. Read a bounded few
 //    ranges ahead of the one settled, 103 ms and 18 ms beside 106 and 18 ms
 //    for every range read at once, measured in turn on a loaded machine.
+//    Ranges taken from a counter, 4 MiB of totals or 1 MiB of rows, each
+//    byte read once, each thread's buffers and tariff rows its own: 32 ms
+//    beside 48 ms for 256 KiB ranges on 15 threads of a loaded machine
+//    (`kuplo_bench --targets` and bench/FIGURES.md: the program's figures).
 // Measured and dropped: counting a call only once the next one was found, and
 // a branch-free answer from the index's first two slots: each was within 2 %
 // of its plain version.

@@ -75,6 +75,9 @@ class RunEvents {
   // A record for the counted calls of a stretch of the log, or nullptr when
   // the run keeps none. Called on the threads that read: it changes nothing.
   virtual std::unique_ptr<CallRecorder> recorder(const State&) const { return nullptr; }
+  // True when those records hold a row for each call (an export), which
+  // bounds how much of the log a record may cover before it is handed back.
+  virtual bool keepsCallRows() const { return false; }
   // A stretch's record, handed back in log order, every stretch once.
   virtual void recorded(std::unique_ptr<CallRecorder>) {}
 };

@@ -22,6 +22,10 @@ inline constexpr PaperSize kA4{595.276, 841.89};
 // page, on paper of `paper`: the font fits the page's lines and at least 80
 // columns (more when a line is wider) in half-inch margins. The text is real
 // text a reader can search and copy. Empty when the PDF cannot be made.
+// Drawn by the module kuplo_pdf, loaded on the first page drawn.
 std::string renderPdfPages(const PrinterJob& job, int pageLength, PaperSize paper);
+// Why no page can be drawn (the module could not be loaded: the system's
+// words, naming the file); empty when pages can be drawn.
+std::string pdfPagesUnavailable();
 
 }  // namespace kuplo

@@ -226,8 +226,9 @@ class Process {
   virtual int processorCount() { return 1; }
   virtual std::int64_t bytesPerThread() { return std::int64_t{1} << 21; }
   // The most bytes a thread reads in one go: what it keeps of them until
-  // they are settled (an export's rows) is bounded by this.
-  virtual std::int64_t bytesPerRange() { return std::int64_t{1} << 18; }
+  // they are settled (an export's rows) is bounded by this. A range that
+  // keeps only totals may be larger: its hand-offs cost more than its memory.
+  virtual std::int64_t bytesPerRange(bool holdsRows) { return std::int64_t{1} << (holdsRows ? 20 : 22); }
 };
 
 class Platform : public Display, public Clock, public Files, public Printer, public Process {};

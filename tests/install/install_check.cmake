@@ -2,8 +2,11 @@
 # and once under a prefix given at install time, and checks that the program,
 # its manual pages (the English one and, under fi/, the Finnish one), the
 # English catalog, the licence and the example data files arrive where a user looks for them, that
-# --help names the examples' place and that the program runs on them.
-# cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DPREFIX=... -DBINDIR=... -DMANDIR=... -DDOCDIR=... -DLOCALEDIR=... -P install_check.cmake
+# --help names the examples' place and that the program runs on them; and that
+# the PDF module arrives beside it and the installed program, under either
+# prefix, loads it to make a PDF.
+# cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DPREFIX=... -DBINDIR=... -DMANDIR=... -DDOCDIR=... -DLOCALEDIR=...
+#   -DLIBDIR=... -P install_check.cmake
 
 set(root "${BUILD_DIR}/install-check")
 file(REMOVE_RECURSE "${root}")
@@ -65,6 +68,23 @@ function(expect_examples_run prefix)
   endif()
 endfunction()
 
+# The installed program makes a PDF with the module installed beside it.
+function(expect_pdf_made prefix)
+  if(NOT EXISTS "${prefix}/${LIBDIR}/kuplo/kuplo_pdf.so")
+    message(FATAL_ERROR "missing: ${prefix}/${LIBDIR}/kuplo/kuplo_pdf.so")
+  endif()
+  set(work "${root}/work")
+  file(REMOVE_RECURSE "${work}")
+  file(COPY "${prefix}/${DOCDIR}/examples/" DESTINATION "${work}")
+  execute_process(COMMAND "${prefix}/${BINDIR}/kuplo" --report month --pdf WORKING_DIRECTORY "${work}"
+                  RESULT_VARIABLE status OUTPUT_FILE "${work}/month.pdf" ERROR_VARIABLE err)
+  file(READ "${work}/month.pdf" head LIMIT 8)
+  string(FIND "${head}" "%PDF-" at)
+  if(NOT status EQUAL 0 OR NOT at EQUAL 0)
+    message(FATAL_ERROR "kuplo --report month --pdf, installed under ${prefix}: status ${status}\n${err}")
+  endif()
+endfunction()
+
 install_into("${root}/configured")
 expect_installed("${root}/configured${PREFIX}")
 expect_examples_run("${root}/configured${PREFIX}")
@@ -77,10 +97,12 @@ function(expect_help_names prefix)
   endif()
 endfunction()
 
+expect_pdf_made("${root}/configured${PREFIX}")
 expect_help_names("${root}/configured${PREFIX}")
 
 install_into("${root}/given" --prefix /opt/kuplo)
 expect_installed("${root}/given/opt/kuplo")
+expect_pdf_made("${root}/given/opt/kuplo")
 expect_help_names("${root}/given/opt/kuplo")
 if(EXISTS "${root}/given${PREFIX}/${BINDIR}/kuplo")
   message(FATAL_ERROR "--prefix ignored: also installed under ${PREFIX}")

@@ -1,13 +1,15 @@
-// Ordered jobs run every job once, off the caller's thread and with every
-// signal blocked, never more than the window ahead of the jobs collected,
-// and leave the caller's own signal mask as it was.
+// Ordered jobs run every job once, on quiet threads or on the caller while
+// it waits, never more than the window ahead of the jobs collected, and
+// leave the caller's own signal mask as it was.
 #include "platform/ordered_jobs.h"
 
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <signal.h>
 
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <new>
 #include <thread>
 #include <vector>
@@ -15,21 +17,32 @@
 namespace kuplo {
 namespace {
 
-TEST(OrderedJobs, EveryJobOnceOnAThreadWithoutSignals) {
+// A job runs on a worker, a thread of its own with every signal blocked but
+// the faults, or on the caller while it waits, and says which truly.
+TEST(OrderedJobs, EveryJobOnceOnAQuietThreadOrOnTheCaller) {
   constexpr int kJobs = 40;
   std::vector<int> runs(kJobs, 0);
   // Not vector<bool>: jobs on other threads set neighbouring elements at once.
-  std::vector<char> elsewhere(kJobs, 0), blocked(kJobs, 0), faultsOpen(kJobs, 0);
+  std::vector<char> onCaller(kJobs, 0), whereSaid(kJobs, 0), quiet(kJobs, 0), ownWorker(kJobs, 0);
+  // What a worker keeps is its own only while no two jobs run on it at once.
+  std::array<std::atomic<int>, 3> onWorker{};
   const std::thread::id caller = std::this_thread::get_id();
   {
-    OrderedJobs jobs(3, kJobs, 5, [&](int k, bool onCaller) {
+    OrderedJobs jobs(3, kJobs, 5, [&](int k, int worker) {
+      const auto i = static_cast<std::size_t>(k);
+      const bool said = worker == OrderedJobs::kCaller;
+      const bool valid = said || (worker >= 0 && worker < 3);
+      ownWorker[i] = said || (valid && onWorker[static_cast<std::size_t>(worker)].fetch_add(1) == 0);
+      std::this_thread::sleep_for(std::chrono::microseconds(100));  // long enough for another job to meet it
+      if (!said && valid) onWorker[static_cast<std::size_t>(worker)].fetch_sub(1);
       sigset_t mask;
       pthread_sigmask(SIG_BLOCK, nullptr, &mask);
-      ++runs[static_cast<std::size_t>(k)];
-      elsewhere[static_cast<std::size_t>(k)] = std::this_thread::get_id() != caller && !onCaller;
-      blocked[static_cast<std::size_t>(k)] = sigismember(&mask, SIGINT) && sigismember(&mask, SIGTERM);
+      ++runs[i];
+      onCaller[i] = std::this_thread::get_id() == caller;
+      whereSaid[i] = valid && said == static_cast<bool>(onCaller[i]);
       // A blocked fault would kill the process past the handler that restores the terminal.
-      faultsOpen[static_cast<std::size_t>(k)] = !sigismember(&mask, SIGSEGV) && !sigismember(&mask, SIGBUS);
+      quiet[i] = sigismember(&mask, SIGINT) && sigismember(&mask, SIGTERM) && !sigismember(&mask, SIGSEGV) &&
+                 !sigismember(&mask, SIGBUS);
     });
     for (int k = 0; k < kJobs; ++k) {
       while (!jobs.collect(10)) {
@@ -38,14 +51,20 @@ TEST(OrderedJobs, EveryJobOnceOnAThreadWithoutSignals) {
     }
     EXPECT_EQ(jobs.collected(), kJobs);
   }
+  int onThreads = 0;
   for (int k = 0; k < kJobs; ++k) {
-    EXPECT_EQ(runs[static_cast<std::size_t>(k)], 1) << k;
-#if !KUPLO_PLAIN
-    EXPECT_TRUE(elsewhere[static_cast<std::size_t>(k)]) << k;
-    EXPECT_TRUE(blocked[static_cast<std::size_t>(k)]) << k;
-    EXPECT_TRUE(faultsOpen[static_cast<std::size_t>(k)]) << k;
-#endif
+    const auto i = static_cast<std::size_t>(k);
+    EXPECT_EQ(runs[i], 1) << k;
+    EXPECT_TRUE(whereSaid[i]) << k;
+    EXPECT_TRUE(ownWorker[i]) << k;
+    EXPECT_TRUE(onCaller[i] || quiet[i]) << k;
+    onThreads += onCaller[i] ? 0 : 1;
   }
+#if !KUPLO_PLAIN
+  EXPECT_GT(onThreads, 0) << "every job ran on the caller";
+#else
+  EXPECT_EQ(onThreads, 0);
+#endif
   sigset_t mask;
   pthread_sigmask(SIG_BLOCK, nullptr, &mask);
   EXPECT_FALSE(sigismember(&mask, SIGINT)) << "the caller's own signals were left blocked";
@@ -59,7 +78,7 @@ TEST(OrderedJobs, NoJobStartsAWindowAheadOfTheCollected) {
   {
     OrderedJobs* pool = nullptr;
     std::atomic<bool> ready{false};
-    OrderedJobs jobs(8, kJobs, kWindow, [&](int k, bool) {
+    OrderedJobs jobs(8, kJobs, kWindow, [&](int k, int) {
       while (!ready) std::this_thread::yield();
       aheadAtStart[static_cast<std::size_t>(k)] = k - pool->collected();
     });
@@ -81,8 +100,8 @@ TEST(OrderedJobs, NoJobStartsAWindowAheadOfTheCollected) {
 // caller as it collects them, in order.
 TEST(OrderedJobs, WithoutThreadsTheCallerRunsEachJobAsItCollects) {
   std::vector<int> order;
-  OrderedJobs jobs(0, 5, 2, [&](int k, bool onCaller) {
-    EXPECT_TRUE(onCaller);
+  OrderedJobs jobs(0, 5, 2, [&](int k, int worker) {
+    EXPECT_EQ(worker, OrderedJobs::kCaller);
     order.push_back(k);
   });
   for (int k = 0; k < 5; ++k) {
@@ -97,7 +116,7 @@ TEST(OrderedJobs, WithoutThreadsTheCallerRunsEachJobAsItCollects) {
 TEST(OrderedJobs, AJobsFailureReachesTheCollectingThread) {
   for (int threads : {0, 4}) {
     auto run = [&] {
-      OrderedJobs jobs(threads, 6, 6, [&](int k, bool) {
+      OrderedJobs jobs(threads, 6, 6, [&](int k, int) {
         if (k == 2) throw std::bad_alloc();
       });
       for (int k = 0; k < 6; ++k)

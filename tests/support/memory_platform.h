@@ -81,7 +81,7 @@ class MemoryPlatform : public DirectoryPlatform {
   bool print(const PrinterJob& job, int pageLength) override;
   int processorCount() override { return processors; }
   std::int64_t bytesPerThread() override { return rangeBytes; }
-  std::int64_t bytesPerRange() override { return rangeSize; }
+  std::int64_t bytesPerRange(bool) override { return rangeSize; }
   void writeStdout(std::string_view cp437) override { out += cp437; }
   void writeStderr(std::string_view cp437) override { err += cp437; }
   void writeStdoutBytes(std::string_view bytes) override { outBytes += bytes; }
