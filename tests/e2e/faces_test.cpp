@@ -154,6 +154,33 @@ TEST(Faces, EveryFaceShowsTheFinnishFacesCells) {
   expectTheSameCells(finnish, swedish, kSwedish);
 }
 
+// The graph file's question takes the face's own letters for yes and no and
+// the Finnish face's k and e alike; no asks for another name.
+TEST(Faces, TheOldFilesQuestionTakesTheFacesLettersAndTheFinnishOnes) {
+  for (const auto& [face, no, yes] : {std::tuple{kEnglish, "n", "k"}, std::tuple{kSwedish, "e", "k"},
+                                      std::tuple{kEnglish, "e", "y"}, std::tuple{kSwedish, "n", "j"}}) {
+    SCOPED_TRACE(std::string(face.locale) + " " + no + " " + yes);
+    expectLocale(face);
+    const auto screen = [&](const std::string& name) { return loadExpectedScreen(face.expected + name); };
+    SessionOptions o;
+    o.files = filesOf(kFixture);
+    o.environment = {std::string("LANG=") + face.locale};
+    Session session(o);
+    const ExpectedScreen day = screen("walk-day");
+    expectSteps(session, {{"", screen("screen-S"), "the summary screen"},
+                          {"P", day, "the day report"},
+                          {"TTgraph.txt\r", day, "the day report after the graph file"},
+                          {"TTgraph.txt\r", screen("walk-file-exists"), "the question about the old file"},
+                          {no, screen("walk-file-dialog"), "the name asked again"},
+                          {"\r", day, "the day report after the dialog was cancelled"},
+                          {"TTgraph.txt\r", screen("walk-file-exists"), "the question again"},
+                          {yes, day, "the day report after the file was replaced"}});
+    session.sendKeys("\x1b[21~");
+    EXPECT_EQ(session.waitForExit(), 0);
+    EXPECT_TRUE(session.readFile("graph.txt") == readWholeFile(face.expected + "graph.txt"));
+  }
+}
+
 // The printing picture stands while lp has the job (an lp that never ends
 // here), with its words in English inside the picture's frame.
 TEST(Faces, PrintingPictureInEnglish) {
