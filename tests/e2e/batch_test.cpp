@@ -493,7 +493,8 @@ Result oneAnswer(const std::string& directory, const std::vector<std::string>& a
 }
 
 TEST(BatchFaces, HelpRefusalsAndAMissingLogInTheLocalesLanguage) {
-  if (!faceLocalesMade()) GTEST_SKIP() << "an English, an English, a Swedish or the Finnish locale is missing (scripts/deps.sh makes them)";
+  if (!faceLocalesMade())
+    GTEST_SKIP() << "an English, an English, a Swedish or the Finnish locale is missing (scripts/deps.sh makes them)";
   const test::TempDir dir;
   const struct {
     std::vector<std::string> args;
@@ -592,7 +593,8 @@ void expectLaidOutAlike(const std::string& english, const std::string& finnish) 
 }
 
 TEST(BatchFaces, AReportInEnglishHasEveryFigureWhereTheFinnishHasIt) {
-  if (!faceLocalesMade()) GTEST_SKIP() << "an English, an English, a Swedish or the Finnish locale is missing (scripts/deps.sh makes them)";
+  if (!faceLocalesMade())
+    GTEST_SKIP() << "an English, an English, a Swedish or the Finnish locale is missing (scripts/deps.sh makes them)";
   const DataDir data;
   const Face en{"en_GB.UTF-8", {}}, fi{"fi_FI.UTF-8", {}}, c{"C.UTF-8", {}};
   const Result english = runInFace(data.dir.path(), {"--report", "all"}, en);
@@ -616,7 +618,8 @@ TEST(BatchFaces, AReportInEnglishHasEveryFigureWhereTheFinnishHasIt) {
 
 // The Swedish report and its headings, laid out as the Finnish one.
 TEST(BatchFaces, AReportInSwedishHasEveryFigureWhereTheFinnishHasIt) {
-  if (!faceLocalesMade()) GTEST_SKIP() << "an English, a Swedish or the Finnish locale is missing (scripts/deps.sh makes them)";
+  if (!faceLocalesMade())
+    GTEST_SKIP() << "an English, a Swedish or the Finnish locale is missing (scripts/deps.sh makes them)";
   const DataDir data;
   const Face sv{"sv_FI.UTF-8", {}}, fi{"fi_FI.UTF-8", {}};
   const Result swedish = runInFace(data.dir.path(), {"--report", "all"}, sv);
@@ -636,7 +639,8 @@ TEST(BatchFaces, AReportInSwedishHasEveryFigureWhereTheFinnishHasIt) {
 }
 
 TEST(BatchFaces, DataFileTroubleOnStandardErrorInTheLocalesLanguage) {
-  if (!faceLocalesMade()) GTEST_SKIP() << "an English, an English, a Swedish or the Finnish locale is missing (scripts/deps.sh makes them)";
+  if (!faceLocalesMade())
+    GTEST_SKIP() << "an English, an English, a Swedish or the Finnish locale is missing (scripts/deps.sh makes them)";
   const struct {
     const char* name;
     const char *file, *from, *to;
@@ -679,7 +683,8 @@ TEST(BatchFaces, DataFileTroubleOnStandardErrorInTheLocalesLanguage) {
 // The system's reason stays the C library's English in every face: a Finnish
 // locale's would come in UTF-8 into a CP437 line.
 TEST(BatchFaces, AnOutputThatDidNotGetOutIsToldWithTheSystemsReason) {
-  if (!faceLocalesMade()) GTEST_SKIP() << "an English, an English, a Swedish or the Finnish locale is missing (scripts/deps.sh makes them)";
+  if (!faceLocalesMade())
+    GTEST_SKIP() << "an English, an English, a Swedish or the Finnish locale is missing (scripts/deps.sh makes them)";
   const DataDir data;
   for (const auto& [lang, line] :
        {std::pair{"fi_FI.UTF-8", "kuplo: vakiotulosteeseen kirjoittaminen epäonnistui: No space left on device\n"},
@@ -692,7 +697,8 @@ TEST(BatchFaces, AnOutputThatDidNotGetOutIsToldWithTheSystemsReason) {
 
 // The line is made in the user's language at the start, while there is memory for it.
 TEST(BatchFaces, RunningOutOfMemoryIsToldInEnglish) {
-  if (!faceLocalesMade()) GTEST_SKIP() << "an English, an English, a Swedish or the Finnish locale is missing (scripts/deps.sh makes them)";
+  if (!faceLocalesMade())
+    GTEST_SKIP() << "an English, an English, a Swedish or the Finnish locale is missing (scripts/deps.sh makes them)";
   test::TempDir dir;
   writeFiles(dir.path(), realisticFiles());
   dir.write("kuplo.ap", holidaysBeyond64MiB());

@@ -164,10 +164,10 @@ std::vector<std::string> faceDifferences(const test::Glyphs& finnish, const test
 
 std::vector<std::string> textFaceDifferences(const std::string& finnish, const std::string& other, bool columns) {
   const auto a = linesOf(finnish), b = linesOf(other);
-  if (a.size() != b.size())
-    return {std::to_string(a.size()) + " lines / " + std::to_string(b.size()) + " lines"};
+  if (a.size() != b.size()) return {std::to_string(a.size()) + " lines / " + std::to_string(b.size()) + " lines"};
   std::vector<std::string> out;
-  for (std::size_t k = 0; k < a.size(); ++k) compareFigures(a[k], b[k], "line " + std::to_string(k + 1) + ": ", columns, out);
+  for (std::size_t k = 0; k < a.size(); ++k)
+    compareFigures(a[k], b[k], "line " + std::to_string(k + 1) + ": ", columns, out);
   return out;
 }
 

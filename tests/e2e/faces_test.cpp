@@ -131,9 +131,8 @@ void expectTheSameCells(const Walk& finnish, const Walk& other, const Face& face
     EXPECT_TRUE(differences.empty()) << face.locale << ", " << what << ":\n"
                                      << all << shot.dump() << other.screens[k].second.dump();
   }
-  for (const auto& [what, a, b, columns] :
-       {std::tuple{"the print job", finnish.printJob, other.printJob, false},
-        std::tuple{"the graph file", finnish.graphFile, other.graphFile, true}}) {
+  for (const auto& [what, a, b, columns] : {std::tuple{"the print job", finnish.printJob, other.printJob, false},
+                                            std::tuple{"the graph file", finnish.graphFile, other.graphFile, true}}) {
     std::string all;
     for (const std::string& d : textFaceDifferences(a, b, columns)) all += "  " + d + "\n";
     EXPECT_EQ(all, "") << face.locale << ", " << what;

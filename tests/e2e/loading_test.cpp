@@ -141,7 +141,8 @@ TEST(Loading, FatalErrorsStopTheRunWithTheMessageOnTheScreenAndOnStandardError) 
 // The locale chooses the words of the progress and of the messages, on the
 // screen and on standard error; a Finnish locale gives the Finnish face.
 TEST(Loading, TheLocaleChoosesTheLanguageOfTheProgressAndTheMessages) {
-  if (!faceLocalesMade()) GTEST_SKIP() << "an English, a Swedish or the Finnish locale is missing (scripts/deps.sh makes them)";
+  if (!faceLocalesMade())
+    GTEST_SKIP() << "an English, a Swedish or the Finnish locale is missing (scripts/deps.sh makes them)";
   const struct {
     const char* lang;
     std::u32string tariffs, holidays, boxes, fatal;
