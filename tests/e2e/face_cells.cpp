@@ -156,7 +156,7 @@ std::vector<std::string> faceDifferences(const test::Glyphs& finnish, const test
       if (!partOfAWord(words.finnish, t.text) && o.compare(t.at, t.text.size(), t.text) != 0)
         out.push_back(where(r, t.at) + "the data \"" + utf8(t.text) + "\" is not at its place");
     for (const Token& t : tokens(o, false))
-      if (words.finnish.contains(t.text) && !words.own.contains(t.text))
+      if (words.finnish.contains(t.text) && !words.own.contains(t.text) && f.compare(t.at, t.text.size(), t.text) != 0)
         out.push_back(where(r, t.at) + "the Finnish word \"" + utf8(t.text) + "\"");
   }
   return out;

@@ -16,8 +16,10 @@ namespace kuplo::e2e {
 // The words of a catalog's Finnish texts or of its translations.
 std::set<std::u32string> catalogWords(const std::string& poFile, bool translations);
 
+// A word of the first face's catalog shown in the other face is left over,
+// unless the first face shows it at the same cells (data, such as a log line).
 struct FaceWords {
-  std::set<std::u32string> finnish;  // of the Finnish texts
+  std::set<std::u32string> finnish;  // of the first face's texts (the Finnish ones, or with a translation's)
   std::set<std::u32string> own;      // of the other face's translations
 };
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -118,24 +119,32 @@ Walk walk(const Face& face) {
   return shown;
 }
 
-// Each screen of `other`'s walk against the same screen of the Finnish walk.
-void expectTheSameCells(const Walk& finnish, const Walk& other, const Face& face) {
-  ASSERT_EQ(other.screens.size(), finnish.screens.size());
+// The words of the Finnish texts and of the translations of `catalogs`.
+std::set<std::u32string> wordsOf(const std::vector<const char*>& catalogs, bool finnish = true) {
   const std::string po = std::string(KUPLO_SOURCE_DIR) + "/po/";
-  const FaceWords words{catalogWords(po + "kuplo.pot", false), catalogWords(po + face.catalog + ".po", true)};
-  for (std::size_t k = 0; k < finnish.screens.size(); ++k) {
-    const auto& [what, shot] = finnish.screens[k];
+  std::set<std::u32string> words;
+  if (finnish) words = catalogWords(po + "kuplo.pot", false);
+  for (const char* catalog : catalogs) words.merge(catalogWords(po + catalog + ".po", true));
+  return words;
+}
+
+// Each screen of `other`'s walk against the same screen of `base`'s, where the
+// words of `base`'s face are `words.finnish`.
+void expectTheSameCells(const Walk& base, const Walk& other, const FaceWords& words, const std::string& which) {
+  ASSERT_EQ(other.screens.size(), base.screens.size());
+  for (std::size_t k = 0; k < base.screens.size(); ++k) {
+    const auto& [what, shot] = base.screens[k];
     const auto differences = faceDifferences(glyphsOf(shot), glyphsOf(other.screens[k].second), words);
     std::string all;
     for (const std::string& d : differences) all += "  " + d + "\n";
-    EXPECT_TRUE(differences.empty()) << face.locale << ", " << what << ":\n"
+    EXPECT_TRUE(differences.empty()) << which << ", " << what << ":\n"
                                      << all << shot.dump() << other.screens[k].second.dump();
   }
-  for (const auto& [what, a, b, columns] : {std::tuple{"the print job", finnish.printJob, other.printJob, false},
-                                            std::tuple{"the graph file", finnish.graphFile, other.graphFile, true}}) {
+  for (const auto& [what, a, b, columns] : {std::tuple{"the print job", base.printJob, other.printJob, false},
+                                            std::tuple{"the graph file", base.graphFile, other.graphFile, true}}) {
     std::string all;
     for (const std::string& d : textFaceDifferences(a, b, columns)) all += "  " + d + "\n";
-    EXPECT_EQ(all, "") << face.locale << ", " << what;
+    EXPECT_EQ(all, "") << which << ", " << what;
   }
 }
 
@@ -146,11 +155,13 @@ TEST(Faces, WholeRunInFinnishIsAsItWas) { walk(kFinnish); }
 TEST(Faces, WholeRunInSwedish) { walk(kSwedish); }
 
 // The same keys in the three faces: each pair of screens agrees in its
-// colours, frames, figures and data, and no Finnish word is left.
+// colours, frames, figures and data, no Finnish word is left in another face
+// and no English one in the Swedish face.
 TEST(Faces, EveryFaceShowsTheFinnishFacesCells) {
   const Walk finnish = walk(kFinnish), english = walk(kEnglish), swedish = walk(kSwedish);
-  expectTheSameCells(finnish, english, kEnglish);
-  expectTheSameCells(finnish, swedish, kSwedish);
+  expectTheSameCells(finnish, english, {wordsOf({}), wordsOf({"en"}, false)}, "fi/en");
+  expectTheSameCells(finnish, swedish, {wordsOf({}), wordsOf({"sv"}, false)}, "fi/sv");
+  expectTheSameCells(english, swedish, {wordsOf({"en"}), wordsOf({"sv"}, false)}, "en/sv");
 }
 
 // The graph file's question takes the face's own letters for yes and no and
