@@ -79,11 +79,22 @@ std::u32string rowOf(const std::vector<test::Glyph>& cells) {
   return row;
 }
 
-std::vector<std::u32string> linesOf(const std::string& text) {
+std::vector<std::u32string> cp437Lines(const std::string& text) {
   std::vector<std::u32string> lines;
   std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(fromUtf8(line));
+  for (std::string line; std::getline(in, line);) lines.push_back(fromCp437(line));
   return lines;
+}
+
+// The words of the first face's catalog that the other shows, but for its own and the data's
+// (a lone letter may be a key or a printer's control code).
+void compareWords(const std::u32string& other, const FaceWords& words, const std::string& at,
+                  std::vector<std::string>& out) {
+  for (const Token& t : tokens(other, false))
+    if (t.text.size() > 1 && words.finnish.contains(t.text) && !words.own.contains(t.text) &&
+        !words.data.contains(t.text))
+      out.push_back(at + "column " + std::to_string(t.at + 1) + ": the word \"" + utf8(t.text) +
+                    "\" of the first face's catalog");
 }
 
 // The figures of one row or line: the same ones in order, and those in a column at their places.
@@ -117,6 +128,14 @@ std::set<std::u32string> catalogWords(const std::string& poFile, bool translatio
     if (!wanted || quote == std::string::npos) continue;
     for (const Token& t : tokens(fromUtf8(line.substr(quote)), false)) words.insert(t.text);
   }
+  return words;
+}
+
+std::set<std::u32string> dataWords(const std::vector<std::pair<std::string, std::string>>& files) {
+  std::set<std::u32string> words;
+  for (const auto& [name, bytes] : files)
+    for (const std::u32string& line : cp437Lines(bytes))
+      for (const Token& t : tokens(line, false)) words.insert(t.text);
   return words;
 }
 
@@ -155,19 +174,20 @@ std::vector<std::string> faceDifferences(const test::Glyphs& finnish, const test
     for (const Token& t : tokens(f, false))
       if (!partOfAWord(words.finnish, t.text) && o.compare(t.at, t.text.size(), t.text) != 0)
         out.push_back(where(r, t.at) + "the data \"" + utf8(t.text) + "\" is not at its place");
-    for (const Token& t : tokens(o, false))
-      if (words.finnish.contains(t.text) && !words.own.contains(t.text) && f.compare(t.at, t.text.size(), t.text) != 0)
-        out.push_back(where(r, t.at) + "the Finnish word \"" + utf8(t.text) + "\"");
+    compareWords(o, words, "row " + std::to_string(r + 1) + ", ", out);
   }
   return out;
 }
 
-std::vector<std::string> textFaceDifferences(const std::string& finnish, const std::string& other, bool columns) {
-  const auto a = linesOf(finnish), b = linesOf(other);
+std::vector<std::string> textFaceDifferences(const std::string& finnish, const std::string& other,
+                                             const FaceWords& words, bool columns) {
+  const auto a = cp437Lines(finnish), b = cp437Lines(other);
   if (a.size() != b.size()) return {std::to_string(a.size()) + " lines / " + std::to_string(b.size()) + " lines"};
   std::vector<std::string> out;
-  for (std::size_t k = 0; k < a.size(); ++k)
+  for (std::size_t k = 0; k < a.size(); ++k) {
     compareFigures(a[k], b[k], "line " + std::to_string(k + 1) + ": ", columns, out);
+    compareWords(b[k], words, "line " + std::to_string(k + 1) + ", ", out);
+  }
   return out;
 }
 

@@ -143,7 +143,7 @@ void expectTheSameCells(const Walk& base, const Walk& other, const FaceWords& wo
   for (const auto& [what, a, b, columns] : {std::tuple{"the print job", base.printJob, other.printJob, false},
                                             std::tuple{"the graph file", base.graphFile, other.graphFile, true}}) {
     std::string all;
-    for (const std::string& d : textFaceDifferences(a, b, columns)) all += "  " + d + "\n";
+    for (const std::string& d : textFaceDifferences(a, b, words, columns)) all += "  " + d + "\n";
     EXPECT_EQ(all, "") << which << ", " << what;
   }
 }
@@ -159,9 +159,10 @@ TEST(Faces, WholeRunInSwedish) { walk(kSwedish); }
 // and no English one in the Swedish face.
 TEST(Faces, EveryFaceShowsTheFinnishFacesCells) {
   const Walk finnish = walk(kFinnish), english = walk(kEnglish), swedish = walk(kSwedish);
-  expectTheSameCells(finnish, english, {wordsOf({}), wordsOf({"en"}, false)}, "fi/en");
-  expectTheSameCells(finnish, swedish, {wordsOf({}), wordsOf({"sv"}, false)}, "fi/sv");
-  expectTheSameCells(english, swedish, {wordsOf({"en"}), wordsOf({"sv"}, false)}, "en/sv");
+  const auto data = dataWords(filesOf(kFixture));
+  expectTheSameCells(finnish, english, {wordsOf({}), wordsOf({"en"}, false), data}, "fi/en");
+  expectTheSameCells(finnish, swedish, {wordsOf({}), wordsOf({"sv"}, false), data}, "fi/sv");
+  expectTheSameCells(english, swedish, {wordsOf({"en"}), wordsOf({"sv"}, false), data}, "en/sv");
 }
 
 // The graph file's question takes the face's own letters for yes and no and
