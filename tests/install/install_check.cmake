@@ -2,7 +2,8 @@
 # and once under a prefix given at install time, and checks that the program,
 # its manual pages (the English one and, under fi/, the Finnish one), the
 # English and Swedish catalogs, the licence and the example data files arrive
-# where a user looks for them, that --help names the examples' place and that the program runs on them.
+# where a user looks for them, that --help names the examples' place and that
+# the program runs on them.
 # cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DPREFIX=... -DBINDIR=... -DMANDIR=... -DDOCDIR=... -DLOCALEDIR=... -P install_check.cmake
 
 set(root "${BUILD_DIR}/install-check")
