@@ -27,7 +27,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update -qq
   $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
 fi
-# The tests run KUPLO in the English locales and in a Finnish one.
-for name in en_GB en_US fi_FI; do
+# The tests run KUPLO in the English and Swedish locales and in a Finnish one.
+for name in en_GB en_US fi_FI sv_FI sv_SE; do
   locale -a 2>/dev/null | grep -qix "$name.utf-\?8" || $sudo localedef -i "$name" -c -f UTF-8 "$name.UTF-8"
 done

@@ -29,16 +29,23 @@ std::string askName(Console& con) {
   return withoutOuterBlanks(readTypedLine(con, kLongestName));
 }
 
-// K replaces the old file, E asks for another name, in either face; other keys are ignored.
+// K replaces the old file, E asks for another name, in every face; a face's own
+// letters for yes and no, which its question shows, answer as well. Other keys
+// are ignored.
 bool mayReplace(Console& con) {
   Screen& s = con.screen;
   s.printAt(17, 24, _("Tiedosto on jo olemassa!"));
   s.printAt(18, 24, _("Tuhoanko vanhan (k/e) ?"));
+  // TRANSLATORS: the letters for yes and no, in this order, as the question
+  // above shows them (k and e answer in every face).
+  const std::string letters = upperAscii(_("ke"));
+  const auto means = [&](const Key& key, char finnish, std::size_t at) {
+    return key == std::string(1, finnish) || (letters.size() == 2 && key == letters.substr(at, 1));
+  };
   for (;;) {
-    const Key key = waitKey(con);
-    const Key upper = upperAscii(key);
-    if (upper == "K") return true;
-    if (upper == "E") return false;
+    const Key upper = upperAscii(waitKey(con));
+    if (means(upper, 'K', 0)) return true;
+    if (means(upper, 'E', 1)) return false;
   }
 }
 

@@ -22,7 +22,13 @@ int costColour(std::int64_t cost, std::int64_t step) {
   return 10;
 }
 
-std::string countField(std::int64_t count) { return fill(_("%s kpl"), {patternFieldScaled(count, 0, 4, 0)}); }
+std::string countField(std::int64_t count) {
+  // TRANSLATORS: the count and its unit in the cells up to the time; the
+  // spaces after it are not written.
+  std::string field = fill(_("%s kpl   "), {patternFieldScaled(count, 0, 4, 0)});
+  field.erase(field.find_last_not_of(' ') + 1);
+  return field;
+}
 
 namespace {
 

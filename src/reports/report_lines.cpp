@@ -62,7 +62,7 @@ std::string textField(std::string_view text, std::size_t width) {
 
 std::string reportLine(std::string_view label, std::int64_t count, std::int64_t seconds, std::int64_t cost,
                        const FigureWidths& widths) {
-  return labelField(label) + printedCount(count, widths.count) + " " + textField(_("kpl"), 3) + "    " +
+  return labelField(label) + printedCount(count, widths.count) + " " + textField(_("kpl    "), 7) +
          durationText(seconds, widths.hours) + " " + printedAmount(cost, widths.amount) + " mk";
 }
 

@@ -506,7 +506,7 @@ TEST(BatchRules, APdfPageIsRefusedOnATerminal) {
   EXPECT_TRUE(sameModes(session.modesNow(), session.modesBefore()));
 }
 
-// The English face and the Finnish one, as the locale chooses: every locale
+// The English, Swedish and Finnish faces, as the locale chooses: every locale
 // without a catalog of its language gives the Finnish face byte for byte.
 struct Face {
   std::string lang;
@@ -514,11 +514,13 @@ struct Face {
   std::string name() const { return "LANG=" + lang + (more.empty() ? "" : " " + more.front()); }
 };
 const std::vector<Face> kFinnishFaces = {
-    {"C.UTF-8", {}}, {"fi_FI.UTF-8", {}}, {"C", {}}, {"POSIX", {}}, {"fi_FI.UTF-8", {"LANGUAGE=sv"}}};
+    {"C.UTF-8", {}}, {"fi_FI.UTF-8", {}}, {"C", {}}, {"POSIX", {}}, {"fi_FI.UTF-8", {"LANGUAGE=de"}}};
 const std::vector<Face> kEnglishFaces = {{"en_GB.UTF-8", {}},
                                          {"en_US.UTF-8", {}},
                                          {"fi_FI.UTF-8", {"LANGUAGE=en"}},
                                          {"fi_FI.UTF-8", {"LC_ALL=en_GB.UTF-8"}}};
+const std::vector<Face> kSwedishFaces = {
+    {"sv_FI.UTF-8", {}}, {"sv_SE.UTF-8", {}}, {"fi_FI.UTF-8", {"LANGUAGE=sv"}}, {"fi_FI.UTF-8", {"LANGUAGE=de:sv"}}};
 
 Result runInFace(const std::string& directory, const std::vector<std::string>& args, const Face& face) {
   return runIn(directory, args, {.lang = face.lang, .more = face.more});
@@ -542,47 +544,67 @@ Result oneAnswer(const std::string& directory, const std::vector<std::string>& a
 }
 
 TEST(BatchFaces, HelpRefusalsAndAMissingLogInTheLocalesLanguage) {
-  if (!faceLocalesMade()) GTEST_SKIP() << "an English or the Finnish locale is missing (scripts/deps.sh makes them)";
+  if (!faceLocalesMade())
+    GTEST_SKIP() << "an English, a Swedish or the Finnish locale is missing (scripts/deps.sh makes them)";
   const test::TempDir dir;
   const struct {
     std::vector<std::string> args;
     int status;
-    std::string english, finnish;  // standard error; for --help the start of standard output
+    std::string english, swedish, finnish;  // standard error; for --help the start of standard output
   } cases[] = {
-      {{"--help"}, 0, "Usage: kuplo [/O] [/FILE name] [/DELBOX]\n", "Käyttö: kuplo [/O] [/FILE nimi] [/DELBOX]\n"},
+      {{"--help"},
+       0,
+       "Usage: kuplo [/O] [/FILE name] [/DELBOX]\n",
+       "Användning: kuplo [/O] [/FILE namn] [/DELBOX]\n",
+       "Käyttö: kuplo [/O] [/FILE nimi] [/DELBOX]\n"},
       {{"--xyz"},
        2,
        "kuplo: unknown option --xyz (kuplo --help lists the options)\n",
+       "kuplo: okänd flagga --xyz (kuplo --help listar flaggorna)\n",
        "kuplo: tuntematon valitsin --xyz (kuplo --help kertoo valitsimet)\n"},
       {{"--report", "week"},
        2,
-       "kuplo: --report week: the report is box, month, day, graph or all\n",
+       "kuplo: --report week: the report must be box, month, day, graph or all\n",
+       "kuplo: --report week: rapporten ska vara box, month, day, graph eller all\n",
        "kuplo: --report week: raportti on box, month, day, graph tai all\n"},
       {{"--report", "box", "/O"},
        2,
-       "kuplo: /O does not go with --report, --export or --holidays\n",
+       "kuplo: /O does not work with --report, --export or --holidays\n",
+       "kuplo: /O fungerar inte med --report, --export eller --holidays\n",
        "kuplo: /O ei käy yhdessä valitsimen --report, --export tai --holidays kanssa\n"},
       {{"--report", "box", "/FILE", "none.use"},
        1,
        "kuplo: File NONE.USE not found\n",
+       "kuplo: Filen NONE.USE finns inte\n",
        "kuplo: Tiedostoa NONE.USE ei löydy\n"},
   };
-  std::string help;  // the English --help
+  std::string help, swedishHelp;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.args.back());
     const Result english = oneAnswer(dir.path(), c.args, kEnglishFaces);
+    const Result swedish = oneAnswer(dir.path(), c.args, kSwedishFaces);
     const Result finnish = oneAnswer(dir.path(), c.args, kFinnishFaces);
     EXPECT_EQ(english.status, c.status);
+    EXPECT_EQ(swedish.status, c.status);
     EXPECT_EQ(finnish.status, c.status);
     if (c.args.front() == "--help") {
       help = english.out;
+      swedishHelp = swedish.out;
       EXPECT_TRUE(english.out.starts_with(c.english)) << english.out;
+      EXPECT_TRUE(swedish.out.starts_with(c.swedish)) << swedish.out;
       EXPECT_TRUE(finnish.out.starts_with(c.finnish)) << finnish.out;
     } else {
       EXPECT_EQ(english.err, c.english);
+      EXPECT_EQ(swedish.err, c.swedish);
       EXPECT_EQ(finnish.err, c.finnish);
     }
   }
+  EXPECT_NE(swedishHelp.find("\nUtan skärm, för skript:\n  --report box|month|day|graph|all [/FILE namn]\n"),
+            std::string::npos)
+      << swedishHelp;
+  EXPECT_EQ(swedishHelp.find(" \n"), std::string::npos) << "a line ends in a blank:\n" << swedishHelp;
+  for (const char* word : {"Valitsimet", "Tiedostot", "Ohje", "raportti", "tulostaa", "Paluuarvo"})
+    EXPECT_EQ(swedishHelp.find(word), std::string::npos) << word << " in\n" << swedishHelp;
   // The help of the batch side and the examples' place are in the English text too, and no Finnish is left.
   EXPECT_NE(help.find("\nWithout the screen, for scripts:\n  --report box|month|day|graph|all [/FILE name]\n"),
             std::string::npos)
@@ -623,7 +645,8 @@ void expectLaidOutAlike(const std::string& english, const std::string& finnish) 
 }
 
 TEST(BatchFaces, AReportInEnglishHasEveryFigureWhereTheFinnishHasIt) {
-  if (!faceLocalesMade()) GTEST_SKIP() << "an English or the Finnish locale is missing (scripts/deps.sh makes them)";
+  if (!faceLocalesMade())
+    GTEST_SKIP() << "an English, a Swedish or the Finnish locale is missing (scripts/deps.sh makes them)";
   const DataDir data;
   const Face en{"en_GB.UTF-8", {}}, fi{"fi_FI.UTF-8", {}}, c{"C.UTF-8", {}};
   const Result english = runInFace(data.dir.path(), {"--report", "all"}, en);
@@ -636,7 +659,7 @@ TEST(BatchFaces, AReportInEnglishHasEveryFigureWhereTheFinnishHasIt) {
                            "\nBox                  Calls       Total time               Mk\n",
                            // widened by one for the total's 162 h
                            "\nMonth                Calls       Total time                Mk\n",
-                           "\nIlta BBS             166 pcs    ", "\nAll calls:          1503 pcs    "})
+                           "\nIlta BBS             166 calls  ", "\nAll calls:          1503 calls  "})
     EXPECT_NE(english.out.find(line), std::string::npos) << line << " in\n" << english.out;
   for (const char* word : {"kpl", "Kaikki", "Soittoja", "yhteensä", "RAPORTTI"})
     EXPECT_EQ(english.out.find(word), std::string::npos) << word << " in\n" << english.out;
@@ -645,20 +668,45 @@ TEST(BatchFaces, AReportInEnglishHasEveryFigureWhereTheFinnishHasIt) {
   expectLaidOutAlike(graph.out, runInFace(data.dir.path(), {"--report", "graph"}, fi).out);
 }
 
+// The Swedish report and its headings, laid out as the Finnish one.
+TEST(BatchFaces, AReportInSwedishHasEveryFigureWhereTheFinnishHasIt) {
+  if (!faceLocalesMade())
+    GTEST_SKIP() << "an English, a Swedish or the Finnish locale is missing (scripts/deps.sh makes them)";
+  const DataDir data;
+  const Face sv{"sv_FI.UTF-8", {}}, fi{"fi_FI.UTF-8", {}};
+  const Result swedish = runInFace(data.dir.path(), {"--report", "all"}, sv);
+  EXPECT_EQ(swedish.status, 0) << swedish.err;
+  expectLaidOutAlike(swedish.out, runInFace(data.dir.path(), {"--report", "all"}, fi).out);
+  for (const char* line : {"\nDAGSRAPPORT          ", "\nBOXRAPPORT           ", "\nMÅNADSRAPPORT        ",
+                           "\nBox                              Total tid                Mk\n",
+                           "\nBox                  Samtal      Total tid                Mk\n",
+                           "\nMånad                Samtal      Total tid                 Mk\n",
+                           "\nIlta BBS             166 samtal 18 h", "\nAlla samtal:        1503 samtal 162 h"})
+    EXPECT_NE(swedish.out.find(line), std::string::npos) << line << " in\n" << swedish.out;
+  for (const char* word : {"kpl", "Kaikki", "Soittoja", "yhteensä", "RAPORTTI"})
+    EXPECT_EQ(swedish.out.find(word), std::string::npos) << word << " in\n" << swedish.out;
+  const Result graph = runInFace(data.dir.path(), {"--report", "graph"}, sv);
+  EXPECT_NE(graph.out.find("\nGRAFUTSKRIFT         "), std::string::npos) << graph.out;
+  expectLaidOutAlike(graph.out, runInFace(data.dir.path(), {"--report", "graph"}, fi).out);
+}
+
 TEST(BatchFaces, DataFileTroubleOnStandardErrorInTheLocalesLanguage) {
-  if (!faceLocalesMade()) GTEST_SKIP() << "an English or the Finnish locale is missing (scripts/deps.sh makes them)";
+  if (!faceLocalesMade())
+    GTEST_SKIP() << "an English, a Swedish or the Finnish locale is missing (scripts/deps.sh makes them)";
   const struct {
     const char* name;
     const char *file, *from, *to;
     int status;
-    std::string english, finnish;
+    std::string english, swedish, finnish;
   } cases[] = {
       {"a tariff row that cannot be read", "kuplo.tar", "12345 00:00:00 07:59:59 0.27+0.09", "12345 halfway", 1,
-       "kuplo: kuplo.tar line 6: invalid tariff row\n", "kuplo: kuplo.tar rivi 6: virheellinen tariffirivi\n"},
+       "kuplo: kuplo.tar line 6: invalid tariff row\n", "kuplo: kuplo.tar rad 6: felaktig taxerad\n",
+       "kuplo: kuplo.tar rivi 6: virheellinen tariffirivi\n"},
       {"a box of a tariff group that is not there", "kuplo.box", "Paikallispuhelu", "Kaukopuhelu 9", 1,
-       "kuplo: Ilta BBS:  undefined tariff group!!!\n", "kuplo: Ilta BBS:  määrittelemätön tariffi!!!\n"},
-      {"a number that no box holds", "TELIX.USE", "Number #  : 2", "Number #  : 734 5555\r\n9", 3,
-       "kuplo: TELIX.USE line ", "kuplo: TELIX.USE rivi "},
+       "kuplo: Ilta BBS:  undefined tariff group!!!\n", "kuplo: Ilta BBS:  odefinierad taxegrupp!!!\n",
+       "kuplo: Ilta BBS:  määrittelemätön tariffi!!!\n"},
+      {"a number that no box holds", "TELIX.USE", "Number #  : 2", "Number #  : 734 5555\r\n9", 3, "kuplo: TELIX.USE line ",
+       "kuplo: TELIX.USE rad ", "kuplo: TELIX.USE rivi "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -668,13 +716,17 @@ TEST(BatchFaces, DataFileTroubleOnStandardErrorInTheLocalesLanguage) {
     bytes.replace(bytes.find(c.from), std::string_view(c.from).size(), c.to);
     data.dir.write(c.file, bytes);
     const Result english = oneAnswer(data.dir.path(), {"--report", "box"}, kEnglishFaces);
+    const Result swedish = oneAnswer(data.dir.path(), {"--report", "box"}, kSwedishFaces);
     const Result finnish = oneAnswer(data.dir.path(), {"--report", "box"}, kFinnishFaces, false);
     EXPECT_EQ(english.status, c.status);
+    EXPECT_EQ(swedish.status, c.status);
     EXPECT_EQ(finnish.status, c.status);
     EXPECT_TRUE(english.err.starts_with(c.english)) << english.err;
+    EXPECT_TRUE(swedish.err.starts_with(c.swedish)) << swedish.err;
     EXPECT_TRUE(finnish.err.starts_with(c.finnish)) << finnish.err;
     if (c.status == 3) {
       EXPECT_NE(english.err.find(": unknown number 734 5555\n"), std::string::npos) << english.err;
+      EXPECT_NE(swedish.err.find(": okänt nummer 734 5555\n"), std::string::npos) << swedish.err;
       EXPECT_NE(finnish.err.find(": tuntematon numero 734 5555\n"), std::string::npos) << finnish.err;
     }
   }
@@ -683,7 +735,8 @@ TEST(BatchFaces, DataFileTroubleOnStandardErrorInTheLocalesLanguage) {
 // The system's reason stays the C library's English in every face: a Finnish
 // locale's would come in UTF-8 into a CP437 line.
 TEST(BatchFaces, AnOutputThatDidNotGetOutIsToldWithTheSystemsReason) {
-  if (!faceLocalesMade()) GTEST_SKIP() << "an English or the Finnish locale is missing (scripts/deps.sh makes them)";
+  if (!faceLocalesMade())
+    GTEST_SKIP() << "an English, a Swedish or the Finnish locale is missing (scripts/deps.sh makes them)";
   const DataDir data;
   for (const auto& [lang, line] :
        {std::pair{"fi_FI.UTF-8", "kuplo: vakiotulosteeseen kirjoittaminen epäonnistui: No space left on device\n"},
@@ -696,7 +749,8 @@ TEST(BatchFaces, AnOutputThatDidNotGetOutIsToldWithTheSystemsReason) {
 
 // The line is made in the user's language at the start, while there is memory for it.
 TEST(BatchFaces, RunningOutOfMemoryIsToldInEnglish) {
-  if (!faceLocalesMade()) GTEST_SKIP() << "an English or the Finnish locale is missing (scripts/deps.sh makes them)";
+  if (!faceLocalesMade())
+    GTEST_SKIP() << "an English, a Swedish or the Finnish locale is missing (scripts/deps.sh makes them)";
   test::TempDir dir;
   writeFiles(dir.path(), realisticFiles());
   dir.write("kuplo.box", std::string(1 << 20, '\n'));

@@ -60,7 +60,7 @@ bool localeMade(const char* name) {
 }
 
 bool faceLocalesMade() {
-  for (const char* name : {"en_GB.UTF-8", "en_US.UTF-8", "fi_FI.UTF-8"})
+  for (const char* name : {"en_GB.UTF-8", "en_US.UTF-8", "fi_FI.UTF-8", "sv_FI.UTF-8", "sv_SE.UTF-8"})
     if (!localeMade(name)) return false;
   return true;
 }

@@ -141,13 +141,16 @@ TEST(Loading, FatalErrorsStopTheRunWithTheMessageOnTheScreenAndOnStandardError) 
 // The locale chooses the words of the progress and of the messages, on the
 // screen and on standard error; a Finnish locale gives the Finnish face.
 TEST(Loading, TheLocaleChoosesTheLanguageOfTheProgressAndTheMessages) {
-  if (!faceLocalesMade()) GTEST_SKIP() << "an English or the Finnish locale is missing (scripts/deps.sh makes them)";
+  if (!faceLocalesMade())
+    GTEST_SKIP() << "an English, a Swedish or the Finnish locale is missing (scripts/deps.sh makes them)";
   const struct {
     const char* lang;
     std::u32string tariffs, holidays, boxes, fatal;
   } faces[] = {
-      {"en_GB.UTF-8", U"Tariffs...", U"No public holiday file", U"      Boxes...       ",
+      {"en_GB.UTF-8", U"Tariffs...", U"No holiday file!", U"      Boxes...       ",
        U"Delta:  undefined tariff group!!!"},
+      {"sv_FI.UTF-8", U"Taxor...", U"Ingen helgdagsfil!", U"      Boxar...       ",
+       U"Delta:  odefinierad taxegrupp!!!"},
       {"fi_FI.UTF-8", U"Luen tariffit.", U"Ei arkipyhä-tiedostoa!", U"     Luen Boxit.     ",
        U"Delta:  määrittelemätön tariffi!!!"},
   };

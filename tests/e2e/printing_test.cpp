@@ -286,7 +286,7 @@ TEST(Printing, TheLocaleChoosesTheLanguageOfTheJobAndOfItsNotice) {
     if (english) {
       for (const char* line :
            {"DAY REPORT           ", "BOX REPORT           ", "MONTH REPORT         ",
-            "Box                  Calls       Total time               Mk\r\n", "All calls:          1503 pcs    "})
+            "Box                  Calls       Total time               Mk\r\n", "All calls:          1503 calls  "})
         EXPECT_NE(job.find(line), std::string::npos) << line;
     } else {
       EXPECT_TRUE(job == expectedFile("print_A.bin"));

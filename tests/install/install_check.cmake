@@ -1,10 +1,10 @@
 # Installs a build into a temporary DESTDIR, once under the configured prefix
 # and once under a prefix given at install time, and checks that the program,
 # its manual pages (the English one and, under fi/, the Finnish one), the
-# English catalog, the licence and the example data files arrive where a user looks for them, that
-# --help names the examples' place and that the program runs on them; and that
-# the PDF module arrives beside it and the installed program, under either
-# prefix, loads it to make a PDF.
+# English and Swedish catalogs, the licence and the example data files arrive
+# where a user looks for them, that --help names the examples' place and that
+# the program runs on them; and that the PDF module arrives beside it and the
+# installed program, under either prefix, loads it to make a PDF.
 # cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DPREFIX=... -DBINDIR=... -DMANDIR=... -DDOCDIR=... -DLOCALEDIR=...
 #   -DLIBDIR=... -P install_check.cmake
 
@@ -45,14 +45,16 @@ function(expect_installed prefix)
   endif()
   expect_copy("${manual}" doc/kuplo.1)
   expect_copy("${finnishManual}" doc/fi/kuplo.1)
-  set(catalog "${prefix}/${LOCALEDIR}/en/LC_MESSAGES/kuplo.mo")
-  expect_same("${catalog}" "${BUILD_DIR}/locale/en/LC_MESSAGES/kuplo.mo")
+  foreach(language en sv)
+    expect_same("${prefix}/${LOCALEDIR}/${language}/LC_MESSAGES/kuplo.mo"
+                "${BUILD_DIR}/locale/${language}/LC_MESSAGES/kuplo.mo")
+  endforeach()
   expect_copy("${prefix}/${DOCDIR}/LICENSE" LICENSE)
   set(examples "${prefix}/${DOCDIR}/examples")
   foreach(name kuplo.tar kuplo.box kuplo.ap kuplo.prn TELIX.USE)
     expect_copy("${examples}/${name}" "examples/${name}")
   endforeach()
-  message(STATUS "installed: ${program}, ${manual}, ${finnishManual}, ${catalog}, ${examples}")
+  message(STATUS "installed: ${program}, ${manual}, ${finnishManual}, the catalogs, ${examples}")
 endfunction()
 
 # The examples copied as README tells, the installed program prices every

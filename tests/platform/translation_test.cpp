@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -105,6 +106,21 @@ std::vector<std::string> linesOf(const std::string& text) {
   return lines;
 }
 
+// The cells a line of a text takes, as CP437, with "%N$s" counted as "%s": the
+// placeholders' values are the same in every language.
+std::size_t cellsOf(const std::string& line) {
+  static const std::regex numbered("%[0-9]+\\$s");
+  return utf8ToCp437(std::regex_replace(line, numbered, "%s")).size();
+}
+
+// A Finnish text that begins or ends with a space is padded to its cells: a
+// field, a frame or a colour run after it depends on where it ends.
+bool keepsItsCells(const std::string& id) {
+  for (const std::string& line : linesOf(id))
+    if (!line.empty() && (line.front() == ' ' || line.back() == ' ')) return true;
+  return false;
+}
+
 TEST(Translation, EveryCatalogEntryFitsItsCellsAndCp437HasEveryCharacter) {
   int catalogs = 0;
   for (const auto& file : std::filesystem::directory_iterator(KUPLO_CATALOG_SOURCES)) {
@@ -118,10 +134,16 @@ TEST(Translation, EveryCatalogEntryFitsItsCellsAndCp437HasEveryCharacter) {
       if (!e.fits) continue;
       const auto ids = linesOf(e.id), texts = linesOf(e.text);
       EXPECT_EQ(texts.size(), ids.size()) << where << ": the translation has another number of lines";
-      for (std::size_t k = 0; k < ids.size() && k < texts.size(); ++k)
-        EXPECT_LE(utf8ToCp437(texts[k]).size(), utf8ToCp437(ids[k]).size())
-            << where << ": \"" << texts[k] << "\" is longer than the " << utf8ToCp437(ids[k]).size()
-            << " cells of its Finnish text";
+      const bool exactly = keepsItsCells(e.id);
+      for (std::size_t k = 0; k < ids.size() && k < texts.size(); ++k) {
+        const std::size_t cells = cellsOf(texts[k]), finnish = cellsOf(ids[k]);
+        EXPECT_LE(cells, finnish) << where << ": \"" << texts[k] << "\" is longer than the " << finnish
+                                  << " cells of its Finnish text";
+        if (exactly) {
+          EXPECT_EQ(cells, finnish) << where << ": \"" << texts[k] << "\" must take exactly the " << finnish
+                                    << " cells of its Finnish text, which begins or ends with a space";
+        }
+      }
     }
   }
   EXPECT_GT(catalogs, 0) << "no catalog in " << KUPLO_CATALOG_SOURCES;
