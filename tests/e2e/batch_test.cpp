@@ -705,8 +705,8 @@ TEST(BatchFaces, DataFileTroubleOnStandardErrorInTheLocalesLanguage) {
       {"a box of a tariff group that is not there", "kuplo.box", "Paikallispuhelu", "Kaukopuhelu 9", 1,
        "kuplo: Ilta BBS:  undefined tariff group!!!\n", "kuplo: Ilta BBS:  odefinierad taxegrupp!!!\n",
        "kuplo: Ilta BBS:  määrittelemätön tariffi!!!\n"},
-      {"a number that no box holds", "TELIX.USE", "Number #  : 2", "Number #  : 734 5555\r\n9", 3, "kuplo: TELIX.USE line ",
-       "kuplo: TELIX.USE rad ", "kuplo: TELIX.USE rivi "},
+      {"a number that no box holds", "TELIX.USE", "Number #  : 2", "Number #  : 734 5555\r\n9", 3,
+       "kuplo: TELIX.USE line ", "kuplo: TELIX.USE rad ", "kuplo: TELIX.USE rivi "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -65,7 +65,8 @@ TEST(HtmlInBrowser, EveryRowOfTheTextReportInEitherFace) {
   test::TempDir data;
   writeFiles(data.path(), realisticFiles());
   std::vector<Face> faces = {{"C.UTF-8", "fi", "kpl", "Aika yhteensä"}};
-  if (localeMade("en_GB.UTF-8")) faces.push_back({"en_GB.UTF-8", "en", "pcs", "Total time"});
+  if (localeMade("en_GB.UTF-8")) faces.push_back({"en_GB.UTF-8", "en", "calls", "Total time"});
+  if (localeMade("sv_FI.UTF-8")) faces.push_back({"sv_FI.UTF-8", "sv", "samtal", "Total tid"});
   for (const Face& face : faces) {
     for (const char* report : {"box", "month", "day", "all"}) {
       SCOPED_TRACE(std::string(face.lang) + " " + report);
