@@ -3,6 +3,8 @@
 
 #include "calendar/day_type.h"
 #include "calllog/call_totals.h"
+#include "calllog/log_fields.h"
+#include "calllog/pricing.h"
 
 namespace kuplo {
 
@@ -52,7 +54,32 @@ std::vector<MonthRow> MonthRows::rows() const {
   return rows;
 }
 
+CallsRecord::CallsRecord(const Tables& tables, const CallRows* rows, RowPieces& pieces, const CallSinks& sinks,
+                         std::string_view today)
+    : tables_(tables), rowWriter_(rows), pieces_(pieces), sinks_(sinks), today_(today) {
+  if (sinks_.keys) totals_.emplace(*sinks_.keys);
+  if (sinks_.reports) reportSums_ = std::make_unique<LogTotals>();
+}
+
 void CallsRecord::counted(const ObservedCall& call) {
+  if (sinks_.filter && !sinks_.filter->passes(call.box, call.date, call.number)) return;
+  if (totals_) {
+    std::int64_t compared = 0;
+    if (sinks_.compared) {
+      const BoxRecord& box = sinks_.compared->boxes[static_cast<std::size_t>(call.box)];
+      compared = priceCall(*sinks_.compared, comparedDayTypes_, call.date, call.start, call.seconds, box.firstTariff,
+                           box.lastTariff);
+    }
+    totals_->add(tables_, call, compared);
+  }
+  if (reportSums_)
+    reportSums_->add({call.box, call.seconds, call.cost, twoDigitField(call.date, 4), call.date == today_});
+  if (sinks_.calls) {
+    std::string_view number = call.number;
+    while (!number.empty() && number.back() == ' ') number.remove_suffix(1);
+    calls_.push_back({call.box, std::string(call.date), std::string(number), call.start, call.end, call.seconds,
+                      call.cost, dayType(tables_.holidays, dayTypes_, call.date)});
+  }
   const std::optional<CalendarMonth> month = calendarMonthOf(call.date);
   months_.add(month, 1, call.seconds, call.cost);
   if (!month || !isCalendarDate(call.date)) dateless_.push_back({std::string(call.date), call.connectOffset});

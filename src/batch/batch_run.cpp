@@ -3,14 +3,19 @@
 
 #include <memory>
 
+#include "batch/answer_tables.h"
 #include "batch/batch_events.h"
 #include "batch/batch_options.h"
 #include "batch/export_tables.h"
+#include "batch/other_tariff.h"
 #include "batch/svg_charts.h"
 #include "batch/text_report.h"
 #include "calendar/finnish_holidays.h"
 #include "calllog/usage_log.h"
+#include "files/box_file.h"
 #include "files/history_file.h"
+#include "files/holiday_file.h"
+#include "files/tariff_file.h"
 #include "frame/command_line.h"
 #include "frame/current_date.h"
 #include "frame/directory_lock.h"
@@ -34,32 +39,154 @@ bool findLog(State& st, const std::optional<std::string>& found) {
 }
 
 // A run without the screen: its events, and the console whose screen the
-// graph is drawn on for its print job, never shown.
+// graph is drawn on for its print job, never shown; what the records apply
+// (the selection, the compared tariff) and the selected calls' sums for the
+// reports.
 struct BatchWorld {
   BatchWorld(Platform& p, CallKeeping keeping) : events(p, keeping), console(p, p), st(p, events, console) {}
   BatchEvents events;
   Console console;
   ScreenState st;
+  std::optional<CallFilter> filter;
+  std::unique_ptr<Tables> compared;
+  std::unique_ptr<State> reportSums;
+  std::vector<TotalKey> keys;
 };
 
-// The steps of the interactive run up to the log's totals and the history
-// it would write; false when a data file ended the run (its message is told).
-bool readData(State& st) {
-  try {
-    takeToday(st);
-    readDataAndLog(st);
-  } catch (const ProgramExit&) {
+bool shapesReports(const BatchOptions& o) {
+  if (o.kind == BatchOptions::Kind::Export) return o.what == "boxes" || o.what == "months";
+  return o.what != "calls" && o.what != "totals";
+}
+
+// The other tariff's rows in place of kuplo.tar's, for the whole run.
+bool takeTariff(State& st, const std::string& file) {
+  std::string error;
+  const std::unique_ptr<Tables> other = otherTariff(st, file, error);
+  if (!other) {
+    st.platform.writeStderr("kuplo: " + error + "\n");
     return false;
   }
-  // Totals of part of the log would pass for the whole answer (the message is told).
-  if (!st.logReadWhole) return false;
-  st.unwrittenHistory = updatedHistory(st, st.periodForecast);
+  st.tariffs = other->tariffs;
+  for (int b = 1; b <= st.boxCount; ++b) {
+    st.boxes[static_cast<std::size_t>(b)].firstTariff = other->boxes[static_cast<std::size_t>(b)].firstTariff;
+    st.boxes[static_cast<std::size_t>(b)].lastTariff = other->boxes[static_cast<std::size_t>(b)].lastTariff;
+  }
   return true;
 }
 
-std::string exportText(const State& st, const BatchOptions& o, const BatchEvents& events) {
-  const Table table = o.what == "boxes" ? boxesTable(st) : monthsTable(st, events.months().rows());
+// The records' sinks, after the box file: 0, or the exit status.
+int prepareAnswer(BatchWorld& w, const BatchOptions& o) {
+  State& st = w.st;
+  if (!o.tariff.empty() && !takeTariff(st, o.tariff)) return kBatchFailed;
+  CallSinks sinks;
+  if (o.selection.any()) {
+    w.filter.emplace(o.selection);
+    if (const std::string missing = w.filter->findBoxes(st); !missing.empty()) {
+      st.platform.writeStderr("kuplo: " + fill(L_("--box %s: kuplo.box ei tunne boxia"), {missing}) + "\n");
+      return kBatchRefused;
+    }
+    sinks.filter = &*w.filter;
+    if (shapesReports(o)) {
+      w.reportSums = std::make_unique<State>(st.platform, st.events);
+      sinks.reports = true;
+    }
+  }
+  if (!o.compare.empty()) {
+    std::string error;
+    w.compared = otherTariff(st, o.compare, error);
+    if (!w.compared) {
+      st.platform.writeStderr("kuplo: " + error + "\n");
+      return kBatchFailed;
+    }
+    sinks.compared = w.compared.get();
+  }
+  w.keys = o.keys;
+  // With a selection the month report lists the selection's months.
+  if (o.selection.any() && o.kind == BatchOptions::Kind::Report && (o.what == "month" || o.what == "all"))
+    w.keys = {TotalKey::Month};
+  if (o.what == "totals" || !w.keys.empty()) sinks.keys = &w.keys;
+  sinks.calls = o.what == "calls" && (o.kind == BatchOptions::Kind::Report || !o.sort.empty() || o.top > 0);
+  w.events.answer(sinks, w.reportSums.get());
+  return 0;
+}
+
+// The selected calls' sums in the state's records, as the reports read them.
+void takeReportSums(State& st, const State& sums) {
+  for (int b = 0; b <= kMaxBoxes; ++b) {
+    BoxRecord& to = st.boxes[static_cast<std::size_t>(b)];
+    const BoxRecord& from = sums.boxes[static_cast<std::size_t>(b)];
+    to.callCount = from.callCount;
+    to.totalSeconds = from.totalSeconds;
+    to.totalCost = from.totalCost;
+    to.todaySeconds = from.todaySeconds;
+    to.todayCost = from.todayCost;
+  }
+  st.months = sums.months;
+  st.logSeconds = sums.logSeconds;
+  st.logCost = sums.logCost;
+  st.todayTotalSeconds = sums.todayTotalSeconds;
+  st.todayTotalCost = sums.todayTotalCost;
+}
+
+// The steps of the interactive run up to the log's totals and the history
+// it would write: 0, or the exit status (a data file's ending is told).
+int readData(BatchWorld& w, const BatchOptions& o) {
+  State& st = w.st;
+  try {
+    takeToday(st);
+    readTariffFile(st);
+    readHolidayFile(st);
+    readBoxFile(st);
+    if (const int status = prepareAnswer(w, o)) return status;
+    readUsageLog(st);
+  } catch (const ProgramExit&) {
+    return kBatchFailed;
+  }
+  // Totals of part of the log would pass for the whole answer (the message is told).
+  if (!st.logReadWhole) return kBatchFailed;
+  st.unwrittenHistory = updatedHistory(st, st.periodForecast);
+  if (w.reportSums) takeReportSums(st, *w.reportSums);
+  return 0;
+}
+
+std::string exportText(const State& st, const BatchOptions& o, BatchEvents& events) {
+  Table table;
+  if (o.what == "totals") {
+    table = totalsTable(o.keys, totalsAnswer(st, *events.totals(), o.sort, o.top, !o.compare.empty()));
+  } else if (o.what == "calls") {
+    sortCalls(events.calls(), o.sort, o.top);
+    table = callsTable(st, events.calls());
+  } else {
+    table = o.what == "boxes" ? boxesTable(st) : monthsTable(st, events.months().rows());
+  }
   return o.json ? jsonText(table) : csvText(table);
+}
+
+TotalSums callSums(const std::vector<CallRow>& calls) {
+  TotalSums all;
+  for (const CallRow& c : calls) all.add({1, c.seconds, c.cost, 0});
+  return all;
+}
+
+// A text report of the selected calls (CP437).
+std::string selectedReport(ScreenState& st, const BatchOptions& o, BatchEvents& events) {
+  const std::string selection = selectionText(o.selection);
+  if (o.what == "totals")
+    return totalsText(o.keys, totalsAnswer(st, *events.totals(), o.sort, o.top, !o.compare.empty()), selection);
+  if (o.what == "calls") {
+    const TotalSums all = callSums(events.calls());
+    sortCalls(events.calls(), o.sort, o.top);
+    return callsText(st, events.calls(), all, selection);
+  }
+  if (selection.empty()) return reportText(st, o.what);
+  // The forecasts are of today's billing period and the whole log: left out.
+  const std::string months =
+      totalsText({TotalKey::Month}, totalsAnswer(st, *events.totals(), "", 0, false), selection) + "\n" +
+      L_("Ennusteet jätetty pois: ne koskevat koko lokia ja kuluvaa laskutuskautta.") + "\n";
+  if (o.what == "month") return months;
+  const std::string head = selection + "\n";
+  if (o.what == "all") return head + reportText(st, "box") + "\n" + months + "\n" + head + reportText(st, "day");
+  return head + reportText(st, o.what);
 }
 
 // kuplo.ap's own bytes for a file or a pipe (> kuplo.ap); on a terminal, text
@@ -80,10 +207,10 @@ std::string pdfReport(ScreenState& st, const BatchOptions& o) {
   return renderPdfPages(job.bytes, pageLines(job), kA4);
 }
 
-std::string output(ScreenState& st, const BatchOptions& o, const BatchEvents& events) {
+std::string output(ScreenState& st, const BatchOptions& o, BatchEvents& events) {
   if (o.kind == BatchOptions::Kind::Export) return exportText(st, o, events);
   if (o.svg) return o.what == "graph" ? graphSvg(st) : monthSvg(st);
-  return textForLocale(reportText(st, o.what), st.platform.localeIsUtf8());
+  return textForLocale(selectedReport(st, o, events), st.platform.localeIsUtf8());
 }
 
 }  // namespace
@@ -105,9 +232,16 @@ int runBatch(Platform& platform, const std::vector<std::string>& args, const std
     platform.writeStdoutBytes(holidaysOutput(platform, options.year));
     return 0;
   }
+  for (const std::string& file : {options.tariff, options.compare})
+    if (!file.empty() && !platform.exists(file)) {
+      platform.writeStderr("kuplo: " + fill(L_("%s: tiedostoa ei löydy"), {file}) + "\n");
+      return kBatchRefused;
+    }
   // The exports' dates: each one a calendar date or empty, and the call's line told.
   const bool dates = options.kind == BatchOptions::Kind::Export && options.what != "boxes";
-  const bool callTable = options.kind == BatchOptions::Kind::Export && options.what == "calls";
+  // The call table streams in log order; sorted or cut, its rows are kept.
+  const bool callTable =
+      options.kind == BatchOptions::Kind::Export && options.what == "calls" && options.sort.empty() && options.top == 0;
   auto world = std::make_unique<BatchWorld>(platform, CallKeeping{dates, callTable, options.json});
   ScreenState& st = world->st;
   BatchEvents& events = world->events;
@@ -117,9 +251,10 @@ int runBatch(Platform& platform, const std::vector<std::string>& args, const std
                            {nameForWriting(platform, "KUPLO.BOX"), nameForWriting(platform, "KUPLO.HIS")},
                            lockingWanted(args));
   if (!held.goOn()) return kBatchFailed;
-  if (!findLog(st, found) || !readData(st)) {
+  const int read = findLog(st, found) ? readData(*world, options) : kBatchFailed;
+  if (read != 0) {
     if (TableStream* table = events.callTable()) table->abandon(L_("TAULUKKO ON VAJAA: lokia ei luettu loppuun"));
-    return kBatchFailed;
+    return read;
   }
   tellCallTrouble(st, events, dates);
   const int status = events.leftOut().empty() ? 0 : kBatchUnknownNumbers;

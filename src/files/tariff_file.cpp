@@ -84,22 +84,27 @@ class TariffReader {
 }  // namespace
 
 void readTariffFile(State& st) {
-  blankTable(st);
   auto found = st.platform.findFile("KUPLO.TAR");
   if (!found) {
+    blankTable(st);
     tellLoadingError(st, _("Ei tariffi-tiedostoa!"));
     return;
   }
+  readTariffFile(st, *found);
+}
+
+void readTariffFile(State& st, const std::string& name) {
+  blankTable(st);
   st.events.reading(_("Luen tariffit."));
   std::vector<std::string> lines;
-  if (!readAllLines(st.platform, *found, lines)) {
-    tellLoadingError(st, fileUnreadable(*found));
+  if (!readAllLines(st.platform, name, lines)) {
+    tellLoadingError(st, fileUnreadable(name));
     return;
   }
   const bool marked = takeUtf8Mark(lines);
   if (const std::string why = foreignText(lines, marked); !why.empty())
-    tellLoadingError(st, fill(_("%s: %s, tariffit voivat olla väärin"), {*found, why}));
-  TariffReader(st, *found, lines).readAll();
+    tellLoadingError(st, fill(_("%s: %s, tariffit voivat olla väärin"), {name, why}));
+  TariffReader(st, name, lines).readAll();
 }
 
 std::string groupNameOf(const TariffTable& tariffs, int row) {

@@ -1,0 +1,68 @@
+// The totals of the selected calls by keys (year, month, box, ...): one row
+// for each combination of the keys' values that has calls, in the keys'
+// order, and the whole selection. Each stretch of the log adds up its own,
+// and the stretches are merged in log order.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "frame/run_events.h"
+#include "frame/state.h"
+
+namespace kuplo {
+
+enum class TotalKey { Year, Quarter, Month, Week, Day, Weekday, Hour, Box, Number, Group };
+
+// The keys of "month,box"; nullopt for an unknown or repeated key (its name in `bad`).
+std::optional<std::vector<TotalKey>> totalKeysOf(std::string_view list, std::string& bad);
+// Its name in the tables' columns: "month".
+std::string_view keyName(TotalKey key);
+// True for the keys that come from the call's date.
+bool isDateKey(TotalKey key);
+
+struct TotalSums {
+  std::int64_t calls = 0, seconds = 0, cost = 0, costCompared = 0;
+  void add(const TotalSums& other);
+};
+
+// One stretch's totals, or the whole selection's once merged.
+class KeyedTotals {
+ public:
+  explicit KeyedTotals(const std::vector<TotalKey>& keys) : keys_(keys) {}
+  void add(const Tables& tables, const ObservedCall& call, std::int64_t costCompared);
+  void merge(const KeyedTotals& other);
+  const std::unordered_map<std::string, TotalSums>& sums() const { return sums_; }
+  const std::vector<TotalKey>& keys() const { return keys_; }
+
+ private:
+  std::vector<TotalKey> keys_;
+  std::unordered_map<std::string, TotalSums> sums_;  // by the keys' values, encoded
+  std::string key_;                                  // the call's, reused
+};
+
+// A row's value of one key: a number, a text (CP437), or none (a date key of
+// a call whose date is not valid).
+struct KeyValue {
+  std::int64_t number = -1;  // the value's order among the key's values
+  std::string text;          // as written: "1994-01", a box's name
+  bool empty() const { return number < 0; }
+};
+
+struct TotalsRow {
+  std::vector<KeyValue> keys;
+  TotalSums sums;
+};
+
+enum class TotalsOrder { ByKeys, Cost, Calls, Seconds };
+
+// The rows in order (by the keys, or by a figure, largest first), at most
+// `top` of them when it is above 0.
+std::vector<TotalsRow> totalsRows(const Tables& tables, const KeyedTotals& totals, TotalsOrder order, int top);
+TotalSums sumOf(const KeyedTotals& totals);
+
+}  // namespace kuplo
