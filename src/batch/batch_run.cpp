@@ -179,14 +179,14 @@ std::string selectedReport(ScreenState& st, const BatchOptions& o, BatchEvents& 
     return callsText(st, events.calls(), all, selection);
   }
   if (selection.empty()) return reportText(st, o.what);
+  const std::string head = selection + "\n";
+  if (o.what != "month" && o.what != "all") return head + reportText(st, o.what);
   // The forecasts are of today's billing period and the whole log: left out.
   const std::string months =
       totalsText({TotalKey::Month}, totalsAnswer(st, *events.totals(), "", 0, false), selection) + "\n" +
       L_("Ennusteet jätetty pois: ne koskevat koko lokia ja kuluvaa laskutuskautta.") + "\n";
   if (o.what == "month") return months;
-  const std::string head = selection + "\n";
-  if (o.what == "all") return head + reportText(st, "box") + "\n" + months + "\n" + head + reportText(st, "day");
-  return head + reportText(st, o.what);
+  return head + reportText(st, "box") + "\n" + months + "\n" + head + reportText(st, "day");
 }
 
 // kuplo.ap's own bytes for a file or a pipe (> kuplo.ap); on a terminal, text
