@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <unordered_map>
 
 #include "batch/export_tables.h"
 #include "platform/cp437.h"
@@ -10,6 +11,8 @@
 
 namespace kuplo {
 namespace {
+
+constexpr std::size_t kPiece = std::size_t{1} << 16;  // the table is written in pieces of about this size
 
 TotalsOrder orderOf(const std::string& sort) {
   if (sort == "cost") return TotalsOrder::Cost;
@@ -126,29 +129,63 @@ std::string decimalText(__int128 numerator, __int128 denominator, int places) {
 
 TotalsAnswer totalsAnswer(const Tables& tables, const KeyedTotals& totals, const std::string& sort, int top,
                           bool compared) {
-  return {totalsRows(tables, totals, orderOf(sort), top), sumOf(totals), compared};
+  return {&tables, &totals, totalsOrder(tables, totals, orderOf(sort), top), sumOf(totals), compared};
 }
 
-Table totalsTable(const std::vector<TotalKey>& keys, const TotalsAnswer& answer) {
-  Table t;
-  for (TotalKey k : keys) t.columns.emplace_back(keyName(k));
-  for (const std::string& c : figureColumns(answer.compared)) t.columns.push_back(c);
-  t.columns.emplace_back("kind");
-  auto addRow = [&](const std::vector<KeyValue>& values, const TotalSums& sums, const char* kind) {
-    std::vector<TableCell> row;
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-      if (k >= values.size() || values[k].empty())
-        row.emplace_back();
-      else
-        row.push_back(numericKey(keys[k]) ? numberCell(values[k].text) : textCell(cp437ToUtf8(values[k].text)));
-    }
-    for (std::string& f : figures(sums, answer.all, answer.compared)) row.push_back(numberCell(std::move(f)));
-    row.push_back(textCell(kind));
-    t.rows.push_back(std::move(row));
+std::vector<std::string> totalsColumns(const std::vector<TotalKey>& keys, bool compared) {
+  std::vector<std::string> columns;
+  for (TotalKey k : keys) columns.emplace_back(keyName(k));
+  for (const std::string& c : figureColumns(compared)) columns.push_back(c);
+  columns.emplace_back("kind");
+  return columns;
+}
+
+void writeTotalsTable(const std::vector<TotalKey>& keys, const TotalsAnswer& answer, bool json,
+                      const std::function<void(std::string_view)>& write) {
+  const std::vector<std::string> columns = totalsColumns(keys, answer.compared);
+  std::vector<std::string> names;  // each column with what stands before it
+  for (std::size_t c = 0; c < columns.size(); ++c)
+    names.push_back(json ? (c ? "," : "\n{") + jsonString(columns[c]) + ":" : std::string(c ? "," : ""));
+  std::string out(json ? kJsonStart : std::string_view{});
+  if (!json) appendCsvRecord(out, columns);
+  // A box's, number's or group's field, worked out once for its many rows.
+  std::unordered_map<std::string, std::string> fields;
+  auto textField = [&](const std::string& cp437) -> const std::string& {
+    auto [at, made] = fields.try_emplace(cp437);
+    if (made) at->second = json ? jsonString(cp437ToUtf8(cp437)) : csvField(textCell(cp437ToUtf8(cp437)));
+    return at->second;
   };
-  for (const TotalsRow& r : answer.rows) addRow(r.keys, r.sums, "row");
+  bool first = true;
+  auto addRow = [&](const std::vector<KeyValue>& values, const TotalSums& sums, std::string_view kind) {
+    if (json && !first) out += kJsonBetween;
+    first = false;
+    std::size_t c = 0;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+      out += names[c++];
+      if (k >= values.size() || values[k].empty())
+        out += json ? "null" : "";
+      else if (numericKey(keys[k]))
+        out += values[k].text;
+      else
+        out += textField(values[k].text);
+    }
+    for (const std::string& f : figures(sums, answer.all, answer.compared)) {
+      out += names[c++];
+      out += f;
+    }
+    out += names[c];
+    out += json ? "\"" + std::string(kind) + "\"}" : std::string(kind) + "\r\n";
+    if (out.size() < kPiece) return;
+    write(out);
+    out.clear();
+  };
+  for (std::size_t n = 0; n < answer.size(); ++n) {
+    const TotalsRow r = answer.row(n);
+    addRow(r.keys, r.sums, "row");
+  }
   addRow({}, answer.all, "total");
-  return t;
+  if (json) out += kJsonEnd;
+  write(out);
 }
 
 std::string totalsText(const std::vector<TotalKey>& keys, const TotalsAnswer& answer, const std::string& selection) {
@@ -166,7 +203,8 @@ std::string totalsText(const std::vector<TotalKey>& keys, const TotalsAnswer& an
     t.heads.push_back(std::move(h));
     t.right.push_back(true);
   }
-  for (const TotalsRow& r : answer.rows) {
+  for (std::size_t n = 0; n < answer.size(); ++n) {
+    const TotalsRow r = answer.row(n);
     std::vector<std::string> row;
     for (const KeyValue& v : r.keys) row.push_back(v.text);
     for (std::string& f : figures(r.sums, answer.all, answer.compared)) row.push_back(std::move(f));

@@ -4,7 +4,9 @@
 // every language; the text reports' headings are the user's.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "batch/batch_calls.h"
@@ -14,16 +16,25 @@
 
 namespace kuplo {
 
+// The totals in the order asked, their rows decoded as they are read.
 struct TotalsAnswer {
-  std::vector<TotalsRow> rows;  // in order, cut to --top
-  TotalSums all;                // the whole selection
-  bool compared = false;        // the columns of --compare
+  const Tables* tables = nullptr;
+  const KeyedTotals* totals = nullptr;
+  std::vector<std::uint32_t> order;  // cut to --top
+  TotalSums all;                     // the whole selection
+  bool compared = false;             // the columns of --compare
+  std::size_t size() const { return order.size(); }
+  TotalsRow row(std::size_t n) const { return totalsRow(*tables, *totals, order[n]); }
 };
 
 // `sort`: key (or empty), cost, calls or seconds.
 TotalsAnswer totalsAnswer(const Tables& tables, const KeyedTotals& totals, const std::string& sort, int top,
                           bool compared);
-Table totalsTable(const std::vector<TotalKey>& keys, const TotalsAnswer& answer);
+// The table's columns, and the table as CSV or JSON (as csvText and jsonText write a Table).
+std::vector<std::string> totalsColumns(const std::vector<TotalKey>& keys, bool compared);
+// `write` takes the text a piece at a time.
+void writeTotalsTable(const std::vector<TotalKey>& keys, const TotalsAnswer& answer, bool json,
+                      const std::function<void(std::string_view)>& write);
 // CP437, LF line ends; `selection` as selectionText gives it.
 std::string totalsText(const std::vector<TotalKey>& keys, const TotalsAnswer& answer, const std::string& selection);
 

@@ -151,9 +151,7 @@ int readData(BatchWorld& w, const BatchOptions& o) {
 
 std::string exportText(const State& st, const BatchOptions& o, BatchEvents& events) {
   Table table;
-  if (o.what == "totals") {
-    table = totalsTable(o.keys, totalsAnswer(st, *events.totals(), o.sort, o.top, !o.compare.empty()));
-  } else if (o.what == "calls") {
+  if (o.what == "calls") {
     sortCalls(events.calls(), o.sort, o.top);
     table = callsTable(st, events.calls());
   } else {
@@ -260,6 +258,13 @@ int runBatch(Platform& platform, const std::vector<std::string>& args, const std
   const int status = events.leftOut().empty() ? 0 : kBatchUnknownNumbers;
   if (TableStream* table = events.callTable()) {
     table->finish();
+    return status;
+  }
+  if (options.kind == BatchOptions::Kind::Export && options.what == "totals") {
+    // Written a piece at a time: a table of many rows needs no copy of itself.
+    writeTotalsTable(options.keys,
+                     totalsAnswer(st, *events.totals(), options.sort, options.top, !options.compare.empty()),
+                     options.json, [&](std::string_view piece) { platform.writeStdoutBytes(piece); });
     return status;
   }
   const std::string out = options.pdf ? pdfReport(st, options) : output(st, options, events);

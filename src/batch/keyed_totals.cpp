@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <map>
+#include <unordered_map>
 
 #include "batch/selection.h"
 #include "calendar/gregorian.h"
@@ -82,14 +82,16 @@ std::string valueText(const Tables& tables, TotalKey key, std::int64_t n) {
 
 bool byCost(TotalKey key) { return key == TotalKey::Box || key == TotalKey::Number || key == TotalKey::Group; }
 
-void putNumber(std::string& out, std::int64_t n) {
+// Four bytes: every key's number fits (a day is YYYYMMDD).
+void putNumber(std::string& out, std::int64_t value) {
+  const auto n = static_cast<std::int32_t>(value);
   char bytes[sizeof n];
   std::memcpy(bytes, &n, sizeof n);
   out.append(bytes, sizeof n);
 }
 
 // The rows' key values decoded.
-TotalsRow decoded(const Tables& tables, const std::vector<TotalKey>& keys, const std::string& key,
+TotalsRow decoded(const Tables& tables, const std::vector<TotalKey>& keys, std::string_view key,
                   const TotalSums& sums) {
   TotalsRow row{{}, sums};
   std::size_t at = 0;
@@ -97,12 +99,14 @@ TotalsRow decoded(const Tables& tables, const std::vector<TotalKey>& keys, const
     KeyValue v;
     if (k == TotalKey::Number) {
       const std::size_t length = static_cast<unsigned char>(key[at]);
-      v.text = key.substr(at + 1, length);
+      v.text = std::string(key.substr(at + 1, length));
       v.number = 0;
       at += 1 + length;
     } else {
-      std::memcpy(&v.number, key.data() + at, sizeof v.number);
-      at += sizeof v.number;
+      std::int32_t n = 0;
+      std::memcpy(&n, key.data() + at, sizeof n);
+      v.number = n;
+      at += sizeof n;
       if (!v.empty()) v.text = valueText(tables, k, v.number);
     }
     row.keys.push_back(std::move(v));
@@ -110,15 +114,12 @@ TotalsRow decoded(const Tables& tables, const std::vector<TotalKey>& keys, const
   return row;
 }
 
-// The prefix of a row's keys up to and with `level`, as one text.
-std::string prefixOf(const TotalsRow& row, std::size_t level) {
-  std::string out;
-  for (std::size_t i = 0; i <= level; ++i) {
-    putNumber(out, row.keys[i].number);
-    out += row.keys[i].text;
-    out += '\0';
-  }
-  return out;
+// The length of an encoded key's values up to and with `level`.
+std::size_t prefixLength(const std::vector<TotalKey>& keys, std::string_view key, std::size_t level) {
+  std::size_t at = 0;
+  for (std::size_t k = 0; k <= level; ++k)
+    at += keys[k] == TotalKey::Number ? 1 + static_cast<unsigned char>(key[at]) : sizeof(std::int32_t);
+  return at;
 }
 
 }  // namespace
@@ -147,8 +148,6 @@ std::string_view keyName(TotalKey key) {
   return {};
 }
 
-bool isDateKey(TotalKey key) { return key != TotalKey::Hour && !byCost(key); }
-
 void TotalSums::add(const TotalSums& o) {
   addToSum(calls, o.calls);
   addToSum(seconds, o.seconds);
@@ -170,56 +169,109 @@ void KeyedTotals::add(const Tables& tables, const ObservedCall& call, std::int64
       putNumber(key_, keyNumber(tables, k, call, day));
     }
   }
-  sums_[key_].add({1, call.seconds, call.cost, costCompared});
+  row(key_).add({1, call.seconds, call.cost, costCompared});
+}
+
+TotalSums& KeyedTotals::row(std::string_view key) {
+  if (slots_.empty() || sums_.size() * 2 >= slots_.size()) {
+    slots_.assign(slots_.empty() ? 1024 : slots_.size() * 2, 0);
+    for (std::size_t i = 0; i < sums_.size(); ++i) {
+      std::size_t at = std::hash<std::string_view>{}(this->key(i)) & (slots_.size() - 1);
+      while (slots_[at] != 0) at = (at + 1) & (slots_.size() - 1);
+      slots_[at] = static_cast<std::int32_t>(i + 1);
+    }
+  }
+  std::size_t at = std::hash<std::string_view>{}(key) & (slots_.size() - 1);
+  while (slots_[at] != 0) {
+    const auto i = static_cast<std::size_t>(slots_[at] - 1);
+    if (this->key(i) == key) return sums_[i];
+    at = (at + 1) & (slots_.size() - 1);
+  }
+  slots_[at] = static_cast<std::int32_t>(sums_.size() + 1);
+  bytes_ += key;
+  starts_.push_back(static_cast<std::uint32_t>(bytes_.size()));
+  return sums_.emplace_back();
 }
 
 void KeyedTotals::merge(const KeyedTotals& other) {
-  for (const auto& [key, sums] : other.sums_) sums_[key].add(sums);
+  for (std::size_t i = 0; i < other.size(); ++i) row(other.key(i)).add(other.sums(i));
 }
 
 TotalSums sumOf(const KeyedTotals& totals) {
   TotalSums all;
-  for (const auto& [key, sums] : totals.sums()) all.add(sums);
+  for (std::size_t i = 0; i < totals.size(); ++i) all.add(totals.sums(i));
   return all;
 }
 
-std::vector<TotalsRow> totalsRows(const Tables& tables, const KeyedTotals& totals, TotalsOrder order, int top) {
-  std::vector<TotalsRow> rows;
-  for (const auto& [key, sums] : totals.sums()) rows.push_back(decoded(tables, totals.keys(), key, sums));
+TotalsRow totalsRow(const Tables& tables, const KeyedTotals& totals, std::size_t i) {
+  return decoded(tables, totals.keys(), totals.key(i), totals.sums(i));
+}
+
+std::vector<std::uint32_t> totalsOrder(const Tables& tables, const KeyedTotals& totals, TotalsOrder order, int top) {
   const std::vector<TotalKey>& keys = totals.keys();
-  // The cost of each box, number or group within the keys before it, for dearest first.
-  std::vector<std::map<std::string, std::int64_t>> prefixCost(keys.size());
-  for (std::size_t level = 0; level < keys.size(); ++level)
-    if (byCost(keys[level]))
-      for (const TotalsRow& r : rows) addToSum(prefixCost[level][prefixOf(r, level)], r.sums.cost);
-  auto keyOrder = [&](const TotalsRow& a, const TotalsRow& b) {
-    for (std::size_t level = 0; level < keys.size(); ++level) {
-      const KeyValue &x = a.keys[level], &y = b.keys[level];
-      if (x.empty() != y.empty()) return y.empty();  // a date key's empty value last
-      if (byCost(keys[level])) {
-        const std::int64_t cx = prefixCost[level][prefixOf(a, level)], cy = prefixCost[level][prefixOf(b, level)];
-        if (cx != cy) return cx > cy;
-        if (x.text != y.text) return x.text < y.text;
-      }
-      if (x.number != y.number) return x.number < y.number;
-    }
-    return false;
+  const std::size_t rows = totals.size(), levels = keys.size();
+  // The names that boxes and groups sort by among rows of the same cost.
+  std::vector<std::string> boxNames(kMaxBoxes + 1), groupNames(kMaxTariffs + 1);
+  for (int b = 1; b <= tables.boxCount; ++b)
+    boxNames[static_cast<std::size_t>(b)] = valueText(tables, TotalKey::Box, b);
+  for (int r = 1; r <= kMaxTariffs; ++r)
+    groupNames[static_cast<std::size_t>(r)] = valueText(tables, TotalKey::Group, r);
+  // Each row's sort key, level by level: for a box, number or group its cost
+  // within the keys before it (dearest first), then its name; else its number.
+  struct Rank {
+    std::int64_t first = 0;
+    std::string_view text;
   };
-  auto figure = [order](const TotalsRow& r) {
+  std::vector<Rank> ranks(rows * levels);  // row i's at i * levels
+  std::vector<std::size_t> at(rows, 0);    // where each row's value of the level begins
+  for (std::size_t level = 0; level < levels; ++level) {
+    const TotalKey key = keys[level];
+    std::unordered_map<std::string_view, std::int64_t> prefixCost;
+    if (byCost(key))
+      for (std::size_t i = 0; i < rows; ++i)
+        addToSum(prefixCost[totals.key(i).substr(0, prefixLength(keys, totals.key(i), level))], totals.sums(i).cost);
+    for (std::size_t i = 0; i < rows; ++i) {
+      const std::string_view encoded = totals.key(i);
+      Rank& rank = ranks[i * levels + level];
+      std::size_t length = sizeof(std::int32_t);
+      std::int32_t n = 0;
+      if (key == TotalKey::Number) {
+        length = 1 + static_cast<unsigned char>(encoded[at[i]]);
+        rank.text = encoded.substr(at[i] + 1, length - 1);
+      } else {
+        std::memcpy(&n, encoded.data() + at[i], sizeof n);
+        if (key == TotalKey::Box) rank.text = boxNames[static_cast<std::size_t>(n)];
+        if (key == TotalKey::Group) rank.text = groupNames[static_cast<std::size_t>(std::clamp(n, 0, kMaxTariffs))];
+      }
+      if (byCost(key))
+        rank.first = -prefixCost[encoded.substr(0, at[i] + length)];
+      else
+        rank.first = n < 0 ? INT64_MAX : n;  // a date key's empty value last
+      at[i] += length;
+    }
+  }
+  auto figure = [&](std::size_t i) {
     switch (order) {
-      case TotalsOrder::Cost: return r.sums.cost;
-      case TotalsOrder::Calls: return r.sums.calls;
-      case TotalsOrder::Seconds: return r.sums.seconds;
+      case TotalsOrder::Cost: return totals.sums(i).cost;
+      case TotalsOrder::Calls: return totals.sums(i).calls;
+      case TotalsOrder::Seconds: return totals.sums(i).seconds;
       case TotalsOrder::ByKeys: break;
     }
     return std::int64_t{0};
   };
-  std::sort(rows.begin(), rows.end(), [&](const TotalsRow& a, const TotalsRow& b) {
+  std::vector<std::uint32_t> picked(rows);
+  for (std::size_t i = 0; i < rows; ++i) picked[i] = static_cast<std::uint32_t>(i);
+  std::sort(picked.begin(), picked.end(), [&](std::size_t a, std::size_t b) {
     if (figure(a) != figure(b)) return figure(a) > figure(b);
-    return keyOrder(a, b);
+    for (std::size_t level = 0; level < levels; ++level) {
+      const Rank &x = ranks[a * levels + level], &y = ranks[b * levels + level];
+      if (x.first != y.first) return x.first < y.first;
+      if (x.text != y.text) return x.text < y.text;
+    }
+    return false;
   });
-  if (top > 0 && rows.size() > static_cast<std::size_t>(top)) rows.resize(static_cast<std::size_t>(top));
-  return rows;
+  if (top > 0 && picked.size() > static_cast<std::size_t>(top)) picked.resize(static_cast<std::size_t>(top));
+  return picked;
 }
 
 }  // namespace kuplo

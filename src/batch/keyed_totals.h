@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "frame/run_events.h"
@@ -22,27 +21,37 @@ enum class TotalKey { Year, Quarter, Month, Week, Day, Weekday, Hour, Box, Numbe
 std::optional<std::vector<TotalKey>> totalKeysOf(std::string_view list, std::string& bad);
 // Its name in the tables' columns: "month".
 std::string_view keyName(TotalKey key);
-// True for the keys that come from the call's date.
-bool isDateKey(TotalKey key);
 
 struct TotalSums {
   std::int64_t calls = 0, seconds = 0, cost = 0, costCompared = 0;
   void add(const TotalSums& other);
 };
 
-// One stretch's totals, or the whole selection's once merged.
+// One stretch's totals, or the whole selection's once merged: an open
+// hash table in three arrays, so that a stretch's thousands of rows cost a
+// few blocks of memory rather than a node each.
 class KeyedTotals {
  public:
   explicit KeyedTotals(const std::vector<TotalKey>& keys) : keys_(keys) {}
   void add(const Tables& tables, const ObservedCall& call, std::int64_t costCompared);
   void merge(const KeyedTotals& other);
-  const std::unordered_map<std::string, TotalSums>& sums() const { return sums_; }
   const std::vector<TotalKey>& keys() const { return keys_; }
+  std::size_t size() const { return sums_.size(); }
+  // Row i's keys' values, encoded, and its sums.
+  std::string_view key(std::size_t i) const {
+    return std::string_view(bytes_).substr(starts_[i], starts_[i + 1] - starts_[i]);
+  }
+  const TotalSums& sums(std::size_t i) const { return sums_[i]; }
 
  private:
+  TotalSums& row(std::string_view key);
+
   std::vector<TotalKey> keys_;
-  std::unordered_map<std::string, TotalSums> sums_;  // by the keys' values, encoded
-  std::string key_;                                  // the call's, reused
+  std::string bytes_;                     // the rows' keys one after another
+  std::vector<std::uint32_t> starts_{0};  // where each row's key begins, and the end
+  std::vector<TotalSums> sums_;
+  std::vector<std::int32_t> slots_;  // row + 1 by hash, 0 for none; a power of two long
+  std::string key_;                  // the call's, reused
 };
 
 // A row's value of one key: a number, a text (CP437), or none (a date key of
@@ -60,9 +69,11 @@ struct TotalsRow {
 
 enum class TotalsOrder { ByKeys, Cost, Calls, Seconds };
 
-// The rows in order (by the keys, or by a figure, largest first), at most
-// `top` of them when it is above 0.
-std::vector<TotalsRow> totalsRows(const Tables& tables, const KeyedTotals& totals, TotalsOrder order, int top);
+// The rows' indexes in order (by the keys, or by a figure, largest first),
+// at most `top` of them when it is above 0.
+std::vector<std::uint32_t> totalsOrder(const Tables& tables, const KeyedTotals& totals, TotalsOrder order, int top);
+// Row i with its keys' values decoded.
+TotalsRow totalsRow(const Tables& tables, const KeyedTotals& totals, std::size_t i);
 TotalSums sumOf(const KeyedTotals& totals);
 
 }  // namespace kuplo
