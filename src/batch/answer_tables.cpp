@@ -134,6 +134,7 @@ TotalsAnswer totalsAnswer(const Tables& tables, const KeyedTotals& totals, const
 
 std::vector<std::string> totalsColumns(const std::vector<TotalKey>& keys, bool compared) {
   std::vector<std::string> columns;
+  columns.reserve(keys.size() + 9);
   for (TotalKey k : keys) columns.emplace_back(keyName(k));
   for (const std::string& c : figureColumns(compared)) columns.push_back(c);
   columns.emplace_back("kind");

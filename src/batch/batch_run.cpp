@@ -180,9 +180,8 @@ std::string selectedReport(ScreenState& st, const BatchOptions& o, BatchEvents& 
   const std::string head = selection + "\n";
   if (o.what != "month" && o.what != "all") return head + reportText(st, o.what);
   // The forecasts are of today's billing period and the whole log: left out.
-  const std::string months =
-      totalsText({TotalKey::Month}, totalsAnswer(st, *events.totals(), "", 0, false), selection) + "\n" +
-      L_("Ennusteet jätetty pois: ne koskevat koko lokia ja kuluvaa laskutuskautta.") + "\n";
+  std::string months = totalsText({TotalKey::Month}, totalsAnswer(st, *events.totals(), "", 0, false), selection) +
+                       "\n" + L_("Ennusteet jätetty pois: ne koskevat koko lokia ja kuluvaa laskutuskautta.") + "\n";
   if (o.what == "month") return months;
   return head + reportText(st, "box") + "\n" + months + "\n" + head + reportText(st, "day");
 }

@@ -93,7 +93,7 @@ std::string selectionText(const Selection& s) {
 std::string CallFilter::findBoxes(const Tables& tables) {
   boxes_.reset();
   for (const std::string& given : selection_.boxes) {
-    const std::string name = withoutOuterBlanks(utf8ToCp437(given));
+    std::string name = withoutOuterBlanks(utf8ToCp437(given));
     bool found = false;
     for (int b = 1; b <= tables.boxCount; ++b)
       if (tables.boxes[static_cast<std::size_t>(b)].boxName.trimmed() == name) {
