@@ -89,6 +89,8 @@ struct CallSinks {
   const std::vector<TotalKey>* keys = nullptr;  // totals by these keys
   const Tables* compared = nullptr;             // the totals priced with this tariff too
   bool calls = false;                           // every call as a CallRow
+  std::string sort;                             // their order and how many are wanted (0: all), as
+  int top = 0;                                  // --sort and --top give them
   bool reports = false;                         // the sums of the reports' records (box, month, today)
 };
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "batch/answer_tables.h"
 #include "batch/export_tables.h"
 #include "calllog/log_fields.h"
 #include "frame/state.h"
@@ -42,8 +43,12 @@ void BatchEvents::recorded(std::unique_ptr<CallRecorder> record) {
   dateless_.insert(dateless_.end(), calls.dateless().begin(), calls.dateless().end());
   if (totals_ && calls.totals()) totals_->merge(*calls.totals());
   if (reportSums_ && calls.reportSums()) calls.reportSums()->addTo(*reportSums_);
+  for (const CallRow& c : calls.calls()) callSums_.add({1, c.seconds, c.cost, 0});
   calls_.insert(calls_.end(), std::make_move_iterator(calls.calls().begin()),
                 std::make_move_iterator(calls.calls().end()));
+  // Only the first rows are wanted: those of the calls so far and the next ones are the first of all.
+  if (sinks_.top > 0 && calls_.size() >= 2 * static_cast<std::size_t>(sinks_.top) + 1024)
+    sortCalls(calls_, sinks_.sort, sinks_.top);
   if (!table_) return;
   for (const std::string& rows : calls.rows()) table_->add(rows);
   pieces_.giveBack(calls.rows());

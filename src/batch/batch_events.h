@@ -48,8 +48,10 @@ class BatchEvents final : public RunEvents {
     if (sinks_.keys) totals_.emplace(*sinks_.keys);
   }
   const std::optional<KeyedTotals>& totals() const { return totals_; }
-  // The selected calls in log order, when they are kept as CallRows.
+  // The selected calls in log order, when they are kept as CallRows (with
+  // --top, only those that can still be among the first), and the sums of all.
   std::vector<CallRow>& calls() { return calls_; }
+  const TotalSums& callSums() const { return callSums_; }
 
   // The calls left out, in log order.
   const std::vector<LeftOutCall>& leftOut() const { return leftOut_; }
@@ -70,6 +72,7 @@ class BatchEvents final : public RunEvents {
   State* reportSums_ = nullptr;
   std::optional<KeyedTotals> totals_;
   std::vector<CallRow> calls_;
+  TotalSums callSums_;
   // Shared by the records of the threads that read: the rows' pieces, and
   // the boxes' texts, made by the first record once the box file is read.
   mutable RowPieces pieces_;

@@ -106,6 +106,8 @@ int prepareAnswer(BatchWorld& w, const BatchOptions& o) {
     w.keys = {TotalKey::Month};
   if (o.what == "totals" || !w.keys.empty()) sinks.keys = &w.keys;
   sinks.calls = o.what == "calls" && (o.kind == BatchOptions::Kind::Report || !o.sort.empty() || o.top > 0);
+  sinks.sort = o.sort;
+  sinks.top = o.top;
   w.events.answer(sinks, w.reportSums.get());
   return 0;
 }
@@ -160,21 +162,14 @@ std::string exportText(const State& st, const BatchOptions& o, BatchEvents& even
   return o.json ? jsonText(table) : csvText(table);
 }
 
-TotalSums callSums(const std::vector<CallRow>& calls) {
-  TotalSums all;
-  for (const CallRow& c : calls) all.add({1, c.seconds, c.cost, 0});
-  return all;
-}
-
 // A text report of the selected calls (CP437).
 std::string selectedReport(ScreenState& st, const BatchOptions& o, BatchEvents& events) {
   const std::string selection = selectionText(o.selection);
   if (o.what == "totals")
     return totalsText(o.keys, totalsAnswer(st, *events.totals(), o.sort, o.top, !o.compare.empty()), selection);
   if (o.what == "calls") {
-    const TotalSums all = callSums(events.calls());
     sortCalls(events.calls(), o.sort, o.top);
-    return callsText(st, events.calls(), all, selection);
+    return callsText(st, events.calls(), events.callSums(), selection);
   }
   if (selection.empty()) return reportText(st, o.what);
   const std::string head = selection + "\n";
