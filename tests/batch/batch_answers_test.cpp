@@ -132,7 +132,7 @@ TEST(BatchTotals, EveryRowIsTheSelectedCallsOfTheExportAddedUpByItsKeys) {
   const std::vector<Case> cases = {
       {"year,quarter,month", {}, all},
       {"week,weekday", {"--period", "1993-Q4"}, [](const Call& c) { return c.key("quarter") == "1993-Q4"; }},
-      {"day,hour",
+      {"week,day,hour",  // 1994-01-01 is in 1993-W52
        {"--from", "1993-12-20", "--to", "1994-01"},
        [](const Call& c) { return c.row[0] >= "1993-12-20" && c.row[0] <= "1994-01-31"; }},
       {"box,number",
