@@ -216,40 +216,46 @@ std::vector<std::uint32_t> totalsOrder(const Tables& tables, const KeyedTotals& 
     boxNames[static_cast<std::size_t>(b)] = valueText(tables, TotalKey::Box, b);
   for (int r = 1; r <= kMaxTariffs; ++r)
     groupNames[static_cast<std::size_t>(r)] = valueText(tables, TotalKey::Group, r);
-  // Each row's sort key, level by level: for a box, number or group its cost
-  // within the keys before it (dearest first), then its name; else its number.
-  struct Rank {
-    std::int64_t first = 0;
-    std::string_view text;
-  };
-  std::vector<Rank> ranks(rows * levels);  // row i's at i * levels
-  std::vector<std::size_t> at(rows, 0);    // where each row's value of the level begins
+  // Each row's rank at each level (row i's at i * levels): a box's, number's
+  // or group's cost within the keys before it, negated for dearest first;
+  // another key's number, a date key's empty value last.
+  std::vector<std::int64_t> ranks(rows * levels);
+  std::vector<std::uint32_t> rowsOf(rows);
   for (std::size_t level = 0; level < levels; ++level) {
-    const TotalKey key = keys[level];
-    std::unordered_map<std::string_view, std::int64_t> prefixCost;
-    if (byCost(key))
-      for (std::size_t i = 0; i < rows; ++i)
-        addToSum(prefixCost[totals.key(i).substr(0, prefixLength(keys, totals.key(i), level))], totals.sums(i).cost);
-    for (std::size_t i = 0; i < rows; ++i) {
-      const std::string_view encoded = totals.key(i);
-      Rank& rank = ranks[i * levels + level];
-      std::size_t length = sizeof(std::int32_t);
-      std::int32_t n = 0;
-      if (key == TotalKey::Number) {
-        length = 1 + static_cast<unsigned char>(encoded[at[i]]);
-        rank.text = encoded.substr(at[i] + 1, length - 1);
-      } else {
-        std::memcpy(&n, encoded.data() + at[i], sizeof n);
-        if (key == TotalKey::Box) rank.text = boxNames[static_cast<std::size_t>(n)];
-        if (key == TotalKey::Group) rank.text = groupNames[static_cast<std::size_t>(std::clamp(n, 0, kMaxTariffs))];
+    auto prefix = [&](std::size_t i) { return totals.key(i).substr(0, prefixLength(keys, totals.key(i), level)); };
+    if (!byCost(keys[level])) {
+      for (std::size_t i = 0; i < rows; ++i) {
+        std::int32_t n = 0;
+        const std::string_view p = prefix(i);
+        std::memcpy(&n, p.data() + p.size() - sizeof n, sizeof n);
+        ranks[i * levels + level] = n < 0 ? INT64_MAX : n;
       }
-      if (byCost(key))
-        rank.first = -prefixCost[encoded.substr(0, at[i] + length)];
-      else
-        rank.first = n < 0 ? INT64_MAX : n;  // a date key's empty value last
-      at[i] += length;
+      continue;
+    }
+    // The rows of one prefix side by side, and each group's cost summed.
+    for (std::size_t i = 0; i < rows; ++i) rowsOf[i] = static_cast<std::uint32_t>(i);
+    std::sort(rowsOf.begin(), rowsOf.end(), [&](std::uint32_t a, std::uint32_t b) { return prefix(a) < prefix(b); });
+    for (std::size_t from = 0; from < rows;) {
+      std::size_t to = from;
+      std::int64_t cost = 0;
+      while (to < rows && prefix(rowsOf[to]) == prefix(rowsOf[from])) addToSum(cost, totals.sums(rowsOf[to++]).cost);
+      for (std::size_t k = from; k < to; ++k) ranks[rowsOf[k] * levels + level] = cost == INT64_MIN ? INT64_MAX : -cost;
+      from = to;
     }
   }
+  // A box's, number's or group's name, among rows of the same cost.
+  auto nameAt = [&](std::size_t i, std::size_t level) -> std::string_view {
+    const std::string_view key = totals.key(i);
+    const std::size_t end = prefixLength(keys, key, level);
+    if (keys[level] == TotalKey::Number) {
+      const std::size_t start = level == 0 ? 0 : prefixLength(keys, key, level - 1);
+      return key.substr(start + 1, end - start - 1);
+    }
+    std::int32_t n = 0;
+    std::memcpy(&n, key.data() + end - sizeof n, sizeof n);
+    if (keys[level] == TotalKey::Box) return boxNames[static_cast<std::size_t>(std::clamp(n, 0, kMaxBoxes))];
+    return groupNames[static_cast<std::size_t>(std::clamp(n, 0, kMaxTariffs))];
+  };
   auto figure = [&](std::size_t i) {
     switch (order) {
       case TotalsOrder::Cost: return totals.sums(i).cost;
@@ -264,9 +270,9 @@ std::vector<std::uint32_t> totalsOrder(const Tables& tables, const KeyedTotals& 
   std::sort(picked.begin(), picked.end(), [&](std::size_t a, std::size_t b) {
     if (figure(a) != figure(b)) return figure(a) > figure(b);
     for (std::size_t level = 0; level < levels; ++level) {
-      const Rank &x = ranks[a * levels + level], &y = ranks[b * levels + level];
-      if (x.first != y.first) return x.first < y.first;
-      if (x.text != y.text) return x.text < y.text;
+      const std::int64_t x = ranks[a * levels + level], y = ranks[b * levels + level];
+      if (x != y) return x < y;
+      if (byCost(keys[level]) && nameAt(a, level) != nameAt(b, level)) return nameAt(a, level) < nameAt(b, level);
     }
     return false;
   });
