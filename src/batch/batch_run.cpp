@@ -15,6 +15,7 @@
 #include "files/box_file.h"
 #include "files/history_file.h"
 #include "files/holiday_file.h"
+#include "files/printer_setup.h"
 #include "files/tariff_file.h"
 #include "frame/command_line.h"
 #include "frame/current_date.h"
@@ -23,6 +24,7 @@
 #include "platform/pdf_pages.h"
 #include "platform/translation.h"
 #include "reports/graph.h"
+#include "reports/print_line.h"
 #include "reports/printed_reports.h"
 #include "screen/screen_state.h"
 
@@ -191,8 +193,22 @@ std::string holidaysOutput(Process& process, int year) {
 
 // The page that a printer with a driver gets, on A4: kuplo.prn's page length,
 // margin, line length and heading codes, as the print menu's job has them.
-std::string pdfReport(ScreenState& st, const BatchOptions& o) {
-  const PrintedReport report = reportJob(o.what).value_or(PrintedReport::All);  // the options name one
+// A report that is no print job (the calls, the totals, a selection's): its
+// text on A4 pages of kuplo.prn's page length.
+std::string pdfText(ScreenState& st, const BatchOptions& o, BatchEvents& events) {
+  std::string problem;
+  PrintJob job;
+  job.setup = readPrinterSetup(st.platform, problem);
+  if (!problem.empty()) st.platform.writeStderr("kuplo: " + problem + "\n");
+  std::string text;
+  for (char c : selectedReport(st, o, events)) text += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  return renderPdfPages(text, pageLines(job), kA4);
+}
+
+std::string pdfReport(ScreenState& st, const BatchOptions& o, BatchEvents& events) {
+  const std::optional<PrintedReport> named = reportJob(o.what);
+  if (!named || o.selection.any()) return pdfText(st, o, events);
+  const PrintedReport report = *named;
   if (report == PrintedReport::Graph) drawGraph(st, GraphMode::Output);
   const PrintJob job = wholePrintJob(st, report);
   for (const std::string& notice : job.notices) st.platform.writeStderr("kuplo: " + notice + "\n");
@@ -261,7 +277,7 @@ int runBatch(Platform& platform, const std::vector<std::string>& args, const std
                      options.json, [&](std::string_view piece) { platform.writeStdoutBytes(piece); });
     return status;
   }
-  const std::string out = options.pdf ? pdfReport(st, options) : output(st, options, events);
+  const std::string out = options.pdf ? pdfReport(st, options, events) : output(st, options, events);
   if (out.empty() && options.pdf) {
     platform.writeStderr("kuplo: " + L_("PDF-sivua ei voitu tehdä (cairo tai fontconfig ei toiminut)") + "\n");
     return kBatchFailed;

@@ -406,6 +406,13 @@ TEST(BatchReports, ASelectedReportNamesItsSelectionAndTheMonthReportLeavesTheFor
   for (const char* shown : {"1993-11", "1993-12", "1994-01", "Valinta: 1993-11-01 alkaen", "Ennusteet jätetty pois"})
     EXPECT_NE(month.out.find(shown), std::string::npos) << shown << "\n" << month.out;
   EXPECT_EQ(month.out.find("1993-10"), std::string::npos) << month.out;
+  // As a PDF page, the selected report and the lists are their own text, not another report.
+  w.pf.isTerminal = false;
+  for (const char* what : {"calls", "month"}) {
+    const Answer pdf = run(w, {"--report", what, "--period", "1993-Q3", "--pdf"});
+    EXPECT_EQ(pdf.status, 0) << pdf.err;
+    EXPECT_EQ(pdf.out.rfind("%PDF", 0), 0u) << what;
+  }
 }
 
 }  // namespace
