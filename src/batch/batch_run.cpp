@@ -1,6 +1,7 @@
 // The batch run sequence.
 #include "batch/batch_run.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "batch/answer_tables.h"
@@ -176,9 +177,17 @@ std::string selectedReport(ScreenState& st, const BatchOptions& o, BatchEvents& 
   if (selection.empty()) return reportText(st, o.what);
   const std::string head = selection + "\n";
   if (o.what != "month" && o.what != "all") return head + reportText(st, o.what);
+  // Every month of the selection that the log covers, with calls or not.
+  KeyedTotals monthly = *events.totals();
+  const std::optional<int> first = logDay(st.firstLogLine.substr(0, 8)), last = logDay(st.lastEndLine.substr(0, 8));
+  if (first && last) {
+    const int from = std::max(*first, o.selection.from), to = o.selection.to ? std::min(*last, o.selection.to) : *last;
+    for (int m = from / 10000 * 12 + from / 100 % 100 - 1; m <= to / 10000 * 12 + to / 100 % 100 - 1; ++m)
+      monthly.addRow({m});
+  }
   // The forecasts are of today's billing period and the whole log: left out.
-  std::string months = totalsText({TotalKey::Month}, totalsAnswer(st, *events.totals(), "", 0, false), selection) +
-                       "\n" + L_("Ennusteet jätetty pois: ne koskevat koko lokia ja kuluvaa laskutuskautta.") + "\n";
+  std::string months = totalsText({TotalKey::Month}, totalsAnswer(st, monthly, "", 0, false), selection) + "\n" +
+                       L_("Ennusteet jätetty pois: ne koskevat koko lokia ja kuluvaa laskutuskautta.") + "\n";
   if (o.what == "month") return months;
   return head + reportText(st, "box") + "\n" + months + "\n" + head + reportText(st, "day");
 }

@@ -193,6 +193,12 @@ TotalSums& KeyedTotals::row(std::string_view key) {
   return sums_.emplace_back();
 }
 
+void KeyedTotals::addRow(const std::vector<std::int64_t>& numbers) {
+  key_.clear();
+  for (std::int64_t n : numbers) putNumber(key_, n);
+  row(key_);
+}
+
 void KeyedTotals::merge(const KeyedTotals& other) {
   for (std::size_t i = 0; i < other.size(); ++i) row(other.key(i)).add(other.sums(i));
 }

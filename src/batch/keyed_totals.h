@@ -35,6 +35,9 @@ class KeyedTotals {
   explicit KeyedTotals(const std::vector<TotalKey>& keys) : keys_(keys) {}
   void add(const Tables& tables, const ObservedCall& call, std::int64_t costCompared);
   void merge(const KeyedTotals& other);
+  // A row of these values of the keys (each a value's number: 1994 * 12 for
+  // January 1994's month), kept with no calls when it has none.
+  void addRow(const std::vector<std::int64_t>& numbers);
   const std::vector<TotalKey>& keys() const { return keys_; }
   std::size_t size() const { return sums_.size(); }
   // Row i's keys' values, encoded, and its sums.

@@ -7,7 +7,6 @@
 #include "batch/log_dates.h"
 #include "calendar/gregorian.h"
 #include "platform/ascii_text.h"
-#include "platform/cp437.h"
 #include "platform/translation.h"
 
 namespace kuplo {
@@ -80,7 +79,7 @@ std::string selectionText(const Selection& s) {
     parts.push_back(fill(L_("%s asti"), {dayText(s.to)}));
   auto list = [](const std::vector<std::string>& values) {
     std::string out;
-    for (const std::string& v : values) out += (out.empty() ? "" : ", ") + utf8ToCp437(v);
+    for (const std::string& v : values) out += (out.empty() ? "" : ", ") + v;
     return out;
   };
   if (!s.boxes.empty()) parts.push_back(fill(L_("boxi %s"), {list(s.boxes)}));
@@ -93,7 +92,7 @@ std::string selectionText(const Selection& s) {
 std::string CallFilter::findBoxes(const Tables& tables) {
   boxes_.reset();
   for (const std::string& given : selection_.boxes) {
-    std::string name = withoutOuterBlanks(utf8ToCp437(given));
+    std::string name = withoutOuterBlanks(given);
     bool found = false;
     for (int b = 1; b <= tables.boxCount; ++b)
       if (tables.boxes[static_cast<std::size_t>(b)].boxName.trimmed() == name) {
@@ -103,7 +102,7 @@ std::string CallFilter::findBoxes(const Tables& tables) {
     if (!found) return name;
   }
   numbers_.clear();
-  for (const std::string& n : selection_.numbers) numbers_.push_back(withoutOuterBlanks(utf8ToCp437(n)));
+  for (const std::string& n : selection_.numbers) numbers_.push_back(withoutOuterBlanks(n));
   return {};
 }
 

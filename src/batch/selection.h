@@ -16,8 +16,8 @@ namespace kuplo {
 struct Selection {
   int from = 0;  // YYYYMMDD, both ends included; 0: no bound
   int to = 0;
-  std::vector<std::string> boxes;    // names as given (the terminal's encoding)
-  std::vector<std::string> numbers;  // as the log writes them
+  std::vector<std::string> boxes;    // names as given, CP437 as the command line is
+  std::vector<std::string> numbers;  // as the log writes them, CP437
 
   bool any() const { return from || to || !boxes.empty() || !numbers.empty(); }
   bool dated() const { return from || to; }
@@ -45,7 +45,7 @@ class CallFilter {
 
  private:
   Selection selection_;
-  std::vector<std::string> numbers_;  // CP437
+  std::vector<std::string> numbers_;
   std::bitset<kMaxBoxes + 1> boxes_;
 };
 

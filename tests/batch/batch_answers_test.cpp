@@ -141,7 +141,9 @@ TEST(BatchTotals, EveryRowIsTheSelectedCallsOfTheExportAddedUpByItsKeys) {
       {"group,box",
        {"--number", "734 7280", "--period", "1993-05"},
        [](const Call& c) { return c.row[5] == "734 7280" && c.key("month") == "1993-05"; }},
-      {"month,box", {"--from", "1993", "--box", "Pöllö BBS"}, [](const Call& c) { return c.row[4] == "Pöllö BBS"; }},
+      {"month,box",
+       {"--from", "1993", "--box", "Pöllö BBS"_cp437},
+       [](const Call& c) { return c.row[4] == "Pöllö BBS"; }},
       {"hour", {"--period", "1993-06-15"}, [](const Call& c) { return c.row[0] == "1993-06-15"; }},
   };
   for (const Case& k : cases) {
@@ -251,7 +253,7 @@ TEST(BatchCalls, SortedAndCutListsAndTheTextReportsTotalLine) {
   const Rows longest = parseCsv(run(w, {"--export", "calls", "--sort", "seconds"}).out);
   for (std::size_t i = 2; i < longest.size(); ++i) EXPECT_GE(std::stoll(longest[i - 1][3]), std::stoll(longest[i][3]));
 
-  const Answer text = run(w, {"--report", "calls", "--box", "Yö HQ", "--sort", "cost", "--top", "2"});
+  const Answer text = run(w, {"--report", "calls", "--box", "Yö HQ"_cp437, "--sort", "cost", "--top", "2"});
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_EQ(text.out.rfind("KUPLO: puhelut\nValinta: boxi Yö HQ\n\n", 0), 0u) << text.out;
   // Two calls listed; the total line is the box's 36 calls, 11377 s (3:09:37), 148.700 mk.
@@ -406,6 +408,10 @@ TEST(BatchReports, ASelectedReportNamesItsSelectionAndTheMonthReportLeavesTheFor
   for (const char* shown : {"1993-11", "1993-12", "1994-01", "Valinta: 1993-11-01 alkaen", "Ennusteet jätetty pois"})
     EXPECT_NE(month.out.find(shown), std::string::npos) << shown << "\n" << month.out;
   EXPECT_EQ(month.out.find("1993-10"), std::string::npos) << month.out;
+  // Every month of the selection, one without calls too (Yö HQ has none in June 1993).
+  const Answer quarter = run(w, {"--report", "month", "--box", "Yö HQ"_cp437, "--period", "1993-Q2"});
+  for (const char* shown : {"\n1993-04         1", "\n1993-05         5", "\n1993-06         0         0     0.000"})
+    EXPECT_NE(quarter.out.find(shown), std::string::npos) << shown << "\n" << quarter.out;
   // As a PDF page, the selected report and the lists are their own text, not another report.
   w.pf.isTerminal = false;
   for (const char* what : {"calls", "month"}) {

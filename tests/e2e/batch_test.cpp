@@ -611,6 +611,10 @@ TEST(BatchFaces, TotalsTablesAlikeInBothFacesAndTheirTextInTheFacesLanguage) {
   EXPECT_TRUE(
       finnish.out.starts_with("KUPLO: yhteenveto, avaimet boxi\nValinta: 1993-12-01 - 1993-12-31; boxi Ilta BBS\n"))
       << finnish.out;
+  // A box named in the terminal's UTF-8, as the user types it.
+  const Result named = runInFace(data.dir.path(), {"--export", "totals", "--by", "box", "--box", "Pöllö BBS"}, en);
+  EXPECT_EQ(named.status, 0) << named.err;
+  EXPECT_TRUE(named.out.find("\r\nPöllö BBS,216,") != std::string::npos) << named.out;
   const Result refused = runInFace(data.dir.path(), {"--export", "calls", "--period", "1993-Q5"}, en);
   EXPECT_EQ(refused.status, 2);
   EXPECT_EQ(refused.err, "kuplo: --period 1993-Q5: a period is YYYY, YYYY-Qn, YYYY-MM or YYYY-MM-DD\n");
