@@ -108,6 +108,22 @@ std::string headingLines(const std::string& title, const std::string& selection)
 }  // namespace
 
 std::string decimalText(__int128 numerator, __int128 denominator, int places) {
+  // The usual figures fit in 64 bits with room for the scale: that division is the cheaper.
+  constexpr __int128 kSmall = std::int64_t{1} << 40;
+  if (denominator > 0 && numerator >= 0 && numerator < kSmall && denominator < kSmall && places <= 3) {
+    std::int64_t scale = 1;
+    for (int i = 0; i < places; ++i) scale *= 10;
+    const auto n = static_cast<std::int64_t>(numerator), d = static_cast<std::int64_t>(denominator);
+    const std::int64_t q = (n * scale * 2 + d) / (d * 2);
+    char text[48];
+    if (places == 0) {
+      std::snprintf(text, sizeof text, "%lld", static_cast<long long>(q));
+    } else {
+      std::snprintf(text, sizeof text, "%lld.%0*lld", static_cast<long long>(q / scale), places,
+                    static_cast<long long>(q % scale));
+    }
+    return text;
+  }
   __int128 scale = 1;
   for (int i = 0; i < places; ++i) scale *= 10;
   __int128 q = 0;
@@ -119,12 +135,16 @@ std::string decimalText(__int128 numerator, __int128 denominator, int places) {
   }
   const bool negative = q < 0;
   const __int128 magnitude = negative ? -q : q;
-  std::string digits = std::to_string(static_cast<unsigned long long>(magnitude / scale));
-  if (places > 0) {
-    std::string part = std::to_string(static_cast<unsigned long long>(magnitude % scale));
-    digits += "." + std::string(static_cast<std::size_t>(places) - part.size(), '0') + part;
+  // The digits from the last, the point after `places` of them.
+  std::string digits;
+  __int128 rest = magnitude;
+  for (int i = 0; i < places || rest > 0 || i <= places; ++i) {
+    if (i == places && places > 0) digits += '.';
+    digits += static_cast<char>('0' + static_cast<int>(rest % 10));
+    rest /= 10;
   }
-  return (negative ? "-" : "") + digits;
+  if (negative) digits += '-';
+  return {digits.rbegin(), digits.rend()};
 }
 
 TotalsAnswer totalsAnswer(const Tables& tables, const KeyedTotals& totals, const std::string& sort, int top,
