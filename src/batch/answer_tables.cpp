@@ -23,7 +23,9 @@ TotalsOrder orderOf(const std::string& sort) {
 
 // The figures after a row's keys, as the table writes them.
 std::vector<std::string> figures(const TotalSums& s, const TotalSums& all, bool compared) {
-  std::vector<std::string> out{std::to_string(s.calls), std::to_string(s.seconds), marksText(s.cost)};
+  std::vector<std::string> out;
+  out.reserve(8);
+  out.insert(out.end(), {std::to_string(s.calls), std::to_string(s.seconds), marksText(s.cost)});
   if (compared) {
     out.push_back(marksText(s.costCompared));
     out.push_back(marksText(s.costCompared - s.cost));
@@ -200,8 +202,9 @@ void writeTotalsTable(const std::vector<TotalKey>& keys, const TotalsAnswer& ans
     write(out);
     out.clear();
   };
+  TotalsRow r;
   for (std::size_t n = 0; n < answer.size(); ++n) {
-    const TotalsRow r = answer.row(n);
+    answer.row(r, n);
     addRow(r.keys, r.sums, "row");
   }
   addRow({}, answer.all, "total");
@@ -224,8 +227,9 @@ std::string totalsText(const std::vector<TotalKey>& keys, const TotalsAnswer& an
     t.heads.push_back(std::move(h));
     t.right.push_back(true);
   }
+  TotalsRow r;
   for (std::size_t n = 0; n < answer.size(); ++n) {
-    const TotalsRow r = answer.row(n);
+    answer.row(r, n);
     std::vector<std::string> row;
     for (const KeyValue& v : r.keys) row.push_back(v.text);
     for (std::string& f : figures(r.sums, answer.all, answer.compared)) row.push_back(std::move(f));

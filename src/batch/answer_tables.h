@@ -24,7 +24,7 @@ struct TotalsAnswer {
   TotalSums all;                     // the whole selection
   bool compared = false;             // the columns of --compare
   std::size_t size() const { return order.size(); }
-  TotalsRow row(std::size_t n) const { return totalsRow(*tables, *totals, order[n]); }
+  void row(TotalsRow& into, std::size_t n) const { totalsRow(into, *tables, *totals, order[n]); }
 };
 
 // `sort`: key (or empty), cost, calls or seconds.

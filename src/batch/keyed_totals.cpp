@@ -91,15 +91,17 @@ void putNumber(std::string& out, std::int64_t value) {
 }
 
 // The rows' key values decoded.
-TotalsRow decoded(const Tables& tables, const std::vector<TotalKey>& keys, std::string_view key,
-                  const TotalSums& sums) {
-  TotalsRow row{{}, sums};
+// Into `row`, whose texts' room is used again.
+void decodeInto(TotalsRow& row, const Tables& tables, const std::vector<TotalKey>& keys, std::string_view key,
+                const TotalSums& sums) {
+  row.sums = sums;
+  row.keys.resize(keys.size());
   std::size_t at = 0;
-  for (TotalKey k : keys) {
-    KeyValue v;
-    if (k == TotalKey::Number) {
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    KeyValue& v = row.keys[k];
+    if (keys[k] == TotalKey::Number) {
       const std::size_t length = static_cast<unsigned char>(key[at]);
-      v.text = std::string(key.substr(at + 1, length));
+      v.text.assign(key.substr(at + 1, length));
       v.number = 0;
       at += 1 + length;
     } else {
@@ -107,11 +109,12 @@ TotalsRow decoded(const Tables& tables, const std::vector<TotalKey>& keys, std::
       std::memcpy(&n, key.data() + at, sizeof n);
       v.number = n;
       at += sizeof n;
-      if (!v.empty()) v.text = valueText(tables, k, v.number);
+      if (v.empty())
+        v.text.clear();
+      else
+        v.text = valueText(tables, keys[k], v.number);
     }
-    row.keys.push_back(std::move(v));
   }
-  return row;
 }
 
 // The length of an encoded key's values up to and with `level`.
@@ -169,38 +172,54 @@ void KeyedTotals::add(const Tables& tables, const ObservedCall& call, std::int64
       putNumber(key_, keyNumber(tables, k, call, day));
     }
   }
-  row(key_).add({1, call.seconds, call.cost, costCompared});
+  row(key_, hashOf(key_)).add({1, call.seconds, call.cost, costCompared});
 }
 
-TotalSums& KeyedTotals::row(std::string_view key) {
+std::uint32_t KeyedTotals::hashOf(std::string_view key) {
+  // Keys are a few words long: eight bytes at a time, multiplied and folded.
+  std::uint64_t h = 0x9E3779B97F4A7C15u ^ key.size();
+  while (key.size() >= 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, key.data(), 8);
+    h = (h ^ word) * 0xFF51AFD7ED558CCDu;
+    key.remove_prefix(8);
+  }
+  std::uint64_t tail = 0;
+  if (!key.empty()) std::memcpy(&tail, key.data(), key.size());
+  h = (h ^ tail) * 0xC4CEB9FE1A85EC53u;
+  return static_cast<std::uint32_t>(h >> 32);
+}
+
+TotalSums& KeyedTotals::row(std::string_view key, std::uint32_t hash) {
   if (slots_.empty() || sums_.size() * 2 >= slots_.size()) {
     slots_.assign(slots_.empty() ? 1024 : slots_.size() * 2, 0);
     for (std::size_t i = 0; i < sums_.size(); ++i) {
-      std::size_t at = std::hash<std::string_view>{}(this->key(i)) & (slots_.size() - 1);
+      std::size_t at = hashes_[i] & (slots_.size() - 1);
       while (slots_[at] != 0) at = (at + 1) & (slots_.size() - 1);
       slots_[at] = static_cast<std::int32_t>(i + 1);
     }
   }
-  std::size_t at = std::hash<std::string_view>{}(key) & (slots_.size() - 1);
+  std::size_t at = hash & (slots_.size() - 1);
   while (slots_[at] != 0) {
     const auto i = static_cast<std::size_t>(slots_[at] - 1);
-    if (this->key(i) == key) return sums_[i];
+    if (hashes_[i] == hash && this->key(i) == key) return sums_[i];
     at = (at + 1) & (slots_.size() - 1);
   }
   slots_[at] = static_cast<std::int32_t>(sums_.size() + 1);
   bytes_ += key;
   starts_.push_back(static_cast<std::uint32_t>(bytes_.size()));
+  hashes_.push_back(hash);
   return sums_.emplace_back();
 }
 
 void KeyedTotals::addRow(const std::vector<std::int64_t>& numbers) {
   key_.clear();
   for (std::int64_t n : numbers) putNumber(key_, n);
-  row(key_);
+  row(key_, hashOf(key_));
 }
 
 void KeyedTotals::merge(const KeyedTotals& other) {
-  for (std::size_t i = 0; i < other.size(); ++i) row(other.key(i)).add(other.sums(i));
+  for (std::size_t i = 0; i < other.size(); ++i) row(other.key(i), other.hashes_[i]).add(other.sums(i));
 }
 
 TotalSums sumOf(const KeyedTotals& totals) {
@@ -209,8 +228,8 @@ TotalSums sumOf(const KeyedTotals& totals) {
   return all;
 }
 
-TotalsRow totalsRow(const Tables& tables, const KeyedTotals& totals, std::size_t i) {
-  return decoded(tables, totals.keys(), totals.key(i), totals.sums(i));
+void totalsRow(TotalsRow& row, const Tables& tables, const KeyedTotals& totals, std::size_t i) {
+  decodeInto(row, tables, totals.keys(), totals.key(i), totals.sums(i));
 }
 
 std::vector<std::uint32_t> totalsOrder(const Tables& tables, const KeyedTotals& totals, TotalsOrder order, int top) {

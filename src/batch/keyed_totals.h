@@ -47,14 +47,16 @@ class KeyedTotals {
   const TotalSums& sums(std::size_t i) const { return sums_[i]; }
 
  private:
-  TotalSums& row(std::string_view key);
+  static std::uint32_t hashOf(std::string_view key);
+  TotalSums& row(std::string_view key, std::uint32_t hash);
 
   std::vector<TotalKey> keys_;
   std::string bytes_;                     // the rows' keys one after another
   std::vector<std::uint32_t> starts_{0};  // where each row's key begins, and the end
   std::vector<TotalSums> sums_;
-  std::vector<std::int32_t> slots_;  // row + 1 by hash, 0 for none; a power of two long
-  std::string key_;                  // the call's, reused
+  std::vector<std::uint32_t> hashes_;  // each row's key's
+  std::vector<std::int32_t> slots_;    // row + 1 by hash, 0 for none; a power of two long
+  std::string key_;                    // the call's, reused
 };
 
 // A row's value of one key: a number, a text (CP437), or none (a date key of
@@ -75,8 +77,8 @@ enum class TotalsOrder { ByKeys, Cost, Calls, Seconds };
 // The rows' indexes in order (by the keys, or by a figure, largest first),
 // at most `top` of them when it is above 0.
 std::vector<std::uint32_t> totalsOrder(const Tables& tables, const KeyedTotals& totals, TotalsOrder order, int top);
-// Row i with its keys' values decoded.
-TotalsRow totalsRow(const Tables& tables, const KeyedTotals& totals, std::size_t i);
+// Row i with its keys' values decoded, into `row` (its room used again).
+void totalsRow(TotalsRow& row, const Tables& tables, const KeyedTotals& totals, std::size_t i);
 TotalSums sumOf(const KeyedTotals& totals);
 
 }  // namespace kuplo
