@@ -1,6 +1,8 @@
 // The calls of a batch run, a stretch at a time.
 #include "batch/batch_calls.h"
 
+#include "batch/answer_tables.h"
+
 #include "calendar/day_type.h"
 #include "calllog/call_totals.h"
 #include "calllog/log_fields.h"
@@ -75,10 +77,14 @@ void CallsRecord::counted(const ObservedCall& call) {
   if (reportSums_)
     reportSums_->add({call.box, call.seconds, call.cost, twoDigitField(call.date, 4), call.date == today_});
   if (sinks_.calls) {
+    callSums_.add({1, call.seconds, call.cost, 0});
     std::string_view number = call.number;
     while (!number.empty() && number.back() == ' ') number.remove_suffix(1);
     calls_.push_back({call.box, std::string(call.date), std::string(number), call.start, call.end, call.seconds,
                       call.cost, dayType(tables_.holidays, dayTypes_, call.date)});
+    // Only the first rows are wanted: a stretch keeps those that can still be among them.
+    if (sinks_.top > 0 && calls_.size() >= 2 * static_cast<std::size_t>(sinks_.top) + 64)
+      sortCalls(calls_, sinks_.sort, sinks_.top);
   }
   const std::optional<CalendarMonth> month = calendarMonthOf(call.date);
   months_.add(month, 1, call.seconds, call.cost);

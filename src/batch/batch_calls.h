@@ -109,7 +109,9 @@ class CallsRecord final : public CallRecorder {
   // after its separator.
   std::vector<std::string>& rows() { return rows_; }
   const std::optional<KeyedTotals>& totals() const { return totals_; }
+  // The calls that can still be among the first (all of them without --top), and the sums of all.
   std::vector<CallRow>& calls() { return calls_; }
+  const TotalSums& callSums() const { return callSums_; }
   const LogTotals* reportSums() const { return reportSums_.get(); }
 
  private:
@@ -125,6 +127,7 @@ class CallsRecord final : public CallRecorder {
   DayTypeMemory comparedDayTypes_;
   std::optional<KeyedTotals> totals_;
   std::vector<CallRow> calls_;
+  TotalSums callSums_;
   std::unique_ptr<LogTotals> reportSums_;
 };
 

@@ -43,7 +43,7 @@ void BatchEvents::recorded(std::unique_ptr<CallRecorder> record) {
   dateless_.insert(dateless_.end(), calls.dateless().begin(), calls.dateless().end());
   if (totals_ && calls.totals()) totals_->merge(*calls.totals());
   if (reportSums_ && calls.reportSums()) calls.reportSums()->addTo(*reportSums_);
-  for (const CallRow& c : calls.calls()) callSums_.add({1, c.seconds, c.cost, 0});
+  callSums_.add(calls.callSums());
   calls_.insert(calls_.end(), std::make_move_iterator(calls.calls().begin()),
                 std::make_move_iterator(calls.calls().end()));
   // Only the first rows are wanted: those of the calls so far and the next ones are the first of all.
