@@ -21,14 +21,29 @@ TotalsOrder orderOf(const std::string& sort) {
   return TotalsOrder::ByKeys;
 }
 
+// value / 10^places with `places` decimals: marksText's form, without a format string.
+std::string fixedText(std::int64_t value, int places) {
+  const bool negative = value < 0;
+  std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  char text[32];
+  char* at = text + sizeof text;
+  for (int i = 0; i < places || magnitude > 0 || i <= places; ++i) {
+    if (i == places && places > 0) *--at = '.';
+    *--at = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  }
+  if (negative) *--at = '-';
+  return std::string(at, text + sizeof text);
+}
+
 // The figures after a row's keys, as the table writes them.
 std::vector<std::string> figures(const TotalSums& s, const TotalSums& all, bool compared) {
   std::vector<std::string> out;
   out.reserve(8);
-  out.insert(out.end(), {std::to_string(s.calls), std::to_string(s.seconds), marksText(s.cost)});
+  out.insert(out.end(), {std::to_string(s.calls), std::to_string(s.seconds), fixedText(s.cost, 3)});
   if (compared) {
-    out.push_back(marksText(s.costCompared));
-    out.push_back(marksText(s.costCompared - s.cost));
+    out.push_back(fixedText(s.costCompared, 3));
+    out.push_back(fixedText(s.costCompared - s.cost, 3));
   }
   out.push_back(decimalText(s.seconds, s.calls, 1));
   out.push_back(decimalText(static_cast<__int128>(s.cost) * 60, static_cast<__int128>(s.seconds) * 1000, 3));
@@ -116,15 +131,7 @@ std::string decimalText(__int128 numerator, __int128 denominator, int places) {
     std::int64_t scale = 1;
     for (int i = 0; i < places; ++i) scale *= 10;
     const auto n = static_cast<std::int64_t>(numerator), d = static_cast<std::int64_t>(denominator);
-    const std::int64_t q = (n * scale * 2 + d) / (d * 2);
-    char text[48];
-    if (places == 0) {
-      std::snprintf(text, sizeof text, "%lld", static_cast<long long>(q));
-    } else {
-      std::snprintf(text, sizeof text, "%lld.%0*lld", static_cast<long long>(q / scale), places,
-                    static_cast<long long>(q % scale));
-    }
-    return text;
+    return fixedText((n * scale * 2 + d) / (d * 2), places);
   }
   __int128 scale = 1;
   for (int i = 0; i < places; ++i) scale *= 10;

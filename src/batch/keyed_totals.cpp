@@ -63,9 +63,7 @@ std::int64_t keyNumber(const Tables& tables, TotalKey key, const ObservedCall& c
 }
 
 std::string twoDigits(std::int64_t n) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d", static_cast<int>(n));
-  return text;
+  return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
 }
 
 std::string valueText(const Tables& tables, TotalKey key, std::int64_t n) {
@@ -73,7 +71,7 @@ std::string valueText(const Tables& tables, TotalKey key, std::int64_t n) {
     case TotalKey::Quarter: return std::to_string(n / 4) + "-Q" + std::to_string(n % 4 + 1);
     case TotalKey::Month: return std::to_string(n / 12) + "-" + twoDigits(n % 12 + 1);
     case TotalKey::Week: return std::to_string(n / 100) + "-W" + twoDigits(n % 100);
-    case TotalKey::Day: return dayText(static_cast<int>(n));
+    case TotalKey::Day: return std::to_string(n / 10000) + "-" + twoDigits(n / 100 % 100) + "-" + twoDigits(n % 100);
     case TotalKey::Box: return tables.boxes[static_cast<std::size_t>(n)].boxName.trimmed();
     case TotalKey::Group: return groupNameOf(tables.tariffs, static_cast<int>(n));
     default: return std::to_string(n);
