@@ -18,6 +18,10 @@ namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
+// Box names as the command line gives them, CP437.
+const std::string kPolloBbs = "Pöllö BBS"_cp437;
+const std::string kYoHq = "Yö HQ"_cp437;
+
 Rows parseCsv(const std::string& text) {
   Rows rows(1, std::vector<std::string>(1));
   bool quoted = false;
@@ -141,9 +145,7 @@ TEST(BatchTotals, EveryRowIsTheSelectedCallsOfTheExportAddedUpByItsKeys) {
       {"group,box",
        {"--number", "734 7280", "--period", "1993-05"},
        [](const Call& c) { return c.row[5] == "734 7280" && c.key("month") == "1993-05"; }},
-      {"month,box",
-       {"--from", "1993", "--box", "Pöllö BBS"_cp437},
-       [](const Call& c) { return c.row[4] == "Pöllö BBS"; }},
+      {"month,box", {"--from", "1993", "--box", kPolloBbs}, [](const Call& c) { return c.row[4] == "Pöllö BBS"; }},
       {"hour", {"--period", "1993-06-15"}, [](const Call& c) { return c.row[0] == "1993-06-15"; }},
   };
   for (const Case& k : cases) {
@@ -226,8 +228,8 @@ TEST(BatchTotals, ADamagedDateStaysCountedInARowOfItsOwn) {
   w.fixture("realistic-1");
   std::string log = test::fixtureFile("realistic-1/TELIX.USE");
   log += "94-01-14  21:30:00  Elapsed time 0:09:31\r\n";  // the fixture's last call ends
-  log += test::crlf({"93-13-05  20:00:00  Connected with : Yö Helle, 2400"_cp437,
-                     "93-13-05  20:00:00  Number #  : 90-4524132", "93-13-05  20:10:00  Elapsed time"});
+  const std::string connectLine = "93-13-05  20:00:00  Connected with : Yö Helle, 2400"_cp437;
+  log += test::crlf({connectLine, "93-13-05  20:00:00  Number #  : 90-4524132", "93-13-05  20:10:00  Elapsed time"});
   w.dir.write("TELIX.USE", log);
   const Answer r = run(w, {"--export", "totals", "--by", "month,box"});
   ASSERT_EQ(r.status, 0) << r.err;
@@ -253,7 +255,7 @@ TEST(BatchCalls, SortedAndCutListsAndTheTextReportsTotalLine) {
   const Rows longest = parseCsv(run(w, {"--export", "calls", "--sort", "seconds"}).out);
   for (std::size_t i = 2; i < longest.size(); ++i) EXPECT_GE(std::stoll(longest[i - 1][3]), std::stoll(longest[i][3]));
 
-  const Answer text = run(w, {"--report", "calls", "--box", "Yö HQ"_cp437, "--sort", "cost", "--top", "2"});
+  const Answer text = run(w, {"--report", "calls", "--box", kYoHq, "--sort", "cost", "--top", "2"});
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_EQ(text.out.rfind("KUPLO: puhelut\nValinta: boxi Yö HQ\n\n", 0), 0u) << text.out;
   // Two calls listed; the total line is the box's 36 calls, 11377 s (3:09:37), 148.700 mk.
@@ -409,7 +411,7 @@ TEST(BatchReports, ASelectedReportNamesItsSelectionAndTheMonthReportLeavesTheFor
     EXPECT_NE(month.out.find(shown), std::string::npos) << shown << "\n" << month.out;
   EXPECT_EQ(month.out.find("1993-10"), std::string::npos) << month.out;
   // Every month of the selection, one without calls too (Yö HQ has none in June 1993).
-  const Answer quarter = run(w, {"--report", "month", "--box", "Yö HQ"_cp437, "--period", "1993-Q2"});
+  const Answer quarter = run(w, {"--report", "month", "--box", kYoHq, "--period", "1993-Q2"});
   for (const char* shown : {"\n1993-04         1", "\n1993-05         5", "\n1993-06         0         0     0.000"})
     EXPECT_NE(quarter.out.find(shown), std::string::npos) << shown << "\n" << quarter.out;
   // As a PDF page, the selected report and the lists are their own text, not another report.
