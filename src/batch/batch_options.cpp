@@ -118,10 +118,10 @@ struct Reading {
              "--top, --tariff ja --compare käyvät vain valitsimien "
              "--report ja --export kanssa"));
     // The graph is the billing period's forecasts, which only today's whole log gives.
-    if (o.selection.any() && report && (o.what == "graph" || o.svg))
+    if (o.selection.any() && report && o.what == "graph")
       fail(
-          L_("valinta (--from, --to, --period, --box, --number) ei käy graafin eikä SVG-kuvan kanssa: ne "
-             "koskevat koko lokia ja laskutuskautta"));
+          L_("valinta (--from, --to, --period, --box, --number) ei käy graafin kanssa: se koskee koko lokia ja "
+             "laskutuskautta"));
     if (bySeen && !totals) fail(L_("--by käy vain valitsimien --export totals ja --report totals kanssa"));
     if (totals && !bySeen) fail(L_("--export totals ja --report totals tarvitsevat valitsimen --by"));
     if ((!o.sort.empty() || o.top) && !totals && !calls)
@@ -239,8 +239,7 @@ std::string batchUsageText() {
       "  --top N                vain N ensimmäistä riviä (yhteissumma koko valinnasta)\n"
       "  --tariff TIEDOSTO      hinnoittelee tällä tariffitiedostolla, ei kuplo.tar:lla\n"
       "  --compare TIEDOSTO     yhteenvetoon sarakkeet cost_compared ja difference\n"
-      "  Valinnan kuukausiraportti jättää ennusteet pois; graafi ja --svg eivät\n"
-      "  ota valintaa.\n"
+      "  Valinnan kuukausiraportti jättää ennusteet pois; graafi ei ota valintaa.\n"
       "  --holidays VUOSI       vuoden arkipyhät kuplo.ap:n muodossa (1992-2091)\n"
       "  Nämä eivät kirjoita mitään tiedostoa. Tunnistamaton numero: paluuarvo 3,\n"
       "  virhe datatiedostossa: 1, virheellinen valitsin: 2.\n"

@@ -165,6 +165,30 @@ std::string exportText(const State& st, const BatchOptions& o, BatchEvents& even
   return o.json ? jsonText(table) : csvText(table);
 }
 
+// The selected calls by month: every month of the selection that the log
+// covers, with calls or not.
+KeyedTotals selectedMonths(const State& st, const BatchOptions& o, const BatchEvents& events) {
+  KeyedTotals monthly = *events.totals();
+  const std::optional<int> first = logDay(st.firstLogLine.substr(0, 8)), last = logDay(st.lastEndLine.substr(0, 8));
+  if (!first || !last) return monthly;
+  const int from = std::max(*first, o.selection.from), to = o.selection.to ? std::min(*last, o.selection.to) : *last;
+  for (int m = from / 10000 * 12 + from / 100 % 100 - 1; m <= to / 10000 * 12 + to / 100 % 100 - 1; ++m)
+    monthly.addRow({m});
+  return monthly;
+}
+
+std::string selectedMonthChart(const State& st, const BatchOptions& o, const BatchEvents& events) {
+  const KeyedTotals monthly = selectedMonths(st, o, events);
+  const TotalsAnswer answer = totalsAnswer(st, monthly, "", 0, false);
+  std::vector<MonthBar> bars;
+  TotalsRow row;
+  for (std::size_t n = 0; n < answer.size(); ++n) {
+    answer.row(row, n);
+    if (!row.keys[0].empty()) bars.push_back({row.keys[0].text, row.sums.cost});
+  }
+  return selectedMonthSvg(bars, selectionText(o.selection));
+}
+
 // A text report of the selected calls (CP437).
 std::string selectedReport(ScreenState& st, const BatchOptions& o, BatchEvents& events) {
   const std::string selection = selectionText(o.selection);
@@ -177,14 +201,7 @@ std::string selectedReport(ScreenState& st, const BatchOptions& o, BatchEvents& 
   if (selection.empty()) return reportText(st, o.what);
   const std::string head = selection + "\n";
   if (o.what != "month" && o.what != "all") return head + reportText(st, o.what);
-  // Every month of the selection that the log covers, with calls or not.
-  KeyedTotals monthly = *events.totals();
-  const std::optional<int> first = logDay(st.firstLogLine.substr(0, 8)), last = logDay(st.lastEndLine.substr(0, 8));
-  if (first && last) {
-    const int from = std::max(*first, o.selection.from), to = o.selection.to ? std::min(*last, o.selection.to) : *last;
-    for (int m = from / 10000 * 12 + from / 100 % 100 - 1; m <= to / 10000 * 12 + to / 100 % 100 - 1; ++m)
-      monthly.addRow({m});
-  }
+  const KeyedTotals monthly = selectedMonths(st, o, events);
   // The forecasts are of today's billing period and the whole log: left out.
   std::string months = totalsText({TotalKey::Month}, totalsAnswer(st, monthly, "", 0, false), selection) + "\n" +
                        L_("Ennusteet jätetty pois: ne koskevat koko lokia ja kuluvaa laskutuskautta.") + "\n";
@@ -226,6 +243,7 @@ std::string pdfReport(ScreenState& st, const BatchOptions& o, BatchEvents& event
 
 std::string output(ScreenState& st, const BatchOptions& o, BatchEvents& events) {
   if (o.kind == BatchOptions::Kind::Export) return exportText(st, o, events);
+  if (o.svg && o.selection.any()) return selectedMonthChart(st, o, events);
   if (o.svg) return o.what == "graph" ? graphSvg(st) : monthSvg(st);
   return textForLocale(selectedReport(st, o, events), st.platform.localeIsUtf8());
 }

@@ -374,7 +374,7 @@ TEST(BatchOptions, BadInputIsOneLineOnStandardErrorNothingOnStandardOutputAndSta
       {"--report", "box", "--tariff", "missing.tar"},
       {"--export", "boxes", "--sort", "cost"},
       {"--report", "graph", "--period", "1993"},
-      {"--report", "month", "--svg", "--box", "Ilta BBS"},
+      {"--report", "graph", "--svg", "--box", "Ilta BBS"},
       {"--holidays", "1994", "--period", "1994"},
       {"--period", "1994"},
       {"--export", "calls", "--from"},
@@ -414,6 +414,13 @@ TEST(BatchReports, ASelectedReportNamesItsSelectionAndTheMonthReportLeavesTheFor
   const Answer quarter = run(w, {"--report", "month", "--box", kYoHq, "--period", "1993-Q2"});
   for (const char* shown : {"\n1993-04         1", "\n1993-05         5", "\n1993-06         0         0     0.000"})
     EXPECT_NE(quarter.out.find(shown), std::string::npos) << shown << "\n" << quarter.out;
+  // As a chart, a bar for each month of the selection, the selection under the title.
+  const Answer chart = run(w, {"--report", "month", "--svg", "--box", "Ilta BBS", "--from", "1993-06"});
+  ASSERT_EQ(chart.status, 0) << chart.err;
+  for (const char* shown :
+       {">Valinta: 1993-06-01 alkaen; boxi Ilta BBS<", ">1993-06<", ">1994-01<", ">Kaikki yhteensä: "})
+    EXPECT_NE(chart.out.find(shown), std::string::npos) << shown << "\n" << chart.out;
+  EXPECT_EQ(chart.out.find(">1993-05<"), std::string::npos);
   // As a PDF page, the selected report and the lists are their own text, not another report.
   w.pf.isTerminal = false;
   for (const char* what : {"calls", "month"}) {
