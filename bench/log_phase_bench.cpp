@@ -275,8 +275,16 @@ void BatchRuns(benchmark::State& state) {
   generateLog(full, kFullCalls);
   test::writeDataFiles(full);
   const std::string log = full + "/TELIX.USE";
+  // The totals and a selection of one month (the log runs from 1992 for some 30 years).
   const std::vector<std::vector<std::string>> runs = {
-      {"--report", "month"}, {"--export", "calls"}, {"--export", "calls", "--json"}};
+      {"--report", "month"},
+      {"--export", "calls"},
+      {"--export", "calls", "--json"},
+      {"--export", "totals", "--by", "month,box"},
+      {"--export", "totals", "--by", "month,box", "--period", "2005-06"},
+      {"--export", "calls", "--period", "2005-06"},
+      {"--export", "totals", "--by", "year,weekday,hour", "--compare", "kuplo.tar"},
+      {"--report", "calls", "--sort", "cost", "--top", "10"}};
   std::vector<double> seconds(runs.size(), 1e9);
   std::vector<long> peak(runs.size(), 0);
   double wc = 1e9;
@@ -297,15 +305,17 @@ void BatchRuns(benchmark::State& state) {
   }
   std::printf("batch runs on %lld calls, output to /dev/null; wc -l %.1f ms\n", static_cast<long long>(kFullCalls),
               wc * 1000);
-  std::printf("%-24s %9s %8s %10s\n", "run", "wall", "/wc", "peak");
+  std::printf("%-60s %9s %8s %10s\n", "run", "wall", "/wc", "peak");
   for (std::size_t r = 0; r < runs.size(); ++r) {
     std::string name;
     for (const auto& a : runs[r]) name += (name.empty() ? "" : " ") + a;
-    std::printf("%-24s %7.1fms %8.2f %6.1f MiB%s\n", name.c_str(), seconds[r] * 1000, seconds[r] / wc,
+    std::printf("%-60s %7.1fms %8.2f %6.1f MiB%s\n", name.c_str(), seconds[r] * 1000, seconds[r] / wc,
                 static_cast<double>(peak[r]) / 1024, ok ? "" : "  A RUN FAILED");
     state.counters["per_wc_" + std::to_string(r)] = seconds[r] / wc;
     state.counters["peak_MiB_" + std::to_string(r)] = static_cast<double>(peak[r]) / 1024;
   }
+  // A month of the log is never dearer than the whole of it.
+  std::printf("one month / whole log: totals %.2f, calls %.2f\n", seconds[4] / seconds[3], seconds[5] / seconds[1]);
   if (!ok) state.SkipWithError("a batch run did not end with status 0");
 }
 BENCHMARK(BatchRuns)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,8 +1,12 @@
 // The calls of a batch run, a stretch at a time.
 #include "batch/batch_calls.h"
 
+#include "batch/answer_tables.h"
+
 #include "calendar/day_type.h"
 #include "calllog/call_totals.h"
+#include "calllog/log_fields.h"
+#include "calllog/pricing.h"
 
 namespace kuplo {
 
@@ -52,7 +56,36 @@ std::vector<MonthRow> MonthRows::rows() const {
   return rows;
 }
 
+CallsRecord::CallsRecord(const Tables& tables, const CallRows* rows, RowPieces& pieces, const CallSinks& sinks,
+                         std::string_view today)
+    : tables_(tables), rowWriter_(rows), pieces_(pieces), sinks_(sinks), today_(today) {
+  if (sinks_.keys) totals_.emplace(*sinks_.keys);
+  if (sinks_.reports) reportSums_ = std::make_unique<LogTotals>();
+}
+
 void CallsRecord::counted(const ObservedCall& call) {
+  if (sinks_.filter && !sinks_.filter->passes(call.box, call.date, call.number)) return;
+  if (totals_) {
+    std::int64_t compared = 0;
+    if (sinks_.compared) {
+      const BoxRecord& box = sinks_.compared->boxes[static_cast<std::size_t>(call.box)];
+      compared = priceCall(*sinks_.compared, comparedDayTypes_, call.date, call.start, call.seconds, box.firstTariff,
+                           box.lastTariff);
+    }
+    totals_->add(tables_, call, compared);
+  }
+  if (reportSums_)
+    reportSums_->add({call.box, call.seconds, call.cost, twoDigitField(call.date, 4), call.date == today_});
+  if (sinks_.calls) {
+    callSums_.add({1, call.seconds, call.cost, 0});
+    std::string_view number = call.number;
+    while (!number.empty() && number.back() == ' ') number.remove_suffix(1);
+    calls_.push_back({call.box, std::string(call.date), std::string(number), call.start, call.end, call.seconds,
+                      call.cost, dayType(tables_.holidays, dayTypes_, call.date)});
+    // Only the first rows are wanted: a stretch keeps those that can still be among them.
+    if (sinks_.top > 0 && calls_.size() >= 2 * static_cast<std::size_t>(sinks_.top) + 64)
+      sortCalls(calls_, sinks_.sort, sinks_.top);
+  }
   const std::optional<CalendarMonth> month = calendarMonthOf(call.date);
   months_.add(month, 1, call.seconds, call.cost);
   if (!month || !isCalendarDate(call.date)) dateless_.push_back({std::string(call.date), call.connectOffset});

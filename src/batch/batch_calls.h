@@ -6,13 +6,17 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "batch/call_rows.h"
+#include "batch/keyed_totals.h"
 #include "batch/log_dates.h"
+#include "batch/selection.h"
+#include "calllog/call_totals.h"
 #include "frame/day_type_memory.h"
 #include "frame/run_events.h"
 #include "frame/state.h"
@@ -79,12 +83,23 @@ struct CallKeeping {
   bool json = false;
 };
 
+// What the records apply and add up besides, set before the log is read.
+struct CallSinks {
+  const CallFilter* filter = nullptr;           // only the calls it passes
+  const std::vector<TotalKey>* keys = nullptr;  // totals by these keys
+  const Tables* compared = nullptr;             // the totals priced with this tariff too
+  bool calls = false;                           // every call as a CallRow
+  std::string sort;                             // their order and how many are wanted (0: all), as
+  int top = 0;                                  // --sort and --top give them
+  bool reports = false;                         // the sums of the reports' records (box, month, today)
+};
+
 // One stretch's calls.
 class CallsRecord final : public CallRecorder {
  public:
   // `rows`: how the call table's rows are written, when they are kept.
-  CallsRecord(const Tables& tables, const CallRows* rows, RowPieces& pieces)
-      : tables_(tables), rowWriter_(rows), pieces_(pieces) {}
+  CallsRecord(const Tables& tables, const CallRows* rows, RowPieces& pieces, const CallSinks& sinks,
+              std::string_view today);
 
   void counted(const ObservedCall& call) override;
 
@@ -93,6 +108,11 @@ class CallsRecord final : public CallRecorder {
   // The call table's rows in pieces: CSV records, or JSON objects each
   // after its separator.
   std::vector<std::string>& rows() { return rows_; }
+  const std::optional<KeyedTotals>& totals() const { return totals_; }
+  // The calls that can still be among the first (all of them without --top), and the sums of all.
+  std::vector<CallRow>& calls() { return calls_; }
+  const TotalSums& callSums() const { return callSums_; }
+  const LogTotals* reportSums() const { return reportSums_.get(); }
 
  private:
   const Tables& tables_;
@@ -102,6 +122,13 @@ class CallsRecord final : public CallRecorder {
   MonthRows months_;
   std::vector<DatelessCall> dateless_;
   std::vector<std::string> rows_;
+  CallSinks sinks_;
+  std::string today_;
+  DayTypeMemory comparedDayTypes_;
+  std::optional<KeyedTotals> totals_;
+  std::vector<CallRow> calls_;
+  TotalSums callSums_;
+  std::unique_ptr<LogTotals> reportSums_;
 };
 
 }  // namespace kuplo

@@ -2,7 +2,9 @@
 #include "batch/batch_events.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "batch/answer_tables.h"
 #include "batch/export_tables.h"
 #include "calllog/log_fields.h"
 #include "frame/state.h"
@@ -27,10 +29,10 @@ int BatchEvents::unknownNumber(State&, const UnknownNumber& call) {
 }
 
 std::unique_ptr<CallRecorder> BatchEvents::recorder(const State& st) const {
-  if (!keeping_.months && !keeping_.rows) return nullptr;
-  if (!keeping_.rows) return std::make_unique<CallsRecord>(st, nullptr, pieces_);
+  if (!keeping_.months && !keeping_.rows && !sinks_.keys && !sinks_.calls && !sinks_.reports) return nullptr;
+  if (!keeping_.rows) return std::make_unique<CallsRecord>(st, nullptr, pieces_, sinks_, st.today);
   std::call_once(rowsMade_, [&] { rows_.emplace(st, keeping_.json); });
-  return std::make_unique<CallsRecord>(st, &*rows_, pieces_);
+  return std::make_unique<CallsRecord>(st, &*rows_, pieces_, sinks_, st.today);
 }
 
 void BatchEvents::recorded(std::unique_ptr<CallRecorder> record) {
@@ -39,6 +41,14 @@ void BatchEvents::recorded(std::unique_ptr<CallRecorder> record) {
   const MonthRow& none = calls.months().noMonth();
   if (none.calls > 0) months_.add(std::nullopt, none.calls, none.seconds, none.cost);
   dateless_.insert(dateless_.end(), calls.dateless().begin(), calls.dateless().end());
+  if (totals_ && calls.totals()) totals_->merge(*calls.totals());
+  if (reportSums_ && calls.reportSums()) calls.reportSums()->addTo(*reportSums_);
+  callSums_.add(calls.callSums());
+  calls_.insert(calls_.end(), std::make_move_iterator(calls.calls().begin()),
+                std::make_move_iterator(calls.calls().end()));
+  // Only the first rows are wanted: those of the calls so far and the next ones are the first of all.
+  if (sinks_.top > 0 && calls_.size() >= 2 * static_cast<std::size_t>(sinks_.top) + 1024)
+    sortCalls(calls_, sinks_.sort, sinks_.top);
   if (!table_) return;
   for (const std::string& rows : calls.rows()) table_->add(rows);
   pieces_.giveBack(calls.rows());

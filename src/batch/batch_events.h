@@ -40,6 +40,20 @@ class BatchEvents final : public RunEvents {
   bool keepsCallRows() const override { return keeping_.rows; }
   void recorded(std::unique_ptr<CallRecorder> record) override;
 
+  // What the records apply and add up besides: set before the log is read.
+  // `reportSums`: a state whose records take the reports' sums of the
+  // selected calls, when `sinks.reports`.
+  void answer(const CallSinks& sinks, State* reportSums) {
+    sinks_ = sinks;
+    reportSums_ = reportSums;
+    if (sinks_.keys) totals_.emplace(*sinks_.keys);
+  }
+  const std::optional<KeyedTotals>& totals() const { return totals_; }
+  // The selected calls in log order, when they are kept as CallRows (with
+  // --top, only those that can still be among the first), and the sums of all.
+  std::vector<CallRow>& calls() { return calls_; }
+  const TotalSums& callSums() const { return callSums_; }
+
   // The calls left out, in log order.
   const std::vector<LeftOutCall>& leftOut() const { return leftOut_; }
   const MonthRows& months() const { return months_; }
@@ -55,6 +69,11 @@ class BatchEvents final : public RunEvents {
   MonthRows months_;
   std::vector<DatelessCall> dateless_;
   std::optional<TableStream> table_;
+  CallSinks sinks_;
+  State* reportSums_ = nullptr;
+  std::optional<KeyedTotals> totals_;
+  std::vector<CallRow> calls_;
+  TotalSums callSums_;
   // Shared by the records of the threads that read: the rows' pieces, and
   // the boxes' texts, made by the first record once the box file is read.
   mutable RowPieces pieces_;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "batch/keyed_totals.h"
+#include "batch/selection.h"
 #include "reports/printed_reports.h"
 
 namespace kuplo {
@@ -20,7 +22,13 @@ struct BatchOptions {
   bool pdf = false;   // the report as the PDF page a printer with a driver gets
   bool html = false;  // the report as a page for a browser
   int year = 0;
-  std::string error;  // CP437, one line; set when the options cannot be run
+  Selection selection;
+  std::vector<TotalKey> keys;  // --by
+  std::string sort;            // --sort: start, cost, seconds; key, cost, calls, seconds
+  int top = 0;                 // --top; 0: every row
+  std::string tariff;          // --tariff FILE
+  std::string compare;         // --compare FILE
+  std::string error;           // CP437, one line; set when the options cannot be run
 };
 
 // True when the arguments ask for a run without the screen.

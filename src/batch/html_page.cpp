@@ -99,9 +99,10 @@ std::string htmlTable(const ReportTable& table) {
 
 std::string figure(const std::string& svg) { return "<figure>\n" + inlineSvg(svg) + "</figure>\n"; }
 
-std::string charts(ScreenState& st, PrintedReport report) {
+std::string charts(ScreenState& st, PrintedReport report, const std::optional<HtmlSelection>& selection) {
   std::string html;
-  if (report == PrintedReport::Month || report == PrintedReport::All) html += figure(monthSvg(st));
+  if (report == PrintedReport::Month || report == PrintedReport::All)
+    html += figure(selection ? selection->monthChart : monthSvg(st));
   if (report == PrintedReport::Graph || report == PrintedReport::All) html += figure(graphSvg(st));
   return html;
 }
@@ -112,20 +113,24 @@ std::string pageHeading(const State& st, const std::optional<std::string>& selec
   const auto first = isoDateOf(st.firstLogLine), last = isoDateOf(st.lastEndLine);
   std::string heading = first && last ? fill(L_("Loki %s, %s - %s"), {st.logFileName, *first, *last})
                                       : fill(L_("Loki %s"), {st.logFileName});
-  if (selection) heading = fill(L_("%s; valittuna %s"), {heading, *selection});
+  if (selection) heading += "; " + *selection;
   return heading;
 }
 
-std::string htmlPage(ScreenState& st, PrintedReport report, const std::optional<std::string>& selection) {
-  const std::string heading = htmlText(pageHeading(st, selection));
+std::string htmlPage(ScreenState& st, PrintedReport report, const std::optional<HtmlSelection>& selection) {
+  const std::string heading =
+      htmlText(pageHeading(st, selection ? std::optional<std::string>(selection->text) : std::nullopt));
   // TRANSLATORS: the language code of the HTML page (its lang attribute), as BCP 47 names it.
   std::string html = "<!DOCTYPE html>\n<html lang=\"" + htmlText(L_("fi")) + "\">\n<head>\n<meta charset=\"utf-8\">\n";
   html += "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n";
   html += "<title>KUPLO: " + heading + "</title>\n<style>\n" + std::string(kStyle) + "</style>\n</head>\n<body>\n";
   html += "<header>\n<h1>" + heading + "</h1>\n<p class=\"date\">" + htmlText(trimmed(weekdayHeading(st))) +
           "</p>\n</header>\n";
-  for (const ReportTable& table : reportTables(st, report)) html += htmlTable(table);
-  html += charts(st, report);
+  for (ReportTable& table : reportTables(st, report)) {
+    if (selection && table.kind == ReportTable::Kind::Month) table.rows = selection->months;
+    html += htmlTable(table);
+  }
+  html += charts(st, report, selection);
   return html + "</body>\n</html>\n";
 }
 

@@ -201,4 +201,39 @@ std::string monthSvg(State& st) {
   return svg.finish();
 }
 
+std::string selectedMonthSvg(const std::vector<MonthBar>& months, const std::string& selection) {
+  Svg svg;
+  svg.text(20, 30, 16, "start", L_("Kuukausiraportti"));
+  svg.text(20, 50, 12, "start", selection, 7);
+  double largest = 0;
+  for (const MonthBar& month : months) largest = std::max(largest, static_cast<double>(month.cost) / 1000.0);
+  const ValueScale scale = valueScale(largest, 5);
+  const auto yOf = [&](double marks) {
+    return kPlotBottom - (kPlotBottom - kPlotTop) * std::clamp(marks / scale.top, 0.0, 1.0);
+  };
+  for (double v = 0; v <= scale.top + scale.step / 2; v += scale.step) {
+    svg.line(kPlotLeft, yOf(v), kPlotRight, yOf(v), 8, "stroke-dasharray=\"3 3\"");
+    svg.text(kPlotLeft - 6, yOf(v) + 4, 11, "end", shortestDecimal(std::llround(v), 0));
+  }
+  unitLabel(svg, kPlotLeft, kPlotTop);
+  // A bar a month; over a dozen months, a label on every few so that they do not run together.
+  const double slot = (kPlotRight - kPlotLeft) / static_cast<double>(std::max<std::size_t>(months.size(), 12));
+  const std::size_t every = (months.size() + 11) / 12;
+  std::int64_t total = 0;
+  for (std::size_t m = 0; m < months.size(); ++m) {
+    const double centre = kPlotLeft + (static_cast<double>(m) + 0.5) * slot;
+    const std::int64_t cost = months[m].cost;
+    total = saturatingAdd(total, cost);
+    const double y = yOf(static_cast<double>(cost) / 1000.0);
+    if (cost > 0) svg.rect(centre - slot * 0.35, y, slot * 0.7, kPlotBottom - y, kPalette[monthColour(cost)]);
+    if (m % every != 0) continue;
+    if (every == 1) svg.text(centre, y - 5, 10, "middle", wholeAmount(cost));
+    svg.text(centre, kPlotBottom + 16, 10, "middle", months[m].label);
+  }
+  svg.line(kPlotLeft, kPlotTop - 10, kPlotLeft, kPlotBottom, 15);
+  svg.line(kPlotLeft, kPlotBottom, kPlotRight, kPlotBottom, 15);
+  svg.text(kPlotLeft, kSvgHeight - 30, 12, "start", fill(L_("Kaikki yhteensä: %s mk"), {wholeAmount(total)}), 14);
+  return svg.finish();
+}
+
 }  // namespace kuplo

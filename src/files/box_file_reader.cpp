@@ -12,14 +12,7 @@
 #include "platform/translation.h"
 
 namespace kuplo {
-namespace {
 
-struct GroupRows {
-  int first = 0, last = 0;
-};
-
-// The first row of the group named `name` and the last of its unbroken run;
-// first stays 0 when no group has that name.
 GroupRows findGroup(const TariffTable& tariffs, const std::string& name) {
   GroupRows rows;
   for (int r = 1; r <= kMaxTariffs; ++r) {
@@ -36,6 +29,8 @@ GroupRows findGroup(const TariffTable& tariffs, const std::string& name) {
     ++rows.last;
   return rows;
 }
+
+namespace {
 
 class BoxReader {
  public:

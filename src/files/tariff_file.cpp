@@ -84,22 +84,27 @@ class TariffReader {
 }  // namespace
 
 void readTariffFile(State& st) {
-  blankTable(st);
   auto found = st.platform.findFile("KUPLO.TAR");
   if (!found) {
+    blankTable(st);
     tellLoadingError(st, _("Ei tariffi-tiedostoa!"));
     return;
   }
+  readTariffFile(st, *found);
+}
+
+void readTariffFile(State& st, const std::string& name) {
+  blankTable(st);
   st.events.reading(_("Luen tariffit."));
   std::vector<std::string> lines;
-  if (const FileReading reading = readAllLines(st.platform, *found, lines); reading != FileReading::Read) {
-    tellLoadingError(st, unreadableFile(reading, *found));
+  if (const FileReading reading = readAllLines(st.platform, name, lines); reading != FileReading::Read) {
+    tellLoadingError(st, unreadableFile(reading, name));
     return;
   }
   const std::size_t markLine = takeUtf8Marks(lines);
   if (const std::string why = foreignText(lines, markLine); !why.empty())
-    tellLoadingError(st, fill(_("%s: %s, tariffit voivat olla väärin"), {*found, why}));
-  TariffReader(st, *found, lines).readAll();
+    tellLoadingError(st, fill(_("%s: %s, tariffit voivat olla väärin"), {name, why}));
+  TariffReader(st, name, lines).readAll();
 }
 
 std::string groupNameOf(const TariffTable& tariffs, int row) {

@@ -96,11 +96,11 @@ TEST(HtmlPage, HeadingNamesTheLogsSpanAndTheSelection) {
   } cases[] = {
       {"93-02-03  00:00:01  Telix usage log", "94-01-14  19:00:00  Elapsed", std::nullopt,
        "Loki TELIX.USE, 1993-02-03 - 1994-01-14"},
-      {"93-02-03", "93-02-03", "1993-02, Ilta BBS",
-       "Loki TELIX.USE, 1993-02-03 - 1993-02-03; valittuna 1993-02, Ilta BBS"},
+      {"93-02-03", "93-02-03", "Valinta: 1993-02, Ilta BBS",
+       "Loki TELIX.USE, 1993-02-03 - 1993-02-03; Valinta: 1993-02, Ilta BBS"},
       {"Telix usage log", "", std::nullopt, "Loki TELIX.USE"},
       {"93-02-30  00:00:01", "94-01-14", std::nullopt, "Loki TELIX.USE"},
-      {"", "", "1995", "Loki TELIX.USE; valittuna 1995"},
+      {"", "", "Valinta: 1995", "Loki TELIX.USE; Valinta: 1995"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.first);

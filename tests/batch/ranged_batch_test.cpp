@@ -33,9 +33,16 @@ Answer answerOf(test::World& w, const std::vector<std::string>& args, int thread
   return {status, w.pf.outBytes, w.pf.err};
 }
 
-const std::vector<std::vector<std::string>> kRuns = {{"--export", "calls"},  {"--export", "calls", "--json"},
-                                                     {"--export", "months"}, {"--export", "boxes", "--json"},
-                                                     {"--report", "all"},    {"--report", "month"}};
+const std::vector<std::vector<std::string>> kRuns = {{"--export", "calls"},
+                                                     {"--export", "calls", "--json"},
+                                                     {"--export", "months"},
+                                                     {"--export", "boxes", "--json"},
+                                                     {"--report", "all"},
+                                                     {"--report", "month"},
+                                                     {"--export", "totals", "--by", "month,box,weekday"},
+                                                     {"--export", "calls", "--period", "1993-Q2", "--sort", "cost"},
+                                                     {"--report", "calls", "--top", "30", "--sort", "seconds"},
+                                                     {"--report", "all", "--from", "1993-06"}};
 
 void expectSameAnswers(test::World& w, const std::string& what, int threads, std::int64_t rangeSize) {
   for (const auto& args : kRuns) {

@@ -564,9 +564,9 @@ TEST(BatchFaces, HelpRefusalsAndAMissingLogInTheLocalesLanguage) {
        "kuplo: tuntematon valitsin --xyz (kuplo --help kertoo valitsimet)\n"},
       {{"--report", "week"},
        2,
-       "kuplo: --report week: the report must be box, month, day, graph or all\n",
-       "kuplo: --report week: rapporten ska vara box, month, day, graph eller all\n",
-       "kuplo: --report week: raportti on box, month, day, graph tai all\n"},
+       "kuplo: --report week: the report must be box, month, day, graph, all, calls or totals\n",
+       "kuplo: --report week: rapporten ska vara box, month, day, graph, all, calls eller totals\n",
+       "kuplo: --report week: raportti on box, month, day, graph, all, calls tai totals\n"},
       {{"--report", "box", "/O"},
        2,
        "kuplo: /O does not work with --report, --export or --holidays\n",
@@ -688,6 +688,39 @@ TEST(BatchFaces, AReportInSwedishHasEveryFigureWhereTheFinnishHasIt) {
   const Result graph = runInFace(data.dir.path(), {"--report", "graph"}, sv);
   EXPECT_NE(graph.out.find("\nGRAFUTSKRIFT         "), std::string::npos) << graph.out;
   expectLaidOutAlike(graph.out, runInFace(data.dir.path(), {"--report", "graph"}, fi).out);
+}
+
+// The tables' column names and key values are the same in both faces; the
+// text reports' headings and the refusals are the face's.
+TEST(BatchFaces, TotalsTablesAlikeInEveryFaceAndTheirTextInTheFacesLanguage) {
+  if (!faceLocalesMade())
+    GTEST_SKIP() << "an English, a Swedish or the Finnish locale is missing (scripts/deps.sh makes them)";
+  const DataDir data;
+  const Face en{"en_GB.UTF-8", {}}, sv{"sv_FI.UTF-8", {}}, fi{"fi_FI.UTF-8", {}};
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--export", "totals", "--by", "quarter,weekday,group", "--json"},
+        {"--export", "totals", "--by", "week,box", "--period", "1993-Q4"}}) {
+    const Result english = runInFace(data.dir.path(), args, en);
+    EXPECT_EQ(english.status, 0) << english.err;
+    const std::string finnish = runInFace(data.dir.path(), args, fi).out;
+    EXPECT_EQ(english.out, finnish);
+    EXPECT_EQ(runInFace(data.dir.path(), args, sv).out, finnish);
+  }
+  const std::vector<std::string> text{"--report", "totals", "--by", "box", "--box", "Ilta BBS", "--period", "1993-12"};
+  const Result english = runInFace(data.dir.path(), text, en);
+  const Result finnish = runInFace(data.dir.path(), text, fi);
+  EXPECT_TRUE(english.out.starts_with("KUPLO: totals by box\nSelection: 1993-12-01 - 1993-12-31; box Ilta BBS\n"))
+      << english.out;
+  EXPECT_TRUE(
+      finnish.out.starts_with("KUPLO: yhteenveto, avaimet boxi\nValinta: 1993-12-01 - 1993-12-31; boxi Ilta BBS\n"))
+      << finnish.out;
+  // A box named in the terminal's UTF-8, as the user types it.
+  const Result named = runInFace(data.dir.path(), {"--export", "totals", "--by", "box", "--box", "Pöllö BBS"}, en);
+  EXPECT_EQ(named.status, 0) << named.err;
+  EXPECT_TRUE(named.out.find("\r\nPöllö BBS,216,") != std::string::npos) << named.out;
+  const Result refused = runInFace(data.dir.path(), {"--export", "calls", "--period", "1993-Q5"}, en);
+  EXPECT_EQ(refused.status, 2);
+  EXPECT_EQ(refused.err, "kuplo: --period 1993-Q5: a period is YYYY, YYYY-Qn, YYYY-MM or YYYY-MM-DD\n");
 }
 
 TEST(BatchFaces, DataFileTroubleOnStandardErrorInTheLocalesLanguage) {

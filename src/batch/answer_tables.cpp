@@ -1,0 +1,282 @@
+// Writing the totals and the list of calls.
+#include "batch/answer_tables.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <unordered_map>
+
+#include "batch/export_tables.h"
+#include "platform/cp437.h"
+#include "platform/translation.h"
+
+namespace kuplo {
+namespace {
+
+constexpr std::size_t kPiece = std::size_t{1} << 16;  // the table is written in pieces of about this size
+
+TotalsOrder orderOf(const std::string& sort) {
+  if (sort == "cost") return TotalsOrder::Cost;
+  if (sort == "calls") return TotalsOrder::Calls;
+  if (sort == "seconds") return TotalsOrder::Seconds;
+  return TotalsOrder::ByKeys;
+}
+
+// value / 10^places with `places` decimals: marksText's form, without a format string.
+std::string fixedText(std::int64_t value, int places) {
+  const bool negative = value < 0;
+  std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  char text[32];
+  char* at = text + sizeof text;
+  for (int i = 0; i < places || magnitude > 0 || i <= places; ++i) {
+    if (i == places && places > 0) *--at = '.';
+    *--at = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  }
+  if (negative) *--at = '-';
+  return std::string(at, text + sizeof text);
+}
+
+// The figures after a row's keys, as the table writes them.
+std::vector<std::string> figures(const TotalSums& s, const TotalSums& all, bool compared) {
+  std::vector<std::string> out;
+  out.reserve(8);
+  out.insert(out.end(), {std::to_string(s.calls), std::to_string(s.seconds), fixedText(s.cost, 3)});
+  if (compared) {
+    out.push_back(fixedText(s.costCompared, 3));
+    out.push_back(fixedText(s.costCompared - s.cost, 3));
+  }
+  out.push_back(decimalText(s.seconds, s.calls, 1));
+  out.push_back(decimalText(static_cast<__int128>(s.cost) * 60, static_cast<__int128>(s.seconds) * 1000, 3));
+  out.push_back(decimalText(static_cast<__int128>(s.cost) * 100, all.cost, 2));
+  return out;
+}
+
+std::vector<std::string> figureColumns(bool compared) {
+  std::vector<std::string> c{"calls", "seconds", "cost"};
+  if (compared) c.insert(c.end(), {"cost_compared", "difference"});
+  c.insert(c.end(), {"average_seconds", "cost_per_minute", "share_percent"});
+  return c;
+}
+
+// Years, weekdays and hours are numbers in JSON; the other keys texts.
+bool numericKey(TotalKey key) { return key == TotalKey::Year || key == TotalKey::Weekday || key == TotalKey::Hour; }
+
+// A text table: columns padded to their widest cell, figures to the right.
+struct TextTable {
+  std::vector<std::string> heads;
+  std::vector<bool> right;
+  std::vector<std::vector<std::string>> rows;
+  std::vector<std::string> total;
+
+  std::string text() const {
+    std::vector<std::size_t> width(heads.size(), 0);
+    auto measure = [&](const std::vector<std::string>& row) {
+      for (std::size_t c = 0; c < row.size(); ++c) width[c] = std::max(width[c], row[c].size());
+    };
+    measure(heads);
+    for (const auto& r : rows) measure(r);
+    measure(total);
+    auto line = [&](const std::vector<std::string>& row) {
+      std::string out;
+      for (std::size_t c = 0; c < row.size(); ++c) {
+        const std::string pad(width[c] - row[c].size(), ' ');
+        out += (c ? "  " : "") + (right[c] ? pad + row[c] : row[c] + (c + 1 < row.size() ? pad : ""));
+      }
+      while (!out.empty() && out.back() == ' ') out.pop_back();
+      return out + "\n";
+    };
+    std::size_t all = 0;
+    for (std::size_t w : width) all += w + 2;
+    const std::string rule = std::string(all > 2 ? all - 2 : 0, '-') + "\n";
+    std::string out = line(heads) + rule;
+    for (const auto& r : rows) out += line(r);
+    return out + rule + line(total);
+  }
+};
+
+std::string keyHeading(TotalKey key) {
+  switch (key) {
+    case TotalKey::Year: return L_("vuosi");
+    case TotalKey::Quarter: return L_("neljännes");
+    case TotalKey::Month: return L_("kuukausi");
+    case TotalKey::Week: return L_("viikko");
+    case TotalKey::Day: return L_("päivä");
+    case TotalKey::Weekday: return L_("viikonpäivä");
+    case TotalKey::Hour: return L_("tunti");
+    case TotalKey::Box: return L_("boxi");
+    case TotalKey::Number: return L_("numero");
+    case TotalKey::Group: return L_("tariffiryhmä");
+  }
+  return {};
+}
+
+// H:MM:SS of seconds, the hours as many as there are.
+std::string durationText(std::int64_t seconds) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%lld:%02d:%02d", static_cast<long long>(seconds / 3600),
+                static_cast<int>(seconds / 60 % 60), static_cast<int>(seconds % 60));
+  return text;
+}
+
+std::string headingLines(const std::string& title, const std::string& selection) {
+  return title + "\n" + (selection.empty() ? "" : selection + "\n") + "\n";
+}
+
+}  // namespace
+
+std::string decimalText(__int128 numerator, __int128 denominator, int places) {
+  // The usual figures fit in 64 bits with room for the scale: that division is the cheaper.
+  constexpr __int128 kSmall = std::int64_t{1} << 40;
+  if (denominator > 0 && numerator >= 0 && numerator < kSmall && denominator < kSmall && places <= 3) {
+    std::int64_t scale = 1;
+    for (int i = 0; i < places; ++i) scale *= 10;
+    const auto n = static_cast<std::int64_t>(numerator), d = static_cast<std::int64_t>(denominator);
+    return fixedText((n * scale * 2 + d) / (d * 2), places);
+  }
+  __int128 scale = 1;
+  for (int i = 0; i < places; ++i) scale *= 10;
+  __int128 q = 0;
+  if (denominator != 0) {
+    const bool negative = (numerator < 0) != (denominator < 0);
+    const __int128 n = numerator < 0 ? -numerator : numerator, d = denominator < 0 ? -denominator : denominator;
+    q = (n * scale * 2 + d) / (d * 2);
+    if (negative) q = -q;
+  }
+  const bool negative = q < 0;
+  const __int128 magnitude = negative ? -q : q;
+  // The digits from the last, the point after `places` of them.
+  std::string digits;
+  __int128 rest = magnitude;
+  for (int i = 0; i < places || rest > 0 || i <= places; ++i) {
+    if (i == places && places > 0) digits += '.';
+    digits += static_cast<char>('0' + static_cast<int>(rest % 10));
+    rest /= 10;
+  }
+  if (negative) digits += '-';
+  return {digits.rbegin(), digits.rend()};
+}
+
+TotalsAnswer totalsAnswer(const Tables& tables, const KeyedTotals& totals, const std::string& sort, int top,
+                          bool compared) {
+  return {&tables, &totals, totalsOrder(tables, totals, orderOf(sort), top), sumOf(totals), compared};
+}
+
+std::vector<std::string> totalsColumns(const std::vector<TotalKey>& keys, bool compared) {
+  std::vector<std::string> columns;
+  columns.reserve(keys.size() + 9);
+  for (TotalKey k : keys) columns.emplace_back(keyName(k));
+  for (const std::string& c : figureColumns(compared)) columns.push_back(c);
+  columns.emplace_back("kind");
+  return columns;
+}
+
+void writeTotalsTable(const std::vector<TotalKey>& keys, const TotalsAnswer& answer, bool json,
+                      const std::function<void(std::string_view)>& write) {
+  const std::vector<std::string> columns = totalsColumns(keys, answer.compared);
+  std::vector<std::string> names;  // each column with what stands before it
+  for (std::size_t c = 0; c < columns.size(); ++c)
+    names.push_back(json ? (c ? "," : "\n{") + jsonString(columns[c]) + ":" : std::string(c ? "," : ""));
+  std::string out(json ? kJsonStart : std::string_view{});
+  if (!json) appendCsvRecord(out, columns);
+  // A box's, number's or group's field, worked out once for its many rows.
+  std::unordered_map<std::string, std::string> fields;
+  auto textField = [&](const std::string& cp437) -> const std::string& {
+    auto [at, made] = fields.try_emplace(cp437);
+    if (made) at->second = json ? jsonString(cp437ToUtf8(cp437)) : csvField(textCell(cp437ToUtf8(cp437)));
+    return at->second;
+  };
+  bool first = true;
+  auto addRow = [&](const std::vector<KeyValue>& values, const TotalSums& sums, std::string_view kind) {
+    if (json && !first) out += kJsonBetween;
+    first = false;
+    std::size_t c = 0;
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+      out += names[c++];
+      if (k >= values.size() || values[k].empty())
+        out += json ? "null" : "";
+      else if (numericKey(keys[k]))
+        out += values[k].text;
+      else
+        out += textField(values[k].text);
+    }
+    for (const std::string& f : figures(sums, answer.all, answer.compared)) {
+      out += names[c++];
+      out += f;
+    }
+    out += names[c];
+    out += json ? "\"" + std::string(kind) + "\"}" : std::string(kind) + "\r\n";
+    if (out.size() < kPiece) return;
+    write(out);
+    out.clear();
+  };
+  TotalsRow r;
+  for (std::size_t n = 0; n < answer.size(); ++n) {
+    answer.row(r, n);
+    addRow(r.keys, r.sums, "row");
+  }
+  addRow({}, answer.all, "total");
+  if (json) out += kJsonEnd;
+  write(out);
+}
+
+std::string totalsText(const std::vector<TotalKey>& keys, const TotalsAnswer& answer, const std::string& selection) {
+  TextTable t;
+  std::string named;
+  for (TotalKey k : keys) {
+    named += (named.empty() ? "" : ", ") + keyHeading(k);
+    t.heads.push_back(keyHeading(k));
+    t.right.push_back(numericKey(k));
+  }
+  std::vector<std::string> heads{L_("puhelut"), L_("sekunnit"), L_("hinta mk")};
+  if (answer.compared) heads.insert(heads.end(), {L_("vertailu mk"), L_("erotus mk")});
+  heads.insert(heads.end(), {L_("keskim. s"), L_("mk/min"), L_("osuus %")});
+  for (std::string& h : heads) {
+    t.heads.push_back(std::move(h));
+    t.right.push_back(true);
+  }
+  TotalsRow r;
+  for (std::size_t n = 0; n < answer.size(); ++n) {
+    answer.row(r, n);
+    std::vector<std::string> row;
+    for (const KeyValue& v : r.keys) row.push_back(v.text);
+    for (std::string& f : figures(r.sums, answer.all, answer.compared)) row.push_back(std::move(f));
+    t.rows.push_back(std::move(row));
+  }
+  t.total.assign(keys.size(), "");
+  t.total[0] = L_("Yhteensä");
+  for (std::string& f : figures(answer.all, answer.all, answer.compared)) t.total.push_back(std::move(f));
+  return headingLines(fill(L_("KUPLO: yhteenveto, avaimet %s"), {named}), selection) + t.text();
+}
+
+void sortCalls(std::vector<CallRow>& calls, const std::string& sort, int top) {
+  auto startOf = [](const CallRow& c) {
+    const auto day = logDay(c.date);
+    return std::pair{day ? *day : 99999999, c.start};  // a call without a valid date after the dated ones
+  };
+  if (sort == "cost")
+    std::stable_sort(calls.begin(), calls.end(), [](const CallRow& a, const CallRow& b) { return a.cost > b.cost; });
+  else if (sort == "seconds")
+    std::stable_sort(calls.begin(), calls.end(),
+                     [](const CallRow& a, const CallRow& b) { return a.seconds > b.seconds; });
+  else
+    std::stable_sort(calls.begin(), calls.end(),
+                     [&](const CallRow& a, const CallRow& b) { return startOf(a) < startOf(b); });
+  if (top > 0 && calls.size() > static_cast<std::size_t>(top)) calls.resize(static_cast<std::size_t>(top));
+}
+
+std::string callsText(const Tables& tables, const std::vector<CallRow>& calls, const TotalSums& all,
+                      const std::string& selection) {
+  TextTable t{{L_("päivä"), L_("alku"), L_("loppu"), L_("kesto"), L_("boxi"), L_("numero"), L_("hinta mk")},
+              {false, false, false, true, false, false, true},
+              {},
+              {}};
+  for (const CallRow& c : calls)
+    t.rows.push_back({isoDate(c.date), clockText(c.start), clockText(c.end), durationText(c.seconds),
+                      tables.boxes[static_cast<std::size_t>(c.box)].boxName.trimmed(), c.number, marksText(c.cost)});
+  t.total = {
+      L_("Yhteensä"),     "", "", durationText(all.seconds), fill(L_("%s puhelua"), {std::to_string(all.calls)}), "",
+      marksText(all.cost)};
+  return headingLines(L_("KUPLO: puhelut"), selection) + t.text();
+}
+
+}  // namespace kuplo

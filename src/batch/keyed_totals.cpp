@@ -1,0 +1,306 @@
+// Adding up the calls by keys, and the rows they make.
+#include "batch/keyed_totals.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <unordered_map>
+
+#include "batch/selection.h"
+#include "calendar/gregorian.h"
+#include "calllog/call_totals.h"
+#include "files/tariff_file.h"
+
+namespace kuplo {
+namespace {
+
+struct KeyInfo {
+  TotalKey key;
+  std::string_view name;
+};
+constexpr KeyInfo kKeys[] = {{TotalKey::Year, "year"},  {TotalKey::Quarter, "quarter"}, {TotalKey::Month, "month"},
+                             {TotalKey::Week, "week"},  {TotalKey::Day, "day"},         {TotalKey::Weekday, "weekday"},
+                             {TotalKey::Hour, "hour"},  {TotalKey::Box, "box"},         {TotalKey::Number, "number"},
+                             {TotalKey::Group, "group"}};
+
+int dayOfYear(int year, int month, int day) {
+  for (int m = 1; m < month; ++m) day += daysInMonth(year, m);
+  return day;
+}
+
+int isoWeeksIn(int year) {
+  const int jan1 = weekdayOf(year, 1, 1);  // 0 Monday
+  return jan1 == 3 || (jan1 == 2 && isLeapYear(year)) ? 53 : 52;
+}
+
+// ISO 8601: the week of the year's first Thursday is its first.
+std::pair<int, int> isoWeek(int year, int month, int day) {
+  const int week = (dayOfYear(year, month, day) - (weekdayOf(year, month, day) + 1) + 10) / 7;
+  if (week < 1) return {year - 1, isoWeeksIn(year - 1)};
+  if (week > isoWeeksIn(year)) return {year + 1, 1};
+  return {year, week};
+}
+
+// The number a key's value is encoded by: its order; -1 for none.
+std::int64_t keyNumber(const Tables& tables, TotalKey key, const ObservedCall& call, std::optional<int> day) {
+  if (key == TotalKey::Box) return call.box;
+  if (key == TotalKey::Group) return tables.boxes[static_cast<std::size_t>(call.box)].firstTariff;
+  if (key == TotalKey::Hour) return call.start >= 0 && call.start < 86400 ? call.start / 3600 : -1;
+  if (!day) return -1;
+  const int y = *day / 10000, m = *day / 100 % 100, d = *day % 100;
+  switch (key) {
+    case TotalKey::Year: return y;
+    case TotalKey::Quarter: return y * 4 + (m - 1) / 3;
+    case TotalKey::Month: return y * 12 + m - 1;
+    case TotalKey::Week: {
+      const auto [wy, w] = isoWeek(y, m, d);
+      return wy * 100 + w;
+    }
+    case TotalKey::Day: return *day;
+    case TotalKey::Weekday: return weekdayOf(y, m, d) + 1;
+    default: return -1;
+  }
+}
+
+std::string twoDigits(std::int64_t n) {
+  return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
+}
+
+std::string valueText(const Tables& tables, TotalKey key, std::int64_t n) {
+  switch (key) {
+    case TotalKey::Quarter: return std::to_string(n / 4) + "-Q" + std::to_string(n % 4 + 1);
+    case TotalKey::Month: return std::to_string(n / 12) + "-" + twoDigits(n % 12 + 1);
+    case TotalKey::Week: return std::to_string(n / 100) + "-W" + twoDigits(n % 100);
+    case TotalKey::Day: return std::to_string(n / 10000) + "-" + twoDigits(n / 100 % 100) + "-" + twoDigits(n % 100);
+    case TotalKey::Box: return tables.boxes[static_cast<std::size_t>(n)].boxName.trimmed();
+    case TotalKey::Group: return groupNameOf(tables.tariffs, static_cast<int>(n));
+    default: return std::to_string(n);
+  }
+}
+
+bool byCost(TotalKey key) { return key == TotalKey::Box || key == TotalKey::Number || key == TotalKey::Group; }
+
+// Four bytes: every key's number fits (a day is YYYYMMDD).
+void putNumber(std::string& out, std::int64_t value) {
+  const auto n = static_cast<std::int32_t>(value);
+  char bytes[sizeof n];
+  std::memcpy(bytes, &n, sizeof n);
+  out.append(bytes, sizeof n);
+}
+
+// The rows' key values decoded.
+// Into `row`, whose texts' room is used again.
+void decodeInto(TotalsRow& row, const Tables& tables, const std::vector<TotalKey>& keys, std::string_view key,
+                const TotalSums& sums) {
+  row.sums = sums;
+  row.keys.resize(keys.size());
+  std::size_t at = 0;
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    KeyValue& v = row.keys[k];
+    if (keys[k] == TotalKey::Number) {
+      const std::size_t length = static_cast<unsigned char>(key[at]);
+      v.text.assign(key.substr(at + 1, length));
+      v.number = 0;
+      at += 1 + length;
+    } else {
+      std::int32_t n = 0;
+      std::memcpy(&n, key.data() + at, sizeof n);
+      v.number = n;
+      at += sizeof n;
+      if (v.empty())
+        v.text.clear();
+      else
+        v.text = valueText(tables, keys[k], v.number);
+    }
+  }
+}
+
+// The length of an encoded key's values up to and with `level`.
+std::size_t prefixLength(const std::vector<TotalKey>& keys, std::string_view key, std::size_t level) {
+  std::size_t at = 0;
+  for (std::size_t k = 0; k <= level; ++k)
+    at += keys[k] == TotalKey::Number ? 1 + static_cast<unsigned char>(key[at]) : sizeof(std::int32_t);
+  return at;
+}
+
+}  // namespace
+
+std::optional<std::vector<TotalKey>> totalKeysOf(std::string_view list, std::string& bad) {
+  std::vector<TotalKey> keys;
+  while (true) {
+    const std::size_t comma = list.find(',');
+    const std::string_view name = list.substr(0, comma);
+    const KeyInfo* found = nullptr;
+    for (const KeyInfo& k : kKeys)
+      if (k.name == name) found = &k;
+    if (!found || std::find(keys.begin(), keys.end(), found->key) != keys.end()) {
+      bad = std::string(name);
+      return std::nullopt;
+    }
+    keys.push_back(found->key);
+    if (comma == std::string_view::npos) return keys;
+    list.remove_prefix(comma + 1);
+  }
+}
+
+std::string_view keyName(TotalKey key) {
+  for (const KeyInfo& k : kKeys)
+    if (k.key == key) return k.name;
+  return {};
+}
+
+void TotalSums::add(const TotalSums& o) {
+  addToSum(calls, o.calls);
+  addToSum(seconds, o.seconds);
+  addToSum(cost, o.cost);
+  addToSum(costCompared, o.costCompared);
+}
+
+void KeyedTotals::add(const Tables& tables, const ObservedCall& call, std::int64_t costCompared) {
+  key_.clear();
+  const std::optional<int> day = logDay(call.date);
+  for (TotalKey k : keys_) {
+    if (k == TotalKey::Number) {
+      std::string_view number = call.number;
+      while (!number.empty() && number.back() == ' ') number.remove_suffix(1);
+      number = number.substr(0, 255);
+      key_ += static_cast<char>(number.size());
+      key_ += number;
+    } else {
+      putNumber(key_, keyNumber(tables, k, call, day));
+    }
+  }
+  row(key_, hashOf(key_)).add({1, call.seconds, call.cost, costCompared});
+}
+
+std::uint32_t KeyedTotals::hashOf(std::string_view key) {
+  // Keys are a few words long: eight bytes at a time, multiplied and folded.
+  std::uint64_t h = 0x9E3779B97F4A7C15u ^ key.size();
+  while (key.size() >= 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, key.data(), 8);
+    h = (h ^ word) * 0xFF51AFD7ED558CCDu;
+    key.remove_prefix(8);
+  }
+  std::uint64_t tail = 0;
+  if (!key.empty()) std::memcpy(&tail, key.data(), key.size());
+  h = (h ^ tail) * 0xC4CEB9FE1A85EC53u;
+  return static_cast<std::uint32_t>(h >> 32);
+}
+
+TotalSums& KeyedTotals::row(std::string_view key, std::uint32_t hash) {
+  if (slots_.empty() || sums_.size() * 2 >= slots_.size()) {
+    slots_.assign(slots_.empty() ? 1024 : slots_.size() * 2, 0);
+    for (std::size_t i = 0; i < sums_.size(); ++i) {
+      std::size_t at = hashes_[i] & (slots_.size() - 1);
+      while (slots_[at] != 0) at = (at + 1) & (slots_.size() - 1);
+      slots_[at] = static_cast<std::int32_t>(i + 1);
+    }
+  }
+  std::size_t at = hash & (slots_.size() - 1);
+  while (slots_[at] != 0) {
+    const auto i = static_cast<std::size_t>(slots_[at] - 1);
+    if (hashes_[i] == hash && this->key(i) == key) return sums_[i];
+    at = (at + 1) & (slots_.size() - 1);
+  }
+  slots_[at] = static_cast<std::int32_t>(sums_.size() + 1);
+  bytes_ += key;
+  starts_.push_back(static_cast<std::uint32_t>(bytes_.size()));
+  hashes_.push_back(hash);
+  return sums_.emplace_back();
+}
+
+void KeyedTotals::addRow(const std::vector<std::int64_t>& numbers) {
+  key_.clear();
+  for (std::int64_t n : numbers) putNumber(key_, n);
+  row(key_, hashOf(key_));
+}
+
+void KeyedTotals::merge(const KeyedTotals& other) {
+  for (std::size_t i = 0; i < other.size(); ++i) row(other.key(i), other.hashes_[i]).add(other.sums(i));
+}
+
+TotalSums sumOf(const KeyedTotals& totals) {
+  TotalSums all;
+  for (std::size_t i = 0; i < totals.size(); ++i) all.add(totals.sums(i));
+  return all;
+}
+
+void totalsRow(TotalsRow& row, const Tables& tables, const KeyedTotals& totals, std::size_t i) {
+  decodeInto(row, tables, totals.keys(), totals.key(i), totals.sums(i));
+}
+
+std::vector<std::uint32_t> totalsOrder(const Tables& tables, const KeyedTotals& totals, TotalsOrder order, int top) {
+  const std::vector<TotalKey>& keys = totals.keys();
+  const std::size_t rows = totals.size(), levels = keys.size();
+  // The names that boxes and groups sort by among rows of the same cost.
+  std::vector<std::string> boxNames(kMaxBoxes + 1), groupNames(kMaxTariffs + 1);
+  for (int b = 1; b <= tables.boxCount; ++b)
+    boxNames[static_cast<std::size_t>(b)] = valueText(tables, TotalKey::Box, b);
+  for (int r = 1; r <= kMaxTariffs; ++r)
+    groupNames[static_cast<std::size_t>(r)] = valueText(tables, TotalKey::Group, r);
+  // Each row's rank at each level (row i's at i * levels): a box's, number's
+  // or group's cost within the keys before it, negated for dearest first;
+  // another key's number, a date key's empty value last.
+  std::vector<std::int64_t> ranks(rows * levels);
+  std::vector<std::uint32_t> rowsOf(rows);
+  for (std::size_t level = 0; level < levels; ++level) {
+    auto prefix = [&](std::size_t i) { return totals.key(i).substr(0, prefixLength(keys, totals.key(i), level)); };
+    if (!byCost(keys[level])) {
+      for (std::size_t i = 0; i < rows; ++i) {
+        std::int32_t n = 0;
+        const std::string_view p = prefix(i);
+        std::memcpy(&n, p.data() + p.size() - sizeof n, sizeof n);
+        ranks[i * levels + level] = n < 0 ? INT64_MAX : n;
+      }
+      continue;
+    }
+    // The rows of one prefix side by side, and each group's cost summed.
+    for (std::size_t i = 0; i < rows; ++i) rowsOf[i] = static_cast<std::uint32_t>(i);
+    std::sort(rowsOf.begin(), rowsOf.end(), [&](std::uint32_t a, std::uint32_t b) { return prefix(a) < prefix(b); });
+    for (std::size_t from = 0; from < rows;) {
+      std::size_t to = from;
+      std::int64_t cost = 0;
+      while (to < rows && prefix(rowsOf[to]) == prefix(rowsOf[from])) addToSum(cost, totals.sums(rowsOf[to++]).cost);
+      for (std::size_t k = from; k < to; ++k) ranks[rowsOf[k] * levels + level] = cost == INT64_MIN ? INT64_MAX : -cost;
+      from = to;
+    }
+  }
+  // A box's, number's or group's name, among rows of the same cost.
+  auto nameAt = [&](std::size_t i, std::size_t level) -> std::string_view {
+    const std::string_view key = totals.key(i);
+    const std::size_t end = prefixLength(keys, key, level);
+    if (keys[level] == TotalKey::Number) {
+      const std::size_t start = level == 0 ? 0 : prefixLength(keys, key, level - 1);
+      return key.substr(start + 1, end - start - 1);
+    }
+    std::int32_t n = 0;
+    std::memcpy(&n, key.data() + end - sizeof n, sizeof n);
+    if (keys[level] == TotalKey::Box) return boxNames[static_cast<std::size_t>(std::clamp(n, 0, kMaxBoxes))];
+    return groupNames[static_cast<std::size_t>(std::clamp(n, 0, kMaxTariffs))];
+  };
+  auto figure = [&](std::size_t i) {
+    switch (order) {
+      case TotalsOrder::Cost: return totals.sums(i).cost;
+      case TotalsOrder::Calls: return totals.sums(i).calls;
+      case TotalsOrder::Seconds: return totals.sums(i).seconds;
+      case TotalsOrder::ByKeys: break;
+    }
+    return std::int64_t{0};
+  };
+  std::vector<std::uint32_t> picked(rows);
+  for (std::size_t i = 0; i < rows; ++i) picked[i] = static_cast<std::uint32_t>(i);
+  std::sort(picked.begin(), picked.end(), [&](std::size_t a, std::size_t b) {
+    if (figure(a) != figure(b)) return figure(a) > figure(b);
+    for (std::size_t level = 0; level < levels; ++level) {
+      const std::int64_t x = ranks[a * levels + level], y = ranks[b * levels + level];
+      if (x != y) return x < y;
+      if (byCost(keys[level]) && nameAt(a, level) != nameAt(b, level)) return nameAt(a, level) < nameAt(b, level);
+    }
+    return false;
+  });
+  if (top > 0 && picked.size() > static_cast<std::size_t>(top)) picked.resize(static_cast<std::size_t>(top));
+  return picked;
+}
+
+}  // namespace kuplo
