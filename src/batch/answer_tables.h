@@ -30,6 +30,9 @@ struct TotalsAnswer {
 // `sort`: key (or empty), cost, calls or seconds.
 TotalsAnswer totalsAnswer(const Tables& tables, const KeyedTotals& totals, const std::string& sort, int top,
                           bool compared);
+// The answer points into the totals: a temporary would be gone before its rows are read.
+TotalsAnswer totalsAnswer(const Tables& tables, KeyedTotals&& totals, const std::string& sort, int top,
+                          bool compared) = delete;
 // The table's columns, and the table as CSV or JSON (as csvText and jsonText write a Table).
 std::vector<std::string> totalsColumns(const std::vector<TotalKey>& keys, bool compared);
 // `write` takes the text a piece at a time.

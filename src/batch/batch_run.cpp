@@ -182,7 +182,8 @@ KeyedTotals selectedMonths(const State& st, const BatchOptions& o, const BatchEv
 
 // The selected months as the month table's rows, named by year and month.
 std::vector<ReportRow> selectedMonthRows(const State& st, const BatchOptions& o, const BatchEvents& events) {
-  const TotalsAnswer answer = totalsAnswer(st, selectedMonths(st, o, events), "", 0, false);
+  const KeyedTotals monthly = selectedMonths(st, o, events);  // the answer reads it
+  const TotalsAnswer answer = totalsAnswer(st, monthly, "", 0, false);
   std::vector<ReportRow> rows;
   TotalsRow row;
   for (std::size_t n = 0; n < answer.size(); ++n) {
