@@ -87,6 +87,41 @@ TEST(HtmlPage, NamesOfMarkupStayText) {
   for (const char* tag : {"<b>", "<script", "<I>", "<i>", "\x1b"}) EXPECT_EQ(page.find(tag), std::string::npos) << tag;
 }
 
+// A selection's page: its heading names it, and its month table lists the
+// selection's months by year and month with the figures of the totals table.
+TEST(HtmlPage, ASelectionsMonthsAreTheTotalsTablesMonths) {
+  test::World w;
+  w.fixture("realistic-1");
+  const std::vector<std::string> selection = {"--period", "1993-Q4", "--box", "Ilta BBS"};
+  std::vector<std::string> args = {"--report", "month", "--html"}, totals = {"--export", "totals", "--by", "month"};
+  args.insert(args.end(), selection.begin(), selection.end());
+  totals.insert(totals.end(), selection.begin(), selection.end());
+  const std::string page = run(w, args);
+  EXPECT_NE(page.find("<h1>Loki TELIX.USE, 1993-02-03 - 1994-01-14; Valinta: 1993-10-01 - 1993-12-31; boxi Ilta "
+                      "BBS</h1>"),
+            std::string::npos)
+      << page;
+  // month,calls,seconds,cost,...: the cost to the penny, as the page shows it.
+  std::vector<std::string> expected;
+  const std::string csv = run(w, totals);
+  for (std::size_t at = csv.find("\r\n") + 2; at < csv.size(); at = csv.find("\r\n", at) + 2) {
+    std::vector<std::string> cells;
+    for (std::size_t from = at, comma; cells.size() < 4; from = comma + 1) {
+      comma = csv.find(',', from);
+      cells.push_back(csv.substr(from, comma - from));
+    }
+    if (cells[0].empty()) continue;  // the total row
+    expected.push_back(cells[0] + " " + cells[1] + " " + cells[3].substr(0, cells[3].size() - 1));
+  }
+  std::vector<std::string> shown;
+  for (const std::string& row : test::htmlTableRows(page)) {
+    if (!row.starts_with("1993-")) continue;
+    shown.push_back(row.substr(0, row.find(' ', 8)) + " " + row.substr(row.rfind(' ') + 1));
+  }
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(shown.size(), 3u);
+}
+
 TEST(HtmlPage, HeadingNamesTheLogsSpanAndTheSelection) {
   const struct {
     const char* first;
