@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view job(reinterpret_cast<const char*>(data + 1), size - 1);
   const auto pages = kuplo::readPrinterCodes(job, pageLength);
   if (pages.empty()) __builtin_trap();
-  const std::string pdf = kuplo::renderPdfPages(job, pageLength, kuplo::kA4);
+  const std::string pdf = kuplo::renderPdfPages(kuplo::PrinterJob::ofPrinterBytes(job), pageLength, kuplo::kA4);
   if (!pdf.starts_with("%PDF-")) __builtin_trap();
   return 0;
 }
