@@ -720,7 +720,7 @@ TEST(BatchFaces, TotalsTablesAlikeInEveryFaceAndTheirTextInTheFacesLanguage) {
   EXPECT_TRUE(named.out.find("\r\nPöllö BBS,216,") != std::string::npos) << named.out;
   const Result refused = runInFace(data.dir.path(), {"--export", "calls", "--period", "1993-Q5"}, en);
   EXPECT_EQ(refused.status, 2);
-  EXPECT_EQ(refused.err, "kuplo: --period 1993-Q5: a period is YYYY, YYYY-Qn, YYYY-MM or YYYY-MM-DD\n");
+  EXPECT_EQ(refused.err, "kuplo: --period 1993-Q5: the period must be YYYY, YYYY-Qn, YYYY-MM or YYYY-MM-DD\n");
 }
 
 TEST(BatchFaces, DataFileTroubleOnStandardErrorInTheLocalesLanguage) {
