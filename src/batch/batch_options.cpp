@@ -243,7 +243,7 @@ std::string batchUsageText() {
       "  --sort KENTTÄ          puhelut: start, cost, seconds; yhteenveto: key, cost,\n"
       "                         calls, seconds (muut kuin start ja key suurin ensin)\n"
       "  --top N                vain N ensimmäistä riviä (yhteissumma koko valinnasta)\n"
-      "  --tariff TIEDOSTO      hinnoittelee tällä tariffitiedostolla, ei kuplo.tar:lla\n"
+      "  --tariff TIEDOSTO      hinnoittelee tällä tiedostolla, ei kuplo.tar:lla\n"
       "  --compare TIEDOSTO     yhteenvetoon sarakkeet cost_compared ja difference\n"
       "  Valinnan kuukausiraportti jättää ennusteet pois; graafi ei ota valintaa.\n"
       "  --holidays VUOSI       vuoden arkipyhät kuplo.ap:n muodossa (1992-2091)\n"
