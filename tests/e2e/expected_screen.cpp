@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/cp437.h"
+#include "platform/cp437_literal.h"
 
 namespace fs = std::filesystem;
 
@@ -49,6 +50,18 @@ std::vector<std::pair<std::string, std::string>> filesOf(const std::string& fold
   for (const auto& entry : fs::directory_iterator(folder))
     if (entry.is_regular_file())
       files.emplace_back(entry.path().filename().string(), readWholeFile(entry.path().string()));
+  return files;
+}
+
+std::vector<std::pair<std::string, std::string>> fixtureWithoutItsLastBox(const std::string& folder) {
+  const std::string separator = "-------------------------------------------\r\n";
+  const std::string lastBox = "Pöllö BBS\r\nPaikallispuhelu\r\n734 7280\r\n"_cp437;
+  std::vector<std::pair<std::string, std::string>> files = filesOf(folder);
+  for (auto& [name, bytes] : files) {
+    if (name != "kuplo.box") continue;
+    const std::size_t at = bytes.find(lastBox);
+    if (at != std::string::npos) bytes.erase(at, lastBox.size() + separator.size());
+  }
   return files;
 }
 

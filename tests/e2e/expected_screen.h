@@ -37,6 +37,10 @@ void expectSteps(Session& session, const std::vector<Step>& steps);
 
 // The regular files of a folder (not its sub-folders), as session files.
 std::vector<std::pair<std::string, std::string>> filesOf(const std::string& folder);
+// The realistic fixture's files without its last box (Pöllö BBS): the box's
+// first call opens the unknown-number dialog, and the box made there takes
+// the same place in the table, so every report is the fixture's own.
+std::vector<std::pair<std::string, std::string>> fixtureWithoutItsLastBox(const std::string& folder);
 using test::readWholeFile;
 
 std::u32string repeat(char32_t ch, int n);

@@ -47,17 +47,9 @@ struct Walk {
   std::string printJob, graphFile;
 };
 
-// The fixture without its last box: the box's first call opens the dialog,
-// and the box made there takes the same place in the table, so every report
-// is the fixture's own.
 SessionOptions withoutTheLastBox(const Face& face) {
   SessionOptions o;
-  o.files = filesOf(kFixture);
-  for (auto& [name, bytes] : o.files) {
-    if (name != "kuplo.box") continue;
-    const std::size_t at = bytes.find(kLastBox);
-    if (at != std::string::npos) bytes.erase(at, kLastBox.size() + kSeparator.size());
-  }
+  o.files = fixtureWithoutItsLastBox(kFixture);
   o.environment = {std::string("LANG=") + face.locale};
   return o;
 }

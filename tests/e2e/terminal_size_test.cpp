@@ -14,14 +14,11 @@
 
 #include "e2e/expected_screen.h"
 #include "e2e/session.h"
-#include "platform/cp437_literal.h"
 
 namespace kuplo::e2e {
 namespace {
 
 const std::string kFixture = std::string(KUPLO_FIXTURES) + "/realistic-1";
-const std::string kSeparator = "-------------------------------------------\r\n";
-const std::string kLastBox = "Pöllö BBS\r\nPaikallispuhelu\r\n734 7280\r\n"_cp437;
 
 struct Size {
   int rows, columns;
@@ -91,17 +88,9 @@ void PrintTo(const Size& size, std::ostream* out) { *out << size.columns << " x 
 
 class TerminalSize : public ::testing::TestWithParam<Size> {};
 
-// The fixture without its last box, whose first call then opens the
-// unknown-number dialog over the title screen; the box made there takes the
-// same place, so every report is the fixture's own.
 SessionOptions withoutTheLastBox(const Size& size) {
   SessionOptions o;
-  o.files = filesOf(kFixture);
-  for (auto& [name, bytes] : o.files) {
-    if (name != "kuplo.box") continue;
-    const std::size_t at = bytes.find(kLastBox);
-    if (at != std::string::npos) bytes.erase(at, kLastBox.size() + kSeparator.size());
-  }
+  o.files = fixtureWithoutItsLastBox(kFixture);
   o.rows = size.rows;
   o.columns = size.columns;
   return o;
