@@ -166,6 +166,25 @@ void monthTitles(Svg& svg, const State& st) {
   svg.text(20, 30, 16, "start", title);
 }
 
+// The month charts' value axis up to `largest` marks: its grid lines, its
+// figures and its unit; yOf gives the height of an amount.
+struct MarkAxis {
+  ValueScale scale;
+  double yOf(double marks) const {
+    return kPlotBottom - (kPlotBottom - kPlotTop) * std::clamp(marks / scale.top, 0.0, 1.0);
+  }
+};
+
+MarkAxis markAxis(Svg& svg, double largest) {
+  const MarkAxis axis{valueScale(largest, 5)};
+  for (double v = 0; v <= axis.scale.top + axis.scale.step / 2; v += axis.scale.step) {
+    svg.line(kPlotLeft, axis.yOf(v), kPlotRight, axis.yOf(v), 8, "stroke-dasharray=\"3 3\"");
+    svg.text(kPlotLeft - 6, axis.yOf(v) + 4, 11, "end", shortestDecimal(std::llround(v), 0));
+  }
+  unitLabel(svg, kPlotLeft, kPlotTop);
+  return axis;
+}
+
 }  // namespace
 
 std::string monthSvg(State& st) {
@@ -174,15 +193,8 @@ std::string monthSvg(State& st) {
   const std::vector<ReportRow> rows = monthRows(st.months);
   double largest = 0;
   for (const ReportRow& month : rows) largest = std::max(largest, static_cast<double>(month.cost) / 1000.0);
-  const ValueScale scale = valueScale(largest, 5);
-  const auto yOf = [&](double marks) {
-    return kPlotBottom - (kPlotBottom - kPlotTop) * std::clamp(marks / scale.top, 0.0, 1.0);
-  };
-  for (double v = 0; v <= scale.top + scale.step / 2; v += scale.step) {
-    svg.line(kPlotLeft, yOf(v), kPlotRight, yOf(v), 8, "stroke-dasharray=\"3 3\"");
-    svg.text(kPlotLeft - 6, yOf(v) + 4, 11, "end", shortestDecimal(std::llround(v), 0));
-  }
-  unitLabel(svg, kPlotLeft, kPlotTop);
+  const MarkAxis axis = markAxis(svg, largest);
+  const auto yOf = [&](double marks) { return axis.yOf(marks); };
   const double slot = (kPlotRight - kPlotLeft) / 12;
   auto row = rows.begin();
   for (int m = 1; m <= 12; ++m) {
@@ -207,15 +219,8 @@ std::string selectedMonthSvg(const std::vector<MonthBar>& months, const std::str
   svg.text(20, 50, 12, "start", selection, 7);
   double largest = 0;
   for (const MonthBar& month : months) largest = std::max(largest, static_cast<double>(month.cost) / 1000.0);
-  const ValueScale scale = valueScale(largest, 5);
-  const auto yOf = [&](double marks) {
-    return kPlotBottom - (kPlotBottom - kPlotTop) * std::clamp(marks / scale.top, 0.0, 1.0);
-  };
-  for (double v = 0; v <= scale.top + scale.step / 2; v += scale.step) {
-    svg.line(kPlotLeft, yOf(v), kPlotRight, yOf(v), 8, "stroke-dasharray=\"3 3\"");
-    svg.text(kPlotLeft - 6, yOf(v) + 4, 11, "end", shortestDecimal(std::llround(v), 0));
-  }
-  unitLabel(svg, kPlotLeft, kPlotTop);
+  const MarkAxis axis = markAxis(svg, largest);
+  const auto yOf = [&](double marks) { return axis.yOf(marks); };
   // A bar a month; over a dozen months, a label on every few so that they do not run together.
   const double slot = (kPlotRight - kPlotLeft) / static_cast<double>(std::max<std::size_t>(months.size(), 12));
   const std::size_t every = (months.size() + 11) / 12;
