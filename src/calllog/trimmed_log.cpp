@@ -45,23 +45,21 @@ bool TrimmedLog::finish() {
   return good;
 }
 
-bool openTrimmedLog(State& st, const std::optional<std::string>& logOnDisk) {
+std::optional<std::string> openTrimmedLog(State& st, const std::optional<std::string>& logOnDisk) {
   const auto log = logOnDisk ? st.platform.identify(*logOnDisk) : std::nullopt;
   if (log) {
-    if (const auto own = ownFileOf(st.platform, *log)) {
-      st.platform.writeStderr(
-          "kuplo: " + fill(L_("%s on KUPLOn oma tiedosto %s, sitä ei lyhennetä lokina (/O)"), {st.logFileName, *own}) +
-          "\n");
-      return false;
-    }
+    if (auto own = ownFileOf(st.platform, *log)) return own;
   }
   st.newuseName = nameForWriting(st.platform, "NEWUSE");
   st.newuseIsTemporary = log && st.platform.identify(st.newuseName) == log;
   st.newuse = st.newuseIsTemporary ? st.platform.createReplacing(*logOnDisk) : st.platform.createPlain(st.newuseName);
-  return true;
+  return std::nullopt;
 }
 
-void replaceLog(State& st, std::unique_ptr<TrimmedLog> trimmed, std::unique_ptr<ByteReader> log, bool logReadWhole) {
+void replaceLog(State& st, ReadLog read) {
+  std::unique_ptr<TrimmedLog> trimmed = std::move(read.trimmed);
+  std::unique_ptr<ByteReader> log = std::move(read.log);
+  const bool logReadWhole = st.logReadWhole;
   const std::string newuse = st.newuseIsTemporary ? st.logFileOnDisk : st.newuseName;
   const bool keepNewuse = !logReadWhole;  // already told: the log stays, what was read of it beside it
   // A log that became a link to a device or a FIFO while it was read is never replaced.

@@ -155,14 +155,14 @@ std::int64_t billingPeriodForecast(const State& st) {
   return scaledQuotient(saturatingAdd(st.months[m - 1].totalCost, st.months[m].totalCost), 61, d + 31);
 }
 
-void readDataAndLog(State& st) {
+ReadLog readDataAndLog(State& st) {
   readTariffFile(st);
   readHolidayFile(st);
   readBoxFile(st);
-  readUsageLog(st);
+  return readUsageLog(st);
 }
 
-void readUsageLog(State& st) {
+ReadLog readUsageLog(State& st) {
   st.events.readingLog();
   resetResults(st);
 
@@ -183,12 +183,13 @@ void readUsageLog(State& st) {
     tellFileTrouble(st, st.writesFiles
                             ? fill(_("Tiedostoa %s ei voitu lukea loppuun, historiaa ei päivitetty"), {st.logFileName})
                             : fill(L_("Tiedostoa %s ei voitu lukea loppuun"), {st.logFileName}));
-  std::unique_ptr<TrimmedLog> trimmed = reading ? reading->takeTrimmed() : nullptr;
+  ReadLog read;
+  if (st.optionO) read = {reading ? reading->takeTrimmed() : nullptr, std::move(log)};
   reading.reset();
-  if (st.optionO) replaceLog(st, std::move(trimmed), std::move(log), readWhole);
   log.reset();
 
   st.periodForecast = billingPeriodForecast(st);
+  return read;
 }
 
 }  // namespace kuplo

@@ -36,7 +36,14 @@ std::vector<std::string> filesReplaced(State& st, const std::optional<std::strin
 // ends here (the message is written).
 std::optional<int> openLog(State& st, const std::optional<std::string>& found) {
   // "newuse" is made before the log's absence is told, but only once it is known not to be the log.
-  if (st.optionO && !openTrimmedLog(st, found)) return 1;
+  if (st.optionO) {
+    if (const auto own = openTrimmedLog(st, found)) {
+      st.platform.writeStderr(
+          "kuplo: " + fill(L_("%s on KUPLOn oma tiedosto %s, sitä ei lyhennetä lokina (/O)"), {st.logFileName, *own}) +
+          "\n");
+      return 1;
+    }
+  }
   if (!found) {
     st.platform.writeStdout(logNotFound(st) + "\n");
     return 0;
@@ -52,7 +59,8 @@ void runSteps(ScreenState& st) {
   st.screen.moveCursor(23, 1);
   st.screen.setColour(11);
   con.windows = WindowStack{};
-  readDataAndLog(st);
+  ReadLog read = readDataAndLog(st);
+  if (st.optionO) replaceLog(st, std::move(read));
   // A forecast of part of the log would stand in the history as the day's own (the reader said so).
   if (st.logReadWhole) updateHistory(st, st.periodForecast);
   showSummaryScreen(st);

@@ -46,7 +46,7 @@ Totals runOnce(World& w) {
   w.box("Alpha", "/111/");
   w.box("Beta", "/222/", 2, 3);
   w.optionO();
-  readUsageLog(w.st);
+  readAndTrim(w.st);
   return {w.calls(), w.st.logSeconds, w.st.logCost, w.st.lastEndLine};
 }
 
@@ -86,7 +86,7 @@ TEST(TrimmedLog, WithoutNewuseTheLogStaysAndTheUserIsTold) {
   w.box("Beta", "/222/", 2, 3);
   w.st.optionO = true;  // "newuse" could not be created
   w.st.newuseName = "newuse";
-  readUsageLog(w.st);
+  readAndTrim(w.st);
   EXPECT_EQ(w.dir.read("TELIX.USE"), crlfLines(kLog));
   EXPECT_EQ(w.st.screen.rowText(23, 1, 80).find(
                 "Tiedostoa newuse ei voitu kirjoittaa, TELIX.USE jäi ennalleen"_cp437) != std::string::npos,
@@ -217,7 +217,7 @@ TEST(TrimmedLog, F10InTheDialogLeavesEveryLineCopiedSoFar) {
   w.optionO();
   w.st.console.f10Armed = true;
   w.pf.pushKey(keys::F10);  // the dialog's first key
-  EXPECT_THROW(readUsageLog(w.st), ProgramExit);
+  EXPECT_THROW(readAndTrim(w.st), ProgramExit);
   w.st.newuse.reset();  // as the run's ending does
   EXPECT_EQ(w.dir.read("newuse"),
             crlf({kHead, connected(D, "10:00:00"), dialled(D, "10:00:00", "111"), elapsed(D, "10:01:00"),
@@ -233,7 +233,7 @@ TEST(ReadingWithDialog, UnknownNumberIsAskedOnceThenKnown) {
   w.st.screen.setColour(15, 1);
   w.st.screen.printCentred(22, "title");
   w.pf.pushKey(keys::Enter);  // the pre-selected Beta Board
-  readUsageLog(w.st);
+  readAndTrim(w.st);
   EXPECT_EQ(w.pf.keysLeft(), 0u);
   EXPECT_EQ(w.st.boxes[2].callCount, 2);
   EXPECT_EQ(w.st.boxes[2].totalCost, 2500 + 3000);
