@@ -63,7 +63,7 @@ class RangedReading {
         file_(file),
         tariffs_(st.tariffs),
         asks_(st.events.answersChangeTables()),
-        holdsRows_(st.events.keepsCallRows()) {}
+        holdsRows_(st.calls.keepsCallRows()) {}
 
   void run() {
     // The first line is never looked at for a call.
@@ -72,7 +72,7 @@ class RangedReading {
     OpenCall carry;
     while (std::optional<UnknownCall> unknown = pass(from, carry)) {
       showProgress();
-      const int box = st_.events.unknownNumber(st_, {unknown->connectLine, unknown->numberLine, unknown->numberOffset});
+      const int box = st_.events.unknownNumber({unknown->connectLine, unknown->numberLine, unknown->numberOffset});
       carry = {OpenCall::Kind::open,  unknown->call, {}, box, std::string(dialledNumber(unknown->numberLine)),
                unknown->connectOffset};
       from = unknown->numberOffset;
@@ -104,7 +104,7 @@ class RangedReading {
           RangeWorkspace& work =
               *workspaces_[onCaller ? static_cast<std::size_t>(threads) : static_cast<std::size_t>(worker)];
           auto result = std::make_unique<RangeResult>();
-          result->recorder = st_.events.recorder(st_);
+          result->recorder = st_.calls.recorder(st_);
           readRange(ctx, work, starts[i], i + 1 < starts.size() ? starts[i + 1] : to, *result,
                     onCaller ? busy : nullptr);
           results[i] = std::move(result);
@@ -148,7 +148,7 @@ class RangedReading {
     r.totals.addTo(st_);
     if (r.anyEnd) st_.lastEndLine = r.lastEndLine;
     for (const UnknownCall& call : r.leftOut) leaveOut(call);
-    if (r.recorder) st_.events.recorded(std::move(r.recorder));
+    if (r.recorder) settleRecord(std::move(r.recorder));
     if (r.unknown) return r.unknown;
     carry = r.atEnd;
     return std::nullopt;
@@ -156,7 +156,7 @@ class RangedReading {
 
   // The answer is known: 0.
   void leaveOut(const UnknownCall& call) {
-    st_.events.unknownNumber(st_, {call.connectLine, call.numberLine, call.numberOffset});
+    st_.events.unknownNumber({call.connectLine, call.numberLine, call.numberOffset});
   }
 
   // A call open at a range's end, ended by a later range's first end line.
@@ -169,11 +169,11 @@ class RangedReading {
 
   void count(const HeldCall& call) {
     countCall(st_, call.counted);
-    std::unique_ptr<CallRecorder> recorder = st_.events.recorder(st_);
+    std::unique_ptr<CallRecorder> recorder = st_.calls.recorder(st_);
     if (!recorder) return;
     recorder->counted({call.counted.box, call.call.dateText(), call.number, call.call.seconds, call.end,
                        call.counted.duration, call.counted.cost, call.connectOffset});
-    st_.events.recorded(std::move(recorder));
+    settleRecord(std::move(recorder));
   }
 
   // As reading in one go leaves it: the calls before the last one counted.

@@ -32,7 +32,7 @@ namespace {
 class LogReading {
  public:
   LogReading(State& st, ByteReader& log)
-      : st_(st), log_(log, [this] { poll(); }), tariffs_(st.tariffs), recorder_(st.events.recorder(st)) {
+      : st_(st), log_(log, [this] { poll(); }), tariffs_(st.tariffs), recorder_(st.calls.recorder(st)) {
     if (st.optionO) trimmed_ = std::make_unique<TrimmedLog>(st.newuse.get());
     index_.rebuild(st.boxes, st.boxCount);
   }
@@ -97,7 +97,7 @@ class LogReading {
   int boxOf(std::string_view connectLine, std::string_view numberLine, std::int64_t numberAt) {
     if (int box = index_.findWithSlack(dialledNumberWithSlack(numberLine))) return box;
     showProgress();
-    const int box = st_.events.unknownNumber(st_, {connectLine, numberLine, numberAt});
+    const int box = st_.events.unknownNumber({connectLine, numberLine, numberAt});
     if (st_.events.answersChangeTables()) index_.rebuild(st_.boxes, st_.boxCount);
     return box;
   }
@@ -114,8 +114,8 @@ class LogReading {
   // The calls recorded so far go on to the run, a stretch at a time.
   void handOver() {
     if (!recorder_) return;
-    st_.events.recorded(std::move(recorder_));
-    recorder_ = st_.events.recorder(st_);
+    settleRecord(std::move(recorder_));
+    recorder_ = st_.calls.recorder(st_);
     recorded_ = 0;
   }
   static constexpr int kCallsPerRecord = 4096;

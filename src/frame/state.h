@@ -108,12 +108,19 @@ struct MenuState {
 };
 
 struct State : RunOptions, Tables, LogResults, DataFileState, LogTrimming, MenuState {
-  State(Platform& p, RunEvents& e) : platform(p), events(e) {}
+  State(Platform& p, RunEvents& e, CallSink& c = noCallsKept()) : platform(p), events(e), calls(c) {}
   State(const State&) = delete;
   State& operator=(const State&) = delete;
 
   Platform& platform;
   RunEvents& events;
+  CallSink& calls;
+
+  // The sink of a run that keeps no calls besides the totals: it holds nothing.
+  static CallSink& noCallsKept() {
+    static CallSink none;
+    return none;
+  }
 };
 
 }  // namespace kuplo

@@ -9,7 +9,7 @@
 namespace kuplo {
 
 struct ScreenState : State {
-  ScreenState(Platform& p, RunEvents& e, Console& c) : State(p, e), console(c) {}
+  ScreenState(Platform& p, RunEvents& e, Console& c, CallSink& k = noCallsKept()) : State(p, e, k), console(c) {}
 
   Console& console;
   Screen& screen = console.screen;
