@@ -28,7 +28,7 @@ namespace {
 std::vector<std::size_t> lineNumbersAt(State& st, const std::vector<std::int64_t>& offsets) {
   std::vector<std::size_t> numbers(offsets.size(), 0);
   if (offsets.empty()) return numbers;
-  auto file = st.platform.openBytes(st.logFileOnDisk);
+  auto file = st.files.openBytes(st.logFileOnDisk);
   if (!file) return numbers;
   std::vector<char> block(1 << 16);
   std::int64_t read = 0;
@@ -80,7 +80,7 @@ void tellCallTrouble(State& st, const BatchEvents& events, const KeptCalls& kept
       told.push_back({lines[i], badDate.about(st, lines[i], kept.dateless()[i].date)});
   }
   std::stable_sort(told.begin(), told.end(), [](const Told& a, const Told& b) { return a.line < b.line; });
-  for (const Told& t : told) st.platform.writeStderr("kuplo: " + t.message + "\n");
+  for (const Told& t : told) st.process.writeStderr("kuplo: " + t.message + "\n");
 }
 
 }  // namespace kuplo

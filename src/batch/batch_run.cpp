@@ -35,7 +35,7 @@ namespace {
 
 bool findLog(State& st, const std::optional<std::string>& found) {
   if (!found) {
-    st.platform.writeStderr("kuplo: " + logNotFound(st) + "\n");
+    st.process.writeStderr("kuplo: " + logNotFound(st) + "\n");
     return false;
   }
   st.logFileOnDisk = *found;
@@ -71,7 +71,7 @@ bool takeTariff(State& st, const std::string& file) {
   std::string error;
   const std::unique_ptr<Tables> other = otherTariff(st, file, error);
   if (!other) {
-    st.platform.writeStderr("kuplo: " + error + "\n");
+    st.process.writeStderr("kuplo: " + error + "\n");
     return false;
   }
   st.tariffs = other->tariffs;
@@ -90,12 +90,12 @@ int prepareAnswer(BatchWorld& w, const BatchOptions& o) {
   if (o.selection.any()) {
     w.filter.emplace(o.selection);
     if (const std::string missing = w.filter->findBoxes(st); !missing.empty()) {
-      st.platform.writeStderr("kuplo: " + fill(L_("--box %s: kuplo.box ei tunne boxia"), {missing}) + "\n");
+      st.process.writeStderr("kuplo: " + fill(L_("--box %s: kuplo.box ei tunne boxia"), {missing}) + "\n");
       return kBatchRefused;
     }
     sinks.filter = &*w.filter;
     if (shapesReports(o)) {
-      w.reportSums = std::make_unique<State>(st.platform, st.events);
+      w.reportSums = std::make_unique<State>(st.files, st.clock, st.process, st.events);
       sinks.reports = true;
     }
   }
@@ -103,7 +103,7 @@ int prepareAnswer(BatchWorld& w, const BatchOptions& o) {
     std::string error;
     w.compared = otherTariff(st, o.compare, error);
     if (!w.compared) {
-      st.platform.writeStderr("kuplo: " + error + "\n");
+      st.process.writeStderr("kuplo: " + error + "\n");
       return kBatchFailed;
     }
     sinks.compared = w.compared.get();
@@ -252,8 +252,8 @@ std::string holidaysOutput(Process& process, int year) {
 std::string pdfText(ScreenState& st, const BatchOptions& o, KeptCalls& kept) {
   std::string problem;
   PrintJob job;
-  job.setup = readPrinterSetup(st.platform, problem);
-  if (!problem.empty()) st.platform.writeStderr("kuplo: " + problem + "\n");
+  job.setup = readPrinterSetup(st.files, problem);
+  if (!problem.empty()) st.process.writeStderr("kuplo: " + problem + "\n");
   // Every byte of these reports is data or layout, never a printer code.
   PrinterJob text;
   for (const char& c : selectedReport(st, o, kept)) {
@@ -271,7 +271,7 @@ std::string pdfReport(ScreenState& st, const BatchOptions& o, KeptCalls& kept) {
   const PrintedReport report = *named;
   if (report == PrintedReport::Graph) drawGraph(st, GraphMode::Output);
   const PrintJob job = wholePrintJob(st, report);
-  for (const std::string& notice : job.notices) st.platform.writeStderr("kuplo: " + notice + "\n");
+  for (const std::string& notice : job.notices) st.process.writeStderr("kuplo: " + notice + "\n");
   return renderPdfPages(job.bytes, pageLines(job), kA4);
 }
 
@@ -288,7 +288,7 @@ std::string output(ScreenState& st, const BatchOptions& o, KeptCalls& kept) {
   if (o.svg && o.selection.any()) return selectedMonthChart(st, o, kept);
   if (o.svg) return o.what == "graph" ? graphSvg(st) : monthSvg(st);
   if (o.html) return htmlOutput(st, o, kept);
-  return textForLocale(selectedReport(st, o, kept), st.platform.localeIsUtf8());
+  return textForLocale(selectedReport(st, o, kept), st.process.localeIsUtf8());
 }
 
 }  // namespace

@@ -26,16 +26,16 @@ namespace {
 constexpr int kMaxThreads = 64;
 
 int threadsFor(State& st, std::int64_t bytes) {
-  const std::int64_t worth = bytes / std::max<std::int64_t>(st.platform.bytesPerThread(), 1);
+  const std::int64_t worth = bytes / std::max<std::int64_t>(st.process.bytesPerThread(), 1);
   return static_cast<int>(
-      std::clamp<std::int64_t>(std::min<std::int64_t>(st.platform.processorCount(), worth), 1, kMaxThreads));
+      std::clamp<std::int64_t>(std::min<std::int64_t>(st.process.processorCount(), worth), 1, kMaxThreads));
 }
 
 // At least one range a thread, and none larger than the platform's range:
 // what a range holds for its settling (an export's rows) stays small, and
 // a range that holds only totals is large, so that hand-offs are few.
 int rangesFor(State& st, std::int64_t bytes, int threads, bool holdsRows) {
-  const std::int64_t size = std::max<std::int64_t>(st.platform.bytesPerRange(holdsRows), 1);
+  const std::int64_t size = std::max<std::int64_t>(st.process.bytesPerRange(holdsRows), 1);
   return static_cast<int>(std::clamp<std::int64_t>((bytes + size - 1) / size, threads, std::int64_t{1} << 20));
 }
 
@@ -46,7 +46,7 @@ int rangesFor(State& st, std::int64_t bytes, int threads, bool holdsRows) {
 constexpr std::int64_t kRowBytesAhead = std::int64_t{16} << 20;
 int windowFor(State& st, int threads, bool holdsRows) {
   if (!holdsRows) return 2 * threads;
-  const std::int64_t size = std::max<std::int64_t>(st.platform.bytesPerRange(true), 1);
+  const std::int64_t size = std::max<std::int64_t>(st.process.bytesPerRange(true), 1);
   return static_cast<int>(std::clamp<std::int64_t>(kRowBytesAhead / size, 2, threads + 2));
 }
 
@@ -193,9 +193,9 @@ class RangedReading {
 }  // namespace
 
 bool readUsageLogInRanges(State& st, bool& readWhole) {
-  if (st.optionO) return false;                        // "newuse" is written in log order, at the disk's pace
-  if (st.platform.processorCount() < 2) return false;  // known without opening the log
-  std::unique_ptr<PositionalReader> file = st.platform.openPositional(st.logFileOnDisk);
+  if (st.optionO) return false;                       // "newuse" is written in log order, at the disk's pace
+  if (st.process.processorCount() < 2) return false;  // known without opening the log
+  std::unique_ptr<PositionalReader> file = st.files.openPositional(st.logFileOnDisk);
   if (!file || threadsFor(st, file->size()) < 2) return false;
   RangedReading(st, *file).run();
   readWhole = file->ok();

@@ -170,7 +170,7 @@ ReadLog readUsageLog(State& st) {
   bool readWhole = false;
   std::unique_ptr<LogReading> reading;
   if (!readUsageLogInRanges(st, readWhole)) {
-    log = st.platform.openBytes(st.logFileOnDisk);
+    log = st.files.openBytes(st.logFileOnDisk);
     if (log) {
       reading = std::make_unique<LogReading>(st, *log);
       reading->run();

@@ -41,13 +41,13 @@ void tellKeptAsItIs(State& st, const std::string& name, FileReading reading, con
 }  // namespace
 
 std::optional<std::string> updatedHistory(State& st, std::int64_t forecast) {
-  const std::string date = currentDate(st.platform);
-  const std::string name = nameForWriting(st.platform, "KUPLO.HIS");
+  const std::string date = currentDate(st.clock);
+  const std::string name = nameForWriting(st.files, "KUPLO.HIS");
   std::string text;
-  if (st.platform.findFile("KUPLO.HIS")) {
+  if (st.files.findFile("KUPLO.HIS")) {
     std::vector<std::string> old;
     // Replacing it now would lose the earlier days of the period.
-    if (const FileReading reading = readAllLines(st.platform, name, old); reading != FileReading::Read) {
+    if (const FileReading reading = readAllLines(st.files, name, old); reading != FileReading::Read) {
       tellKeptAsItIs(st, name, reading, {});
       return std::nullopt;
     }
@@ -66,7 +66,7 @@ std::optional<std::string> updatedHistory(State& st, std::int64_t forecast) {
 
 void updateHistory(State& st, std::int64_t forecast) {
   if (const std::optional<std::string> text = updatedHistory(st, forecast))
-    replaceFile(st, nameForWriting(st.platform, "KUPLO.HIS"), *text);
+    replaceFile(st, nameForWriting(st.files, "KUPLO.HIS"), *text);
 }
 
 }  // namespace kuplo

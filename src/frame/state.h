@@ -107,12 +107,18 @@ struct MenuState {
   ScratchLines scratch{};
 };
 
+// The platform's roles as the readers of the data files and the log, and
+// the frame about them, have them: no display and no printer, which only
+// the console and the layers above it reach (screen/screen_state.h).
 struct State : RunOptions, Tables, LogResults, DataFileState, LogTrimming, MenuState {
-  State(Platform& p, RunEvents& e, CallSink& c = noCallsKept()) : platform(p), events(e), calls(c) {}
+  State(Files& f, Clock& c, Process& p, RunEvents& e, CallSink& k = noCallsKept())
+      : files(f), clock(c), process(p), events(e), calls(k) {}
   State(const State&) = delete;
   State& operator=(const State&) = delete;
 
-  Platform& platform;
+  Files& files;
+  Clock& clock;
+  Process& process;
   RunEvents& events;
   CallSink& calls;
 

@@ -55,11 +55,11 @@ void readHistory(State& st, Graph& g) {
     }
     return;
   }
-  auto name = st.platform.findFile("KUPLO.HIS");
+  auto name = st.files.findFile("KUPLO.HIS");
   if (!name) return;
   // One too large or unreadable was told of when the history was updated.
   std::vector<std::string> lines;
-  readAllLines(st.platform, *name, lines);
+  readAllLines(st.files, *name, lines);
   for (const std::string& line : lines) addHistoryLine(line, st.periodFirstMonth, g);
 }
 
