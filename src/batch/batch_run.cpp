@@ -293,7 +293,8 @@ std::string output(ScreenState& st, const BatchOptions& o, KeptCalls& kept) {
 
 }  // namespace
 
-int runBatch(Platform& platform, const std::vector<std::string>& args, const std::vector<std::string>& asGiven) {
+int runBatch(Platform& platform, const std::vector<std::string>& args, const std::vector<std::string>& asGiven,
+             const ReadingKnobs& knobs) {
   BatchOptions options = parseBatchOptions(args);
   if (options.error.empty()) options.error = commandLineError(commandLineOf(args));
   if (!options.error.empty()) {
@@ -320,6 +321,7 @@ int runBatch(Platform& platform, const std::vector<std::string>& args, const std
       options.kind == BatchOptions::Kind::Export && options.what == "calls" && options.sort.empty() && options.top == 0;
   auto world = std::make_unique<BatchWorld>(platform, CallKeeping{dates, callTable, options.json});
   ScreenState& st = world->st;
+  st.knobs = knobs;
   const BatchEvents& events = world->events;
   KeptCalls& kept = world->kept;
   const auto found = takeCommandLine(st, args, asGiven);

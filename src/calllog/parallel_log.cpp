@@ -26,16 +26,15 @@ namespace {
 constexpr int kMaxThreads = 64;
 
 int threadsFor(State& st, std::int64_t bytes) {
-  const std::int64_t worth = bytes / std::max<std::int64_t>(st.process.bytesPerThread(), 1);
-  return static_cast<int>(
-      std::clamp<std::int64_t>(std::min<std::int64_t>(st.process.processorCount(), worth), 1, kMaxThreads));
+  const std::int64_t worth = bytes / std::max<std::int64_t>(st.knobs.bytesPerThread, 1);
+  return static_cast<int>(std::clamp<std::int64_t>(std::min<std::int64_t>(st.knobs.processors, worth), 1, kMaxThreads));
 }
 
 // At least one range a thread, and none larger than the platform's range:
 // what a range holds for its settling (an export's rows) stays small, and
 // a range that holds only totals is large, so that hand-offs are few.
 int rangesFor(State& st, std::int64_t bytes, int threads, bool holdsRows) {
-  const std::int64_t size = std::max<std::int64_t>(st.process.bytesPerRange(holdsRows), 1);
+  const std::int64_t size = std::max<std::int64_t>(st.knobs.bytesPerRange(holdsRows), 1);
   return static_cast<int>(std::clamp<std::int64_t>((bytes + size - 1) / size, threads, std::int64_t{1} << 20));
 }
 
@@ -46,7 +45,7 @@ int rangesFor(State& st, std::int64_t bytes, int threads, bool holdsRows) {
 constexpr std::int64_t kRowBytesAhead = std::int64_t{16} << 20;
 int windowFor(State& st, int threads, bool holdsRows) {
   if (!holdsRows) return 2 * threads;
-  const std::int64_t size = std::max<std::int64_t>(st.process.bytesPerRange(true), 1);
+  const std::int64_t size = std::max<std::int64_t>(st.knobs.bytesPerRange(true), 1);
   return static_cast<int>(std::clamp<std::int64_t>(kRowBytesAhead / size, 2, threads + 2));
 }
 
@@ -193,8 +192,8 @@ class RangedReading {
 }  // namespace
 
 bool readUsageLogInRanges(State& st, bool& readWhole) {
-  if (st.optionO) return false;                       // "newuse" is written in log order, at the disk's pace
-  if (st.process.processorCount() < 2) return false;  // known without opening the log
+  if (st.optionO) return false;               // "newuse" is written in log order, at the disk's pace
+  if (st.knobs.processors < 2) return false;  // known without opening the log
   std::unique_ptr<PositionalReader> file = st.files.openPositional(st.logFileOnDisk);
   if (!file || threadsFor(st, file->size()) < 2) return false;
   RangedReading(st, *file).run();

@@ -14,6 +14,7 @@
 #include "frame/run_events.h"
 #include "frame/tables.h"
 #include "platform/platform.h"
+#include "platform/reading_knobs.h"
 
 namespace kuplo {
 
@@ -31,6 +32,8 @@ struct RunOptions {
   std::string today;  // YY-MM-DD
   int currentMonth = 0;
   int periodFirstMonth = 0;
+  // How the log is read: in one go unless the run says otherwise.
+  ReadingKnobs knobs;
 };
 
 // Written by the readers of kuplo.tar, kuplo.ap and kuplo.box and by the

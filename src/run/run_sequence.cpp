@@ -91,7 +91,7 @@ void endEarly(ScreenState& st, std::string_view message) {
 
 int runChosen(ScreenState& st, const std::vector<std::string>& args, const std::vector<std::string>& asGiven) {
   if (auto status = answerHelpOrVersion(st.process, args, batchUsageText())) return afterOutput(st.process, *status);
-  if (isBatchRun(args)) return afterOutput(st.process, runBatch(st.platform, args, asGiven));
+  if (isBatchRun(args)) return afterOutput(st.process, runBatch(st.platform, args, asGiven, st.knobs));
   if (auto status = refuseUnknownOption(st.process, args)) return *status;
   if (const std::string error = commandLineError(commandLineOf(args)); !error.empty()) {
     st.process.writeStderr("kuplo: " + error + "\n");

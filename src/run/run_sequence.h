@@ -9,7 +9,8 @@ namespace kuplo {
 
 struct ScreenState;
 
-// Runs the whole program on `st`'s platform; returns the exit status.
+// Runs the whole program on `st`'s platform, the log read as `st.knobs`
+// say; returns the exit status.
 // `args` in CP437; `asGiven` the same as the system gave them (empty: `args`
 // hold nothing that CP437 lacks).
 int runProgram(ScreenState& st, const std::vector<std::string>& args, const std::vector<std::string>& asGiven = {});

@@ -90,8 +90,7 @@ TEST(OutOfMemory, EndsAsAFatalErrorDoesWithEveryFileWhole) {
     SCOPED_TRACE(c.name);
     test::BasicWorld<NoMemoryPlatform> w;
     w.fixture("realistic-1");
-    w.pf.processors = c.processors;
-    w.pf.rangeBytes = 4096;
+    w.st.knobs = test::rangedReading(c.processors, std::int64_t{1} << 20, 4096);
     w.pf.pausesTakeKeys = false;
     w.pf.pushKey("Q");
     auto before = w.dir.snapshot();
