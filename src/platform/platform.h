@@ -12,7 +12,6 @@
 
 #include "platform/cells.h"
 #include "platform/printer_codes.h"
-#include "platform/translation.h"
 
 namespace kuplo {
 
@@ -223,11 +222,6 @@ class Process {
 };
 
 class Platform : public Display, public Clock, public Files, public Printer, public Process {};
-
-// The one line of a run ended for want of memory (tr() gives it in the
-// user's language), and its Finnish text.
-inline constexpr MarkedText kOutOfMemoryText = NL_("kuplo: muisti loppui, ajo keskeytettiin\n");
-inline constexpr std::string_view kOutOfMemoryLine = kOutOfMemoryText.cp437;
 
 // The name a data file is written under: the existing file's own name
 // whatever its letter case, else the lower-case name.

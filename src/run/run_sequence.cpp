@@ -14,6 +14,7 @@
 #include "frame/current_date.h"
 #include "frame/directory_lock.h"
 #include "frame/numbers.h"
+#include "platform/out_of_memory.h"
 #include "platform/translation.h"
 #include "reports/main_menu.h"
 #include "reports/summary_screen.h"

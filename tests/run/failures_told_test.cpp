@@ -10,6 +10,7 @@
 
 #include "frame/state.h"
 #include "platform/cp437.h"
+#include "platform/out_of_memory.h"
 #include "run/run_sequence.h"
 #include "support/world.h"
 
