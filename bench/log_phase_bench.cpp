@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "calllog/usage_log.h"
-#include "dialogs/screen_events.h"
+#include "run/screen_run.h"
 #include "support/log_generator.h"
 #include "support/memory_platform.h"
 

@@ -30,13 +30,4 @@ class ScreenEvents final : public RunEvents {
   State& st_;
 };
 
-// A run with the screen: the console, the events that draw on it, and the
-// state that leads to both.
-struct ScreenRun {
-  explicit ScreenRun(Platform& p) : console(p, p), events(console, st), st(p, events, console) {}
-  Console console;
-  ScreenEvents events;
-  ScreenState st;
-};
-
 }  // namespace kuplo

@@ -15,10 +15,12 @@
 #include "frame/directory_lock.h"
 #include "frame/numbers.h"
 #include "platform/out_of_memory.h"
+#include "platform/reading_knobs.h"
 #include "platform/translation.h"
 #include "reports/main_menu.h"
 #include "reports/summary_screen.h"
 #include "run/long_options.h"
+#include "run/screen_run.h"
 #include "screen/pictures.h"
 #include "screen/screen_state.h"
 
@@ -124,6 +126,20 @@ int runChosen(ScreenState& st, const std::vector<std::string>& args, const std::
 }
 
 }  // namespace
+
+int runKuplo(Platform& platform, const std::vector<std::string>& args, const std::vector<std::string>& asGiven) {
+  const ReadingKnobs knobs = readingKnobsOfProcess();
+  try {
+    if (auto status = answerHelpOrVersion(platform, args, batchUsageText())) return afterOutput(platform, *status);
+    if (isBatchRun(args)) return afterOutput(platform, runBatch(platform, args, asGiven, knobs));
+  } catch (const std::bad_alloc&) {
+    platform.writeStderr(tr(kOutOfMemoryText));
+    return 1;
+  }
+  ScreenRun run(platform);
+  run.st.knobs = knobs;
+  return runProgram(run.st, args, asGiven);
+}
 
 int runProgram(ScreenState& st, const std::vector<std::string>& args, const std::vector<std::string>& asGiven) {
   try {

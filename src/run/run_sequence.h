@@ -5,9 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
+
 namespace kuplo {
 
 struct ScreenState;
+
+// The program on `platform`: --help, --version and a batch run answered
+// without the screen's world, else a run with the screen made and run; the
+// reading's knobs taken from the process once. Returns the exit status.
+int runKuplo(Platform& platform, const std::vector<std::string>& args, const std::vector<std::string>& asGiven);
 
 // Runs the whole program on `st`'s platform, the log read as `st.knobs`
 // say; returns the exit status.

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <utility>
 
-#include "dialogs/screen_events.h"
 #include "frame/current_date.h"
+#include "run/screen_run.h"
 #include "support/fault_platform.h"
 #include "support/fixtures.h"
 #include "support/temp_dir.h"
