@@ -88,10 +88,9 @@ TEST(TrimmedLog, WithoutNewuseTheLogStaysAndTheUserIsTold) {
   w.st.newuseName = "newuse";
   readAndTrim(w.st);
   EXPECT_EQ(w.dir.read("TELIX.USE"), crlfLines(kLog));
-  EXPECT_EQ(w.st.screen.rowText(23, 1, 80).find(
-                "Tiedostoa newuse ei voitu kirjoittaa, TELIX.USE jäi ennalleen"_cp437) != std::string::npos,
-            true);
-  EXPECT_EQ(w.pf.beeps, 1);
+  EXPECT_EQ(w.events.heard,
+            (std::vector<test::Heard>{
+                {Weight::trouble, "Tiedostoa newuse ei voitu kirjoittaa, TELIX.USE jäi ennalleen"_cp437}}));
   EXPECT_EQ(w.calls(), 3);  // the totals are still right
 }
 
@@ -115,9 +114,9 @@ TEST(TrimmedLog, ALongLineIsDroppedButNeverCopiedCut) {
   EXPECT_EQ(runOnce(w).calls, 3);
   EXPECT_EQ(w.dir.read("TELIX.USE"), crlfLines(lines));
   EXPECT_FALSE(w.dir.exists("newuse"));
-  EXPECT_NE(w.st.screen.rowText(23, 1, 80).find("Tiedostossa TELIX.USE on liian pitk\x84 rivi, se j\x84i ennalleen"),
-            std::string::npos);
-  EXPECT_EQ(w.pf.beeps, 1);
+  EXPECT_EQ(w.events.heard,
+            (std::vector<test::Heard>{
+                {Weight::trouble, "Tiedostossa TELIX.USE on liian pitkä rivi, se jäi ennalleen"_cp437}}));
 }
 
 TEST(TrimmedLog, F10WhileReadingLeavesTheLogAndAPartOfNewuse) {
