@@ -154,7 +154,8 @@ int readData(BatchWorld& w, const BatchOptions& o) {
   }
   // Totals of part of the log would pass for the whole answer (the message is told).
   if (!st.logReadWhole) return kBatchFailed;
-  st.unwrittenHistory = updatedHistory(st, st.periodForecast);
+  if (std::optional<NewHistory> history = updatedHistory(st, st.periodForecast))
+    st.unwrittenHistory = std::move(history->days);
   if (w.reportSums) takeReportSums(st, *w.reportSums);
   return 0;
 }

@@ -78,9 +78,9 @@ struct DataFileState {
   // Files already named on row 23 in this run as not written (write-protected,
   // or no regular file).
   std::vector<std::string> toldNotWritten;
-  // kuplo.his as this run made it, in a run that writes no file: the graph
-  // reads it instead of the file.
-  std::optional<std::string> unwrittenHistory;
+  // The days of kuplo.his as this run made it, in a run that writes no file:
+  // the graph takes them instead of the file's.
+  std::optional<std::vector<HistoryDay>> unwrittenHistory;
 };
 
 // Written by the trimming of the log under "/O" (calllog/trimmed_log); the
