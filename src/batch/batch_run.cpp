@@ -198,6 +198,7 @@ std::vector<ReportRow> selectedMonthRows(const State& st, const BatchOptions& o,
 
 std::string monthChartOf(const std::vector<ReportRow>& months, const std::string& selection) {
   std::vector<MonthBar> bars;
+  bars.reserve(months.size());
   for (const ReportRow& month : months) bars.push_back({month.label, month.cost});
   return selectedMonthSvg(bars, selection);
 }
