@@ -238,6 +238,8 @@ TEST(ReadingWithDialog, UnknownNumberIsAskedOnceThenKnown) {
   EXPECT_EQ(w.st.boxes[2].totalCost, 2500 + 3000);
   EXPECT_TRUE(w.st.boxFileRewritten);
   EXPECT_NE(w.dir.read("kuplo.box").find("Beta Board\r\nKauko\r\n222\r\n999\r\n"), std::string::npos);
+  EXPECT_EQ(w.events.costs, std::vector<std::int64_t>{2500});  // the call before the last one
+  // The dialog gone, row 22 is the title screen's again, with the progress.
   EXPECT_EQ(w.st.screen.rowText(22, 26, 54), "   Luen logia.       3 mk    ");
   EXPECT_EQ(w.st.periodForecast, 23964);  // 5500 / 14 * 61 = 23964.3 thousandths
   EXPECT_FALSE(std::filesystem::exists(w.dir.file("kuplo.his"))) << "reading the log wrote the history";
