@@ -26,7 +26,7 @@
 #include <vector>
 
 #include "calllog/usage_log.h"
-#include "dialogs/screen_events.h"
+#include "run/screen_run.h"
 #include "support/log_generator.h"
 #include "support/memory_platform.h"
 
@@ -54,7 +54,6 @@ class BenchPlatform : public MemoryPlatform {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
   }
   void present(const CellGrid&, CursorState) override { ++presents; }
-  std::int64_t bytesPerThread() override { return Platform::bytesPerThread(); }
 };
 
 double secondsSince(std::chrono::steady_clock::time_point t0) {
@@ -77,9 +76,10 @@ double cpuSeconds() {
 // threads 1: the reading in one go.
 Phase runLogPhase(const std::string& directory, int threads) {
   BenchPlatform pf(directory);
-  pf.processors = threads;
   ScreenRun run(pf);
   ScreenState& st = run.st;
+  st.knobs.processors = threads;
+  st.knobs.bytesPerTotalsRange = st.knobs.bytesPerRowsRange;  // 1 MiB ranges, as these figures were measured
   st.today = "94-01-14";
   st.currentMonth = 1;
   st.periodFirstMonth = 1;

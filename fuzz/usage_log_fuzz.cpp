@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     kuplo::readTariffFile(w.st);
     kuplo::readHolidayFile(w.st);
     kuplo::readBoxFile(w.st);
-    kuplo::readUsageLog(w.st);
+    kuplo::ReadLog read = kuplo::readUsageLog(w.st);
+    if (w.st.optionO) kuplo::replaceLog(w.st, std::move(read));
   });
   return 0;
 }

@@ -1,6 +1,5 @@
-// KUPLO's entry point: the user's language, the real platform and a fresh
-// state, then the run.
-#include "dialogs/screen_events.h"
+// KUPLO's entry point: the user's language and the real platform, then the
+// run that the command line chooses.
 #include "platform/file_names.h"
 #include "platform/terminal_platform.h"
 #include "platform/translation.h"
@@ -9,6 +8,5 @@
 int main(int argc, char** argv) {
   kuplo::chooseLanguage(kuplo::catalogDirectory(KUPLO_BUILD_DIR, KUPLO_LOCALEDIR));
   kuplo::TerminalPlatform platform;
-  kuplo::ScreenRun run(platform);
-  return kuplo::runProgram(run.st, kuplo::argumentsInCp437(argc, argv), kuplo::argumentsAsGiven(argc, argv));
+  return kuplo::runKuplo(platform, kuplo::argumentsInCp437(argc, argv), kuplo::argumentsAsGiven(argc, argv));
 }

@@ -2,6 +2,7 @@
 #include "batch/batch_calls.h"
 
 #include "batch/answer_tables.h"
+#include "batch/kept_calls.h"
 
 #include "calendar/day_type.h"
 #include "calllog/call_totals.h"
@@ -56,9 +57,9 @@ std::vector<MonthRow> MonthRows::rows() const {
   return rows;
 }
 
-CallsRecord::CallsRecord(const Tables& tables, const CallRows* rows, RowPieces& pieces, const CallSinks& sinks,
-                         std::string_view today)
-    : tables_(tables), rowWriter_(rows), pieces_(pieces), sinks_(sinks), today_(today) {
+CallsRecord::CallsRecord(KeptCalls& kept, const Tables& tables, const CallRows* rows, RowPieces& pieces,
+                         const CallSinks& sinks, std::string_view today)
+    : kept_(kept), tables_(tables), rowWriter_(rows), pieces_(pieces), sinks_(sinks), today_(today) {
   if (sinks_.keys) totals_.emplace(*sinks_.keys);
   if (sinks_.reports) reportSums_ = std::make_unique<LogTotals>();
 }
@@ -94,5 +95,7 @@ void CallsRecord::counted(const ObservedCall& call) {
   if (rows_.empty() || rows_.back().size() + 1024 > RowPieces::kPiece) rows_.push_back(pieces_.take());
   rowWriter_->append(rows_.back(), call, month, dayType(tables_.holidays, dayTypes_, call.date));
 }
+
+void CallsRecord::settle() { kept_.take(*this); }
 
 }  // namespace kuplo

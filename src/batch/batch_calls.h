@@ -94,14 +94,18 @@ struct CallSinks {
   bool reports = false;                         // the sums of the reports' records (box, month, today)
 };
 
+class KeptCalls;
+
 // One stretch's calls.
 class CallsRecord final : public CallRecorder {
  public:
   // `rows`: how the call table's rows are written, when they are kept.
-  CallsRecord(const Tables& tables, const CallRows* rows, RowPieces& pieces, const CallSinks& sinks,
+  // Settled, the record goes to `kept` (batch/kept_calls.h).
+  CallsRecord(KeptCalls& kept, const Tables& tables, const CallRows* rows, RowPieces& pieces, const CallSinks& sinks,
               std::string_view today);
 
   void counted(const ObservedCall& call) override;
+  void settle() override;
 
   const MonthRows& months() const { return months_; }
   const std::vector<DatelessCall>& dateless() const { return dateless_; }
@@ -115,6 +119,7 @@ class CallsRecord final : public CallRecorder {
   const LogTotals* reportSums() const { return reportSums_.get(); }
 
  private:
+  KeptCalls& kept_;
   const Tables& tables_;
   const CallRows* rowWriter_;
   RowPieces& pieces_;

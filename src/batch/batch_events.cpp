@@ -1,11 +1,8 @@
-// Standard error for the words about files, and the calls kept in log order.
+// Standard error for the words about files and the calls left out.
 #include "batch/batch_events.h"
 
 #include <algorithm>
-#include <iterator>
 
-#include "batch/answer_tables.h"
-#include "batch/export_tables.h"
 #include "calllog/log_fields.h"
 #include "frame/state.h"
 #include "platform/ascii_text.h"
@@ -13,45 +10,15 @@
 
 namespace kuplo {
 
-BatchEvents::BatchEvents(Process& output, CallKeeping keeping) : output_(output), keeping_(keeping) {
-  if (keeping_.rows) table_.emplace(output_, callColumns(), keeping_.json);
-}
-
 // A message centred on the screen's row has blanks about it that a line of text has not.
 void BatchEvents::told(Weight, std::string_view message) {
   const std::string line = withoutOuterBlanks(message);
   if (!line.empty()) output_.writeStderr("kuplo: " + line + "\n");
 }
 
-int BatchEvents::unknownNumber(State&, const UnknownNumber& call) {
+int BatchEvents::unknownNumber(const UnknownNumber& call) {
   leftOut_.push_back({withoutTrailingBlanks(dialledNumber(call.numberLine)), call.numberOffset});
   return 0;
-}
-
-std::unique_ptr<CallRecorder> BatchEvents::recorder(const State& st) const {
-  if (!keeping_.months && !keeping_.rows && !sinks_.keys && !sinks_.calls && !sinks_.reports) return nullptr;
-  if (!keeping_.rows) return std::make_unique<CallsRecord>(st, nullptr, pieces_, sinks_, st.today);
-  std::call_once(rowsMade_, [&] { rows_.emplace(st, keeping_.json); });
-  return std::make_unique<CallsRecord>(st, &*rows_, pieces_, sinks_, st.today);
-}
-
-void BatchEvents::recorded(std::unique_ptr<CallRecorder> record) {
-  auto& calls = static_cast<CallsRecord&>(*record);  // made by recorder() above
-  for (const MonthRow& m : calls.months().months()) months_.add(m.month, m.calls, m.seconds, m.cost);
-  const MonthRow& none = calls.months().noMonth();
-  if (none.calls > 0) months_.add(std::nullopt, none.calls, none.seconds, none.cost);
-  dateless_.insert(dateless_.end(), calls.dateless().begin(), calls.dateless().end());
-  if (totals_ && calls.totals()) totals_->merge(*calls.totals());
-  if (reportSums_ && calls.reportSums()) calls.reportSums()->addTo(*reportSums_);
-  callSums_.add(calls.callSums());
-  calls_.insert(calls_.end(), std::make_move_iterator(calls.calls().begin()),
-                std::make_move_iterator(calls.calls().end()));
-  // Only the first rows are wanted: those of the calls so far and the next ones are the first of all.
-  if (sinks_.top > 0 && calls_.size() >= 2 * static_cast<std::size_t>(sinks_.top) + 1024)
-    sortCalls(calls_, sinks_.sort, sinks_.top);
-  if (!table_) return;
-  for (const std::string& rows : calls.rows()) table_->add(rows);
-  pieces_.giveBack(calls.rows());
 }
 
 namespace {
@@ -61,7 +28,7 @@ namespace {
 std::vector<std::size_t> lineNumbersAt(State& st, const std::vector<std::int64_t>& offsets) {
   std::vector<std::size_t> numbers(offsets.size(), 0);
   if (offsets.empty()) return numbers;
-  auto file = st.platform.openBytes(st.logFileOnDisk);
+  auto file = st.files.openBytes(st.logFileOnDisk);
   if (!file) return numbers;
   std::vector<char> block(1 << 16);
   std::int64_t read = 0;
@@ -96,7 +63,7 @@ struct LineSentence {
 
 }  // namespace
 
-void tellCallTrouble(State& st, const BatchEvents& events, bool dates) {
+void tellCallTrouble(State& st, const BatchEvents& events, const KeptCalls& kept, bool dates) {
   std::vector<Told> told;
   std::vector<std::int64_t> offsets;
   for (const LeftOutCall& call : events.leftOut()) offsets.push_back(call.numberOffset);
@@ -106,14 +73,14 @@ void tellCallTrouble(State& st, const BatchEvents& events, bool dates) {
     told.push_back({lines[i], unknown.about(st, lines[i], events.leftOut()[i].number)});
   if (dates) {
     offsets.clear();
-    for (const DatelessCall& call : events.dateless()) offsets.push_back(call.connectOffset);
+    for (const DatelessCall& call : kept.dateless()) offsets.push_back(call.connectOffset);
     lines = lineNumbersAt(st, offsets);
     const LineSentence badDate{L_("%s rivi %s: päivämäärä %s ei kelpaa"), L_("%s: päivämäärä %s ei kelpaa")};
     for (std::size_t i = 0; i < lines.size(); ++i)
-      told.push_back({lines[i], badDate.about(st, lines[i], events.dateless()[i].date)});
+      told.push_back({lines[i], badDate.about(st, lines[i], kept.dateless()[i].date)});
   }
   std::stable_sort(told.begin(), told.end(), [](const Told& a, const Told& b) { return a.line < b.line; });
-  for (const Told& t : told) st.platform.writeStderr("kuplo: " + t.message + "\n");
+  for (const Told& t : told) st.process.writeStderr("kuplo: " + t.message + "\n");
 }
 
 }  // namespace kuplo

@@ -35,22 +35,24 @@ namespace {
 
 bool findLog(State& st, const std::optional<std::string>& found) {
   if (!found) {
-    st.platform.writeStderr("kuplo: " + logNotFound(st) + "\n");
+    st.process.writeStderr("kuplo: " + logNotFound(st) + "\n");
     return false;
   }
   st.logFileOnDisk = *found;
   return true;
 }
 
-// A run without the screen: its events, and the console whose screen the
-// graph is drawn on for its print job, never shown; what the records apply
-// (the selection, the compared tariff) and the selected calls' sums for the
-// reports.
+// A run without the screen: its events, the calls it keeps, and the console
+// whose screen the graph is drawn on for its print job, never shown; what the
+// records apply (the selection, the compared tariff) and the selected calls'
+// sums for the reports.
 struct BatchWorld {
-  BatchWorld(Platform& p, CallKeeping keeping) : events(p, keeping), console(p, p), st(p, events, console) {
+  BatchWorld(Platform& p, CallKeeping keeping)
+      : events(p), kept(p, keeping), console(p, p), st(p, events, console, kept) {
     st.writesFiles = false;
   }
   BatchEvents events;
+  KeptCalls kept;
   Console console;
   ScreenState st;
   std::optional<CallFilter> filter;
@@ -69,7 +71,7 @@ bool takeTariff(State& st, const std::string& file) {
   std::string error;
   const std::unique_ptr<Tables> other = otherTariff(st, file, error);
   if (!other) {
-    st.platform.writeStderr("kuplo: " + error + "\n");
+    st.process.writeStderr("kuplo: " + error + "\n");
     return false;
   }
   st.tariffs = other->tariffs;
@@ -88,12 +90,12 @@ int prepareAnswer(BatchWorld& w, const BatchOptions& o) {
   if (o.selection.any()) {
     w.filter.emplace(o.selection);
     if (const std::string missing = w.filter->findBoxes(st); !missing.empty()) {
-      st.platform.writeStderr("kuplo: " + fill(L_("--box %s: kuplo.box ei tunne boxia"), {missing}) + "\n");
+      st.process.writeStderr("kuplo: " + fill(L_("--box %s: kuplo.box ei tunne boxia"), {missing}) + "\n");
       return kBatchRefused;
     }
     sinks.filter = &*w.filter;
     if (shapesReports(o)) {
-      w.reportSums = std::make_unique<State>(st.platform, st.events);
+      w.reportSums = std::make_unique<State>(st.files, st.clock, st.process, st.events);
       sinks.reports = true;
     }
   }
@@ -101,7 +103,7 @@ int prepareAnswer(BatchWorld& w, const BatchOptions& o) {
     std::string error;
     w.compared = otherTariff(st, o.compare, error);
     if (!w.compared) {
-      st.platform.writeStderr("kuplo: " + error + "\n");
+      st.process.writeStderr("kuplo: " + error + "\n");
       return kBatchFailed;
     }
     sinks.compared = w.compared.get();
@@ -114,7 +116,7 @@ int prepareAnswer(BatchWorld& w, const BatchOptions& o) {
   sinks.calls = o.what == "calls" && (o.kind == BatchOptions::Kind::Report || !o.sort.empty() || o.top > 0);
   sinks.sort = o.sort;
   sinks.top = o.top;
-  w.events.answer(sinks, w.reportSums.get());
+  w.kept.answer(st, sinks, w.reportSums.get());
   return 0;
 }
 
@@ -152,26 +154,27 @@ int readData(BatchWorld& w, const BatchOptions& o) {
   }
   // Totals of part of the log would pass for the whole answer (the message is told).
   if (!st.logReadWhole) return kBatchFailed;
-  st.unwrittenHistory = updatedHistory(st, st.periodForecast);
+  if (std::optional<NewHistory> history = updatedHistory(st, st.periodForecast))
+    st.unwrittenHistory = std::move(history->days);
   if (w.reportSums) takeReportSums(st, *w.reportSums);
   return 0;
 }
 
-std::string exportText(const State& st, const BatchOptions& o, BatchEvents& events) {
+std::string exportText(const State& st, const BatchOptions& o, KeptCalls& kept) {
   Table table;
   if (o.what == "calls") {
-    sortCalls(events.calls(), o.sort, o.top);
-    table = callsTable(st, events.calls());
+    sortCalls(kept.calls(), o.sort, o.top);
+    table = callsTable(st, kept.calls());
   } else {
-    table = o.what == "boxes" ? boxesTable(st) : monthsTable(st, events.months().rows());
+    table = o.what == "boxes" ? boxesTable(st) : monthsTable(st, kept.months().rows());
   }
   return o.json ? jsonText(table) : csvText(table);
 }
 
 // The selected calls by month: every month of the selection that the log
 // covers, with calls or not.
-KeyedTotals selectedMonths(const State& st, const BatchOptions& o, const BatchEvents& events) {
-  KeyedTotals monthly = *events.totals();
+KeyedTotals selectedMonths(const State& st, const BatchOptions& o, const KeptCalls& kept) {
+  KeyedTotals monthly = *kept.totals();
   const std::optional<int> first = logDay(st.firstLogLine.substr(0, 8)), last = logDay(st.lastEndLine.substr(0, 8));
   if (!first || !last) return monthly;
   const int from = std::max(*first, o.selection.from), to = o.selection.to ? std::min(*last, o.selection.to) : *last;
@@ -181,8 +184,8 @@ KeyedTotals selectedMonths(const State& st, const BatchOptions& o, const BatchEv
 }
 
 // The selected months as the month table's rows, named by year and month.
-std::vector<ReportRow> selectedMonthRows(const State& st, const BatchOptions& o, const BatchEvents& events) {
-  const KeyedTotals monthly = selectedMonths(st, o, events);  // the answer reads it
+std::vector<ReportRow> selectedMonthRows(const State& st, const BatchOptions& o, const KeptCalls& kept) {
+  const KeyedTotals monthly = selectedMonths(st, o, kept);  // the answer reads it
   const TotalsAnswer answer = totalsAnswer(st, monthly, "", 0, false);
   std::vector<ReportRow> rows;
   TotalsRow row;
@@ -200,35 +203,35 @@ std::string monthChartOf(const std::vector<ReportRow>& months, const std::string
   return selectedMonthSvg(bars, selection);
 }
 
-std::string selectedMonthChart(const State& st, const BatchOptions& o, const BatchEvents& events) {
-  return monthChartOf(selectedMonthRows(st, o, events), selectionText(o.selection));
+std::string selectedMonthChart(const State& st, const BatchOptions& o, const KeptCalls& kept) {
+  return monthChartOf(selectedMonthRows(st, o, kept), selectionText(o.selection));
 }
 
 // The page of a report; a selection's month table and chart are of its months.
-std::string htmlOutput(ScreenState& st, const BatchOptions& o, const BatchEvents& events) {
+std::string htmlOutput(ScreenState& st, const BatchOptions& o, const KeptCalls& kept) {
   const PrintedReport report = reportJob(o.what).value_or(PrintedReport::All);  // the options name one
   if (!o.selection.any()) return htmlPage(st, report, std::nullopt);
   HtmlSelection chosen{selectionText(o.selection), {}, {}};
   if (report == PrintedReport::Month || report == PrintedReport::All) {
-    chosen.months = selectedMonthRows(st, o, events);
+    chosen.months = selectedMonthRows(st, o, kept);
     chosen.monthChart = monthChartOf(chosen.months, chosen.text);
   }
   return htmlPage(st, report, chosen);
 }
 
 // A text report of the selected calls (CP437).
-std::string selectedReport(ScreenState& st, const BatchOptions& o, BatchEvents& events) {
+std::string selectedReport(ScreenState& st, const BatchOptions& o, KeptCalls& kept) {
   const std::string selection = selectionText(o.selection);
   if (o.what == "totals")
-    return totalsText(o.keys, totalsAnswer(st, *events.totals(), o.sort, o.top, !o.compare.empty()), selection);
+    return totalsText(o.keys, totalsAnswer(st, *kept.totals(), o.sort, o.top, !o.compare.empty()), selection);
   if (o.what == "calls") {
-    sortCalls(events.calls(), o.sort, o.top);
-    return callsText(st, events.calls(), events.callSums(), selection);
+    sortCalls(kept.calls(), o.sort, o.top);
+    return callsText(st, kept.calls(), kept.callSums(), selection);
   }
   if (selection.empty()) return reportText(st, o.what);
   const std::string head = selection + "\n";
   if (o.what != "month" && o.what != "all") return head + reportText(st, o.what);
-  const KeyedTotals monthly = selectedMonths(st, o, events);
+  const KeyedTotals monthly = selectedMonths(st, o, kept);
   // The forecasts are of today's billing period and the whole log: left out.
   std::string months = totalsText({TotalKey::Month}, totalsAnswer(st, monthly, "", 0, false), selection) + "\n" +
                        L_("Ennusteet jätetty pois: ne koskevat koko lokia ja kuluvaa laskutuskautta.") + "\n";
@@ -248,14 +251,14 @@ std::string holidaysOutput(Process& process, int year) {
 // margin, line length and heading codes, as the print menu's job has them.
 // A report that is no print job (the calls, the totals, a selection's): its
 // text on A4 pages of kuplo.prn's page length.
-std::string pdfText(ScreenState& st, const BatchOptions& o, BatchEvents& events) {
+std::string pdfText(ScreenState& st, const BatchOptions& o, KeptCalls& kept) {
   std::string problem;
   PrintJob job;
-  job.setup = readPrinterSetup(st.platform, problem);
-  if (!problem.empty()) st.platform.writeStderr("kuplo: " + problem + "\n");
+  job.setup = readPrinterSetup(st.files, problem);
+  if (!problem.empty()) st.process.writeStderr("kuplo: " + problem + "\n");
   // Every byte of these reports is data or layout, never a printer code.
   PrinterJob text;
-  for (const char& c : selectedReport(st, o, events)) {
+  for (const char& c : selectedReport(st, o, kept)) {
     if (c == '\n')
       text.addCode("\r\n");
     else
@@ -264,13 +267,13 @@ std::string pdfText(ScreenState& st, const BatchOptions& o, BatchEvents& events)
   return renderPdfPages(text, pageLines(job), kA4);
 }
 
-std::string pdfReport(ScreenState& st, const BatchOptions& o, BatchEvents& events) {
+std::string pdfReport(ScreenState& st, const BatchOptions& o, KeptCalls& kept) {
   const std::optional<PrintedReport> named = reportJob(o.what);
-  if (!named || o.selection.any()) return pdfText(st, o, events);
+  if (!named || o.selection.any()) return pdfText(st, o, kept);
   const PrintedReport report = *named;
   if (report == PrintedReport::Graph) drawGraph(st, GraphMode::Output);
   const PrintJob job = wholePrintJob(st, report);
-  for (const std::string& notice : job.notices) st.platform.writeStderr("kuplo: " + notice + "\n");
+  for (const std::string& notice : job.notices) st.process.writeStderr("kuplo: " + notice + "\n");
   return renderPdfPages(job.bytes, pageLines(job), kA4);
 }
 
@@ -282,17 +285,18 @@ std::string terminalRefusal(const BatchOptions& o) {
   return {};
 }
 
-std::string output(ScreenState& st, const BatchOptions& o, BatchEvents& events) {
-  if (o.kind == BatchOptions::Kind::Export) return exportText(st, o, events);
-  if (o.svg && o.selection.any()) return selectedMonthChart(st, o, events);
+std::string output(ScreenState& st, const BatchOptions& o, KeptCalls& kept) {
+  if (o.kind == BatchOptions::Kind::Export) return exportText(st, o, kept);
+  if (o.svg && o.selection.any()) return selectedMonthChart(st, o, kept);
   if (o.svg) return o.what == "graph" ? graphSvg(st) : monthSvg(st);
-  if (o.html) return htmlOutput(st, o, events);
-  return textForLocale(selectedReport(st, o, events), st.platform.localeIsUtf8());
+  if (o.html) return htmlOutput(st, o, kept);
+  return textForLocale(selectedReport(st, o, kept), st.process.localeIsUtf8());
 }
 
 }  // namespace
 
-int runBatch(Platform& platform, const std::vector<std::string>& args, const std::vector<std::string>& asGiven) {
+int runBatch(Platform& platform, const std::vector<std::string>& args, const std::vector<std::string>& asGiven,
+             const ReadingKnobs& knobs) {
   BatchOptions options = parseBatchOptions(args);
   if (options.error.empty()) options.error = commandLineError(commandLineOf(args));
   if (!options.error.empty()) {
@@ -319,7 +323,9 @@ int runBatch(Platform& platform, const std::vector<std::string>& args, const std
       options.kind == BatchOptions::Kind::Export && options.what == "calls" && options.sort.empty() && options.top == 0;
   auto world = std::make_unique<BatchWorld>(platform, CallKeeping{dates, callTable, options.json});
   ScreenState& st = world->st;
-  BatchEvents& events = world->events;
+  st.knobs = knobs;
+  const BatchEvents& events = world->events;
+  KeptCalls& kept = world->kept;
   const auto found = takeCommandLine(st, args, asGiven);
   // Readers share the directory with each other, never with a run that writes.
   const DirectoryLock held(platform, platform, DirectoryLock::Kind::Shared,
@@ -328,23 +334,23 @@ int runBatch(Platform& platform, const std::vector<std::string>& args, const std
   if (!held.goOn()) return kBatchFailed;
   const int read = findLog(st, found) ? readData(*world, options) : kBatchFailed;
   if (read != 0) {
-    if (TableStream* table = events.callTable()) table->abandon(L_("TAULUKKO ON VAJAA: lokia ei luettu loppuun"));
+    if (TableStream* table = kept.callTable()) table->abandon(L_("TAULUKKO ON VAJAA: lokia ei luettu loppuun"));
     return read;
   }
-  tellCallTrouble(st, events, dates);
+  tellCallTrouble(st, events, kept, dates);
   const int status = events.leftOut().empty() ? 0 : kBatchUnknownNumbers;
-  if (TableStream* table = events.callTable()) {
+  if (TableStream* table = kept.callTable()) {
     table->finish();
     return status;
   }
   if (options.kind == BatchOptions::Kind::Export && options.what == "totals") {
     // Written a piece at a time: a table of many rows needs no copy of itself.
     writeTotalsTable(options.keys,
-                     totalsAnswer(st, *events.totals(), options.sort, options.top, !options.compare.empty()),
+                     totalsAnswer(st, *kept.totals(), options.sort, options.top, !options.compare.empty()),
                      options.json, [&](std::string_view piece) { platform.writeStdoutBytes(piece); });
     return status;
   }
-  const std::string out = options.pdf ? pdfReport(st, options, events) : output(st, options, events);
+  const std::string out = options.pdf ? pdfReport(st, options, kept) : output(st, options, kept);
   if (out.empty() && options.pdf) {
     platform.writeStderr("kuplo: " + L_("PDF-sivua ei voitu tehdä (cairo tai fontconfig ei toiminut)") + "\n");
     if (const std::string why = pdfPagesUnavailable(); !why.empty()) platform.writeStderr("kuplo: " + why + "\n");

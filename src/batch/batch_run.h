@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/reading_knobs.h"
 
 namespace kuplo {
 
@@ -15,7 +16,8 @@ constexpr int kBatchRefused = 2;         // options that cannot be run
 constexpr int kBatchUnknownNumbers = 3;  // output written, some calls left out
 
 // The exit status.
-// `asGiven`: as runProgram's.
-int runBatch(Platform& platform, const std::vector<std::string>& args, const std::vector<std::string>& asGiven = {});
+// `asGiven`: as runProgram's; `knobs`: how the log is read.
+int runBatch(Platform& platform, const std::vector<std::string>& args, const std::vector<std::string>& asGiven = {},
+             const ReadingKnobs& knobs = {});
 
 }  // namespace kuplo

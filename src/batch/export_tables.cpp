@@ -101,7 +101,8 @@ Table monthsTable(const State& st, const std::vector<MonthRow>& months) {
     t.rows.push_back(std::move(row));
   }
   std::vector<TableCell> whole{TableCell{}, TableCell{}};
-  addTotals(whole, callSum(everyBoxRow(st)), st.logSeconds, st.logCost);
+  const ReportRow log = wholeLogTotals(st);
+  addTotals(whole, log.count, log.seconds, log.cost);
   whole.push_back(textCell("whole_log"));
   t.rows.push_back(std::move(whole));
   return t;

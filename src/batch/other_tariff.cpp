@@ -8,7 +8,7 @@
 namespace kuplo {
 
 std::unique_ptr<Tables> otherTariff(State& st, const std::string& file, std::string& error) {
-  auto scratch = std::make_unique<State>(st.platform, st.events);
+  auto scratch = std::make_unique<State>(st.files, st.clock, st.process, st.events);
   scratch->maxTariffs = st.maxTariffs;
   readTariffFile(*scratch, file);
   auto tables = std::make_unique<Tables>(static_cast<const Tables&>(st));

@@ -39,7 +39,7 @@ int dayTypeAfresh(const HolidayTable& holidays, DayTypeMemory& memory, std::stri
 
 std::string weekdayHeading(State& st) {
   const int type = dayType(st, st.today);
-  const std::string date = currentDate(st.platform);
+  const std::string date = currentDate(st.clock);
   if (type < 1 || type > 8) return ",   " + date;
   return fill(tr(kHeadings[static_cast<std::size_t>(type - 1)]), {date});
 }

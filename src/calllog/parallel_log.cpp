@@ -26,16 +26,15 @@ namespace {
 constexpr int kMaxThreads = 64;
 
 int threadsFor(State& st, std::int64_t bytes) {
-  const std::int64_t worth = bytes / std::max<std::int64_t>(st.platform.bytesPerThread(), 1);
-  return static_cast<int>(
-      std::clamp<std::int64_t>(std::min<std::int64_t>(st.platform.processorCount(), worth), 1, kMaxThreads));
+  const std::int64_t worth = bytes / std::max<std::int64_t>(st.knobs.bytesPerThread, 1);
+  return static_cast<int>(std::clamp<std::int64_t>(std::min<std::int64_t>(st.knobs.processors, worth), 1, kMaxThreads));
 }
 
 // At least one range a thread, and none larger than the platform's range:
 // what a range holds for its settling (an export's rows) stays small, and
 // a range that holds only totals is large, so that hand-offs are few.
 int rangesFor(State& st, std::int64_t bytes, int threads, bool holdsRows) {
-  const std::int64_t size = std::max<std::int64_t>(st.platform.bytesPerRange(holdsRows), 1);
+  const std::int64_t size = std::max<std::int64_t>(st.knobs.bytesPerRange(holdsRows), 1);
   return static_cast<int>(std::clamp<std::int64_t>((bytes + size - 1) / size, threads, std::int64_t{1} << 20));
 }
 
@@ -46,7 +45,7 @@ int rangesFor(State& st, std::int64_t bytes, int threads, bool holdsRows) {
 constexpr std::int64_t kRowBytesAhead = std::int64_t{16} << 20;
 int windowFor(State& st, int threads, bool holdsRows) {
   if (!holdsRows) return 2 * threads;
-  const std::int64_t size = std::max<std::int64_t>(st.platform.bytesPerRange(true), 1);
+  const std::int64_t size = std::max<std::int64_t>(st.knobs.bytesPerRange(true), 1);
   return static_cast<int>(std::clamp<std::int64_t>(kRowBytesAhead / size, 2, threads + 2));
 }
 
@@ -63,7 +62,7 @@ class RangedReading {
         file_(file),
         tariffs_(st.tariffs),
         asks_(st.events.answersChangeTables()),
-        holdsRows_(st.events.keepsCallRows()) {}
+        holdsRows_(st.calls.keepsCallRows()) {}
 
   void run() {
     // The first line is never looked at for a call.
@@ -72,7 +71,7 @@ class RangedReading {
     OpenCall carry;
     while (std::optional<UnknownCall> unknown = pass(from, carry)) {
       showProgress();
-      const int box = st_.events.unknownNumber(st_, {unknown->connectLine, unknown->numberLine, unknown->numberOffset});
+      const int box = st_.events.unknownNumber({unknown->connectLine, unknown->numberLine, unknown->numberOffset});
       carry = {OpenCall::Kind::open,  unknown->call, {}, box, std::string(dialledNumber(unknown->numberLine)),
                unknown->connectOffset};
       from = unknown->numberOffset;
@@ -104,7 +103,7 @@ class RangedReading {
           RangeWorkspace& work =
               *workspaces_[onCaller ? static_cast<std::size_t>(threads) : static_cast<std::size_t>(worker)];
           auto result = std::make_unique<RangeResult>();
-          result->recorder = st_.events.recorder(st_);
+          result->recorder = st_.calls.recorder(st_);
           readRange(ctx, work, starts[i], i + 1 < starts.size() ? starts[i + 1] : to, *result,
                     onCaller ? busy : nullptr);
           results[i] = std::move(result);
@@ -148,7 +147,7 @@ class RangedReading {
     r.totals.addTo(st_);
     if (r.anyEnd) st_.lastEndLine = r.lastEndLine;
     for (const UnknownCall& call : r.leftOut) leaveOut(call);
-    if (r.recorder) st_.events.recorded(std::move(r.recorder));
+    if (r.recorder) settleRecord(std::move(r.recorder));
     if (r.unknown) return r.unknown;
     carry = r.atEnd;
     return std::nullopt;
@@ -156,7 +155,7 @@ class RangedReading {
 
   // The answer is known: 0.
   void leaveOut(const UnknownCall& call) {
-    st_.events.unknownNumber(st_, {call.connectLine, call.numberLine, call.numberOffset});
+    st_.events.unknownNumber({call.connectLine, call.numberLine, call.numberOffset});
   }
 
   // A call open at a range's end, ended by a later range's first end line.
@@ -169,11 +168,11 @@ class RangedReading {
 
   void count(const HeldCall& call) {
     countCall(st_, call.counted);
-    std::unique_ptr<CallRecorder> recorder = st_.events.recorder(st_);
+    std::unique_ptr<CallRecorder> recorder = st_.calls.recorder(st_);
     if (!recorder) return;
     recorder->counted({call.counted.box, call.call.dateText(), call.number, call.call.seconds, call.end,
                        call.counted.duration, call.counted.cost, call.connectOffset});
-    st_.events.recorded(std::move(recorder));
+    settleRecord(std::move(recorder));
   }
 
   // As reading in one go leaves it: the calls before the last one counted.
@@ -193,9 +192,9 @@ class RangedReading {
 }  // namespace
 
 bool readUsageLogInRanges(State& st, bool& readWhole) {
-  if (st.optionO) return false;                        // "newuse" is written in log order, at the disk's pace
-  if (st.platform.processorCount() < 2) return false;  // known without opening the log
-  std::unique_ptr<PositionalReader> file = st.platform.openPositional(st.logFileOnDisk);
+  if (st.optionO) return false;               // "newuse" is written in log order, at the disk's pace
+  if (st.knobs.processors < 2) return false;  // known without opening the log
+  std::unique_ptr<PositionalReader> file = st.files.openPositional(st.logFileOnDisk);
   if (!file || threadsFor(st, file->size()) < 2) return false;
   RangedReading(st, *file).run();
   readWhole = file->ok();

@@ -45,29 +45,27 @@ bool TrimmedLog::finish() {
   return good;
 }
 
-bool openTrimmedLog(State& st, const std::optional<std::string>& logOnDisk) {
-  const auto log = logOnDisk ? st.platform.identify(*logOnDisk) : std::nullopt;
+std::optional<std::string> openTrimmedLog(State& st, const std::optional<std::string>& logOnDisk) {
+  const auto log = logOnDisk ? st.files.identify(*logOnDisk) : std::nullopt;
   if (log) {
-    if (const auto own = ownFileOf(st.platform, *log)) {
-      st.platform.writeStderr(
-          "kuplo: " + fill(L_("%s on KUPLOn oma tiedosto %s, sitä ei lyhennetä lokina (/O)"), {st.logFileName, *own}) +
-          "\n");
-      return false;
-    }
+    if (auto own = ownFileOf(st.files, *log)) return own;
   }
-  st.newuseName = nameForWriting(st.platform, "NEWUSE");
-  st.newuseIsTemporary = log && st.platform.identify(st.newuseName) == log;
-  st.newuse = st.newuseIsTemporary ? st.platform.createReplacing(*logOnDisk) : st.platform.createPlain(st.newuseName);
-  return true;
+  st.newuseName = nameForWriting(st.files, "NEWUSE");
+  st.newuseIsTemporary = log && st.files.identify(st.newuseName) == log;
+  st.newuse = st.newuseIsTemporary ? st.files.createReplacing(*logOnDisk) : st.files.createPlain(st.newuseName);
+  return std::nullopt;
 }
 
-void replaceLog(State& st, std::unique_ptr<TrimmedLog> trimmed, std::unique_ptr<ByteReader> log, bool logReadWhole) {
+void replaceLog(State& st, ReadLog read) {
+  std::unique_ptr<TrimmedLog> trimmed = std::move(read.trimmed);
+  std::unique_ptr<ByteReader> log = std::move(read.log);
+  const bool logReadWhole = st.logReadWhole;
   const std::string newuse = st.newuseIsTemporary ? st.logFileOnDisk : st.newuseName;
   const bool keepNewuse = !logReadWhole;  // already told: the log stays, what was read of it beside it
   // A log that became a link to a device or a FIFO while it was read is never replaced.
-  const FileKind kind = st.platform.kindOf(st.logFileOnDisk);
+  const FileKind kind = st.files.kindOf(st.logFileOnDisk);
   const bool noFile = logReadWhole && (kind == FileKind::Directory || kind == FileKind::Special);
-  const bool writeProtected = logReadWhole && (noFile || st.platform.writeProtected(st.logFileOnDisk));
+  const bool writeProtected = logReadWhole && (noFile || st.files.writeProtected(st.logFileOnDisk));
   const bool lostBytes = trimmed && trimmed->lostBytes();
   if (logReadWhole && !writeProtected && !lostBytes && trimmed && log)
     readToEnd(*log, [&](std::string_view grown) { trimmed->addUnchanged(grown); });
@@ -78,19 +76,19 @@ void replaceLog(State& st, std::unique_ptr<TrimmedLog> trimmed, std::unique_ptr<
   st.newuse.reset();
   if (keepNewuse) return;
   if (writeProtected) {
-    if (!st.newuseIsTemporary) st.platform.removeFile(newuse);
+    if (!st.newuseIsTemporary) st.files.removeFile(newuse);
     if (noFile)
       tellNoFileKept(st, st.logFileOnDisk);
     else
       tellWriteProtected(st, st.logFileName);
   } else if (lostBytes) {
-    if (!st.newuseIsTemporary) st.platform.removeFile(newuse);
+    if (!st.newuseIsTemporary) st.files.removeFile(newuse);
     tellFileTrouble(st, fill(_("Tiedostossa %s on liian pitkä rivi, se jäi ennalleen"), {st.logFileName}));
   } else if (!written) {
     // A part of the log would only fill the disk that the other files need.
-    if (!st.newuseIsTemporary) st.platform.removeFile(newuse);
+    if (!st.newuseIsTemporary) st.files.removeFile(newuse);
     tellFileTrouble(st, fill(_("Tiedostoa %s ei voitu kirjoittaa, %s jäi ennalleen"), {newuse, st.logFileName}));
-  } else if (!st.newuseIsTemporary && !st.platform.renameOver(newuse, st.logFileOnDisk)) {
+  } else if (!st.newuseIsTemporary && !st.files.renameOver(newuse, st.logFileOnDisk)) {
     tellFileTrouble(st, fill(_("%s ei korvannut tiedostoa %s, se jäi ennalleen"), {newuse, st.logFileName}));
   } else {
     st.replacedLog = std::move(log);
@@ -103,7 +101,7 @@ bool moveLateLogLines(State& st) {
   if (!st.replacedLog) return true;
   bool good = true;
   readToEnd(*st.replacedLog,
-            [&](std::string_view late) { good = st.platform.appendToFile(st.logFileOnDisk, late) && good; });
+            [&](std::string_view late) { good = st.files.appendToFile(st.logFileOnDisk, late) && good; });
   return good;
 }
 

@@ -47,15 +47,22 @@ class TrimmedLog {
 };
 
 // Under "/O", before the log is read: opens the trimmed copy ("newuse", or a
-// temporary file when the log is newuse itself). False, with a line on
-// standard error, when the log is one of the program's own data files.
-bool openTrimmedLog(State& st, const std::optional<std::string>& logOnDisk);
+// temporary file when the log is newuse itself). When the log is one of the
+// program's own data files, nothing is opened: that file's name, for the run
+// to refuse with.
+std::optional<std::string> openTrimmedLog(State& st, const std::optional<std::string>& logOnDisk);
 
-// After the reading: `log` is the log's reader, read to its end and still
-// open. The trimmed copy, with what the log gained since, replaces the log;
-// a failure, or a line copied without all of it, leaves the log as it is and
-// says so on row 23.
-void replaceLog(State& st, std::unique_ptr<TrimmedLog> trimmed, std::unique_ptr<ByteReader> log, bool logReadWhole);
+// What the reading leaves under "/O": the trimmed copy, and the log's reader,
+// read to its end and still open (none where the log could not be opened).
+struct ReadLog {
+  std::unique_ptr<TrimmedLog> trimmed;
+  std::unique_ptr<ByteReader> log;
+};
+
+// After the reading: the trimmed copy, with what the log gained since,
+// replaces the log; a failure, or a line copied without all of it, leaves
+// the log as it is and says so on row 23.
+void replaceLog(State& st, ReadLog read);
 
 // What reached the replaced log through a descriptor kept open on it is added
 // to the new log; at every ending too.

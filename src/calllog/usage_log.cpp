@@ -32,7 +32,7 @@ namespace {
 class LogReading {
  public:
   LogReading(State& st, ByteReader& log)
-      : st_(st), log_(log, [this] { poll(); }), tariffs_(st.tariffs), recorder_(st.events.recorder(st)) {
+      : st_(st), log_(log, [this] { poll(); }), tariffs_(st.tariffs), recorder_(st.calls.recorder(st)) {
     if (st.optionO) trimmed_ = std::make_unique<TrimmedLog>(st.newuse.get());
     index_.rebuild(st.boxes, st.boxCount);
   }
@@ -97,7 +97,7 @@ class LogReading {
   int boxOf(std::string_view connectLine, std::string_view numberLine, std::int64_t numberAt) {
     if (int box = index_.findWithSlack(dialledNumberWithSlack(numberLine))) return box;
     showProgress();
-    const int box = st_.events.unknownNumber(st_, {connectLine, numberLine, numberAt});
+    const int box = st_.events.unknownNumber({connectLine, numberLine, numberAt});
     if (st_.events.answersChangeTables()) index_.rebuild(st_.boxes, st_.boxCount);
     return box;
   }
@@ -114,8 +114,8 @@ class LogReading {
   // The calls recorded so far go on to the run, a stretch at a time.
   void handOver() {
     if (!recorder_) return;
-    st_.events.recorded(std::move(recorder_));
-    recorder_ = st_.events.recorder(st_);
+    settleRecord(std::move(recorder_));
+    recorder_ = st_.calls.recorder(st_);
     recorded_ = 0;
   }
   static constexpr int kCallsPerRecord = 4096;
@@ -155,14 +155,14 @@ std::int64_t billingPeriodForecast(const State& st) {
   return scaledQuotient(saturatingAdd(st.months[m - 1].totalCost, st.months[m].totalCost), 61, d + 31);
 }
 
-void readDataAndLog(State& st) {
+ReadLog readDataAndLog(State& st) {
   readTariffFile(st);
   readHolidayFile(st);
   readBoxFile(st);
-  readUsageLog(st);
+  return readUsageLog(st);
 }
 
-void readUsageLog(State& st) {
+ReadLog readUsageLog(State& st) {
   st.events.readingLog();
   resetResults(st);
 
@@ -170,7 +170,7 @@ void readUsageLog(State& st) {
   bool readWhole = false;
   std::unique_ptr<LogReading> reading;
   if (!readUsageLogInRanges(st, readWhole)) {
-    log = st.platform.openBytes(st.logFileOnDisk);
+    log = st.files.openBytes(st.logFileOnDisk);
     if (log) {
       reading = std::make_unique<LogReading>(st, *log);
       reading->run();
@@ -183,12 +183,13 @@ void readUsageLog(State& st) {
     tellFileTrouble(st, st.writesFiles
                             ? fill(_("Tiedostoa %s ei voitu lukea loppuun, historiaa ei päivitetty"), {st.logFileName})
                             : fill(L_("Tiedostoa %s ei voitu lukea loppuun"), {st.logFileName}));
-  std::unique_ptr<TrimmedLog> trimmed = reading ? reading->takeTrimmed() : nullptr;
+  ReadLog read;
+  if (st.optionO) read = {reading ? reading->takeTrimmed() : nullptr, std::move(log)};
   reading.reset();
-  if (st.optionO) replaceLog(st, std::move(trimmed), std::move(log), readWhole);
   log.reset();
 
   st.periodForecast = billingPeriodForecast(st);
+  return read;
 }
 
 }  // namespace kuplo

@@ -32,13 +32,16 @@
 
 #include <cstdint>
 
+#include "calllog/trimmed_log.h"
+
 namespace kuplo {
 
 struct State;
 
-void readUsageLog(State& st);
+// Under "/O", what the run hands on to replaceLog (calllog/trimmed_log.h).
+ReadLog readUsageLog(State& st);
 // The tariff, holiday and box files, then the log: the reading every run starts with.
-void readDataAndLog(State& st);
+ReadLog readDataAndLog(State& st);
 
 // The forecast of the current billing period from the month totals, in
 // thousandths of a mark (the first month counts 31 days, the period 61).

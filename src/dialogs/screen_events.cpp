@@ -41,8 +41,8 @@ void ScreenEvents::told(Weight weight, std::string_view message) {
   if (weight == Weight::loadingError) con_.display.beep();
 }
 
-int ScreenEvents::unknownNumber(State& st, const UnknownNumber& call) {
-  return chooseBoxForNumber(st, con_, std::string(call.connectLine), std::string(call.numberLine));
+int ScreenEvents::unknownNumber(const UnknownNumber& call) {
+  return chooseBoxForNumber(st_, con_, std::string(call.connectLine), std::string(call.numberLine));
 }
 
 }  // namespace kuplo

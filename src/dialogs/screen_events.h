@@ -11,7 +11,9 @@ namespace kuplo {
 
 class ScreenEvents final : public RunEvents {
  public:
-  explicit ScreenEvents(Console& con) : con_(con) {}
+  // `st`: the state whose tables the dialog adds to; it may be made after
+  // the events, which use it only once the log is read.
+  ScreenEvents(Console& con, State& st) : con_(con), st_(st) {}
 
   void reading(std::string_view what) override;
   void readingLog() override;
@@ -20,20 +22,12 @@ class ScreenEvents final : public RunEvents {
   void busy() override { whileBusy(con_); }
   void told(Weight weight, std::string_view message) override;
   void ending() override { showScreen(con_); }
-  int unknownNumber(State& st, const UnknownNumber& call) override;
+  int unknownNumber(const UnknownNumber& call) override;
   bool answersChangeTables() const override { return true; }
 
  private:
   Console& con_;
-};
-
-// A run with the screen: the console, the events that draw on it, and the
-// state that leads to both.
-struct ScreenRun {
-  explicit ScreenRun(Platform& p) : console(p, p), events(console), st(p, events, console) {}
-  Console console;
-  ScreenEvents events;
-  ScreenState st;
+  State& st_;
 };
 
 }  // namespace kuplo

@@ -153,7 +153,7 @@ int chooseBoxForNumber(State& st, Console& con, const std::string& connectLine, 
   }
   if (result == 0) result = makeNewBox(st, con, freshEntry(st), connectLine, number);
 
-  const std::string directory = st.platform.currentDirectory();
+  const std::string directory = st.files.currentDirectory();
   showWaitBox(con, directory, directory);
   showScreen(con);  // the wait box is up while the file is written and flushed
   writeBoxFile(st);

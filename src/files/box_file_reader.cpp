@@ -89,11 +89,11 @@ void readBoxFile(State& st) {
   for (int i = 1; i <= kMaxBoxes; ++i) st.boxes[static_cast<std::size_t>(i)].boxName.set("");
   st.boxCount = 0;
   st.boxFileIncomplete = false;
-  auto found = st.platform.findFile("KUPLO.BOX");
+  auto found = st.files.findFile("KUPLO.BOX");
   if (!found) return;
   st.events.reading(_("     Luen Boxit.     "));
   std::vector<std::string> lines;
-  if (const FileReading reading = readAllLines(st.platform, *found, lines); reading != FileReading::Read) {
+  if (const FileReading reading = readAllLines(st.files, *found, lines); reading != FileReading::Read) {
     // Every number would look unknown, and rewriting the file would lose its boxes.
     st.boxFileIncomplete = true;
     tellLoadingError(st, unreadableFile(reading, *found));

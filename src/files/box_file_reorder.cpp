@@ -107,14 +107,14 @@ std::string reordered(State& st, Layout& layout) {
 }  // namespace
 
 void reorderBoxFile(State& st) {
-  auto found = st.platform.findFile("KUPLO.BOX");
+  auto found = st.files.findFile("KUPLO.BOX");
   if (!found) return;
   if (st.boxFileIncomplete) {
     tellFileTrouble(st, fill(_("Tiedostoa %s ei järjestetty: sitä ei voitu lukea kokonaan"), {*found}));
     return;
   }
   std::vector<std::string> raw;
-  if (readAllLines(st.platform, *found, raw) != FileReading::Read) {
+  if (readAllLines(st.files, *found, raw) != FileReading::Read) {
     tellFileTrouble(st, fill(_("Tiedostoa %s ei voi lukea, järjestys ennallaan"), {*found}));
     return;
   }

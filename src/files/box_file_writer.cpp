@@ -23,7 +23,7 @@ void appendNumbers(std::string& text, const BoxRecord& box) {
 }  // namespace
 
 void writeBoxFile(State& st) {
-  const std::string name = nameForWriting(st.platform, "KUPLO.BOX");
+  const std::string name = nameForWriting(st.files, "KUPLO.BOX");
   if (st.boxFileIncomplete) {
     tellFileTrouble(st, fill(_("Tiedostoa %s ei kirjoiteta: sitä ei voitu lukea kokonaan"), {name}));
     return;

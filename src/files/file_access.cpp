@@ -50,11 +50,11 @@ std::string unreadableFile(FileReading reading, const std::string& name) {
 
 bool replaceFile(State& st, const std::string& name, std::string_view content) {
   if (tellNoFileKept(st, name)) return false;
-  if (st.platform.writeProtected(name)) {
+  if (st.files.writeProtected(name)) {
     tellWriteProtected(st, name);
     return false;
   }
-  auto writer = st.platform.createReplacing(name);
+  auto writer = st.files.createReplacing(name);
   bool good = writer && writer->write(content) && writer->commit();
   if (!good) {
     writer.reset();  // removes the temporary file before the message waits
@@ -80,7 +80,7 @@ void tellWriteProtected(State& st, const std::string& name) {
 }
 
 bool tellNoFileKept(State& st, const std::string& name) {
-  const FileKind kind = st.platform.kindOf(name);
+  const FileKind kind = st.files.kindOf(name);
   if (kind == FileKind::Regular || kind == FileKind::Missing) return false;
   // kuplo.his linked to /dev/null, the usual way to keep no history, is not a fault.
   if (firstWord(st, name))

@@ -14,6 +14,20 @@
 namespace kuplo {
 namespace {
 
+std::string part(const std::string& line, std::size_t at, std::size_t length = std::string::npos) {
+  return at < line.size() ? line.substr(at, length) : std::string{};
+}
+
+// The day a line names, if it names one of the period.
+void addDay(std::vector<HistoryDay>& days, const std::string& line, int periodFirstMonth) {
+  const double value = readNumber(part(line, 9));
+  const double day = readNumber(part(line, 6, 2));
+  if (day < 1 || day > 31) return;
+  int d = static_cast<int>(day);
+  if (static_cast<int>(readNumber(part(line, 3, 2))) != periodFirstMonth) d += 31;
+  days.push_back({d, value});
+}
+
 // A line of this year's current period, of another day than `date`.
 bool keepLine(int periodFirstMonth, const std::string& line, const std::string& date) {
   if (line.substr(0, 2) != date.substr(0, 2)) return false;
@@ -40,14 +54,14 @@ void tellKeptAsItIs(State& st, const std::string& name, FileReading reading, con
 
 }  // namespace
 
-std::optional<std::string> updatedHistory(State& st, std::int64_t forecast) {
-  const std::string date = currentDate(st.platform);
-  const std::string name = nameForWriting(st.platform, "KUPLO.HIS");
-  std::string text;
-  if (st.platform.findFile("KUPLO.HIS")) {
+std::optional<NewHistory> updatedHistory(State& st, std::int64_t forecast) {
+  const std::string date = currentDate(st.clock);
+  const std::string name = nameForWriting(st.files, "KUPLO.HIS");
+  NewHistory history;
+  if (st.files.findFile("KUPLO.HIS")) {
     std::vector<std::string> old;
     // Replacing it now would lose the earlier days of the period.
-    if (const FileReading reading = readAllLines(st.platform, name, old); reading != FileReading::Read) {
+    if (const FileReading reading = readAllLines(st.files, name, old); reading != FileReading::Read) {
       tellKeptAsItIs(st, name, reading, {});
       return std::nullopt;
     }
@@ -58,15 +72,30 @@ std::optional<std::string> updatedHistory(State& st, std::int64_t forecast) {
       return std::nullopt;
     }
     for (const auto& line : old)
-      if (keepLine(st.periodFirstMonth, line, date)) appendLine(text, line);
+      if (keepLine(st.periodFirstMonth, line, date)) {
+        appendLine(history.text, line);
+        addDay(history.days, line, st.periodFirstMonth);
+      }
   }
-  appendLine(text, date + "," + freeNumberText(forecast, 3));
-  return text;
+  const std::string today = date + "," + freeNumberText(forecast, 3);
+  appendLine(history.text, today);
+  addDay(history.days, today, st.periodFirstMonth);
+  return history;
 }
 
 void updateHistory(State& st, std::int64_t forecast) {
-  if (const std::optional<std::string> text = updatedHistory(st, forecast))
-    replaceFile(st, nameForWriting(st.platform, "KUPLO.HIS"), *text);
+  if (const std::optional<NewHistory> history = updatedHistory(st, forecast))
+    replaceFile(st, nameForWriting(st.files, "KUPLO.HIS"), history->text);
+}
+
+std::vector<HistoryDay> historyDays(State& st) {
+  std::vector<HistoryDay> days;
+  auto name = st.files.findFile("KUPLO.HIS");
+  if (!name) return days;
+  std::vector<std::string> lines;
+  readAllLines(st.files, *name, lines);
+  for (const std::string& line : lines) addDay(days, line, st.periodFirstMonth);
+  return days;
 }
 
 }  // namespace kuplo

@@ -12,14 +12,14 @@ namespace kuplo {
 
 void readHolidayFile(State& st) {
   st.holidays.clear();
-  auto found = st.platform.findFile("KUPLO.AP");
+  auto found = st.files.findFile("KUPLO.AP");
   if (!found) {
     st.events.told(Weight::notice, _("Ei arkipyhä-tiedostoa!"));
     return;
   }
   st.events.reading(_("Luen arkipyhät."));
   std::vector<std::string> lines;
-  if (const FileReading reading = readAllLines(st.platform, *found, lines); reading != FileReading::Read) {
+  if (const FileReading reading = readAllLines(st.files, *found, lines); reading != FileReading::Read) {
     st.events.told(Weight::notice, unreadableFile(reading, *found));
     return;
   }

@@ -84,7 +84,7 @@ class TariffReader {
 }  // namespace
 
 void readTariffFile(State& st) {
-  auto found = st.platform.findFile("KUPLO.TAR");
+  auto found = st.files.findFile("KUPLO.TAR");
   if (!found) {
     blankTable(st);
     tellLoadingError(st, _("Ei tariffi-tiedostoa!"));
@@ -97,7 +97,7 @@ void readTariffFile(State& st, const std::string& name) {
   blankTable(st);
   st.events.reading(_("Luen tariffit."));
   std::vector<std::string> lines;
-  if (const FileReading reading = readAllLines(st.platform, name, lines); reading != FileReading::Read) {
+  if (const FileReading reading = readAllLines(st.files, name, lines); reading != FileReading::Read) {
     tellLoadingError(st, unreadableFile(reading, name));
     return;
   }

@@ -73,16 +73,16 @@ std::optional<std::string> takeCommandLine(State& st, const std::vector<std::str
   const std::string given = asGiven.size() == args.size() ? logNameAsGiven(args, asGiven) : std::string();
   // A name that CP437 cannot spell is looked up as it was given.
   st.logNameUnshowable = !given.empty() && upperAscii(given) != upperAscii(nameOnDisk(st.logFileName));
-  if (!st.logNameUnshowable) return findLogFile(st.platform, st.logFileName);
+  if (!st.logNameUnshowable) return findLogFile(st.files, st.logFileName);
   if (given.find_first_of("*?") != std::string::npos) return std::nullopt;
-  return st.platform.findFileAsGiven(given);
+  return st.files.findFileAsGiven(given);
 }
 
 std::string logNotFound(State& st) {
   if (st.logNameUnshowable) return unshowableNameNotFound(st.logFileName);
   const bool wildcard = st.logFileName.find_first_of("*?") != std::string::npos;
-  if (const auto other = wildcard ? std::nullopt : st.platform.findNonFile(st.logFileName)) {
-    if (st.platform.kindOf(*other) == FileKind::Directory) return fill(L_("%s on hakemisto eikä käyttöloki"), {*other});
+  if (const auto other = wildcard ? std::nullopt : st.files.findNonFile(st.logFileName)) {
+    if (st.files.kindOf(*other) == FileKind::Directory) return fill(L_("%s on hakemisto eikä käyttöloki"), {*other});
     return fill(L_("%s ei ole tavallinen tiedosto (vaan laite, FIFO tai pistoke), sitä ei lueta käyttölokina"),
                 {*other});
   }

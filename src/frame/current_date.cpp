@@ -19,7 +19,7 @@ std::string dateText(LocalDate d) {
 int fullYear(int twoDigitYear) { return twoDigitYear >= 92 ? 1900 + twoDigitYear : 2000 + twoDigitYear; }
 
 void takeToday(State& st) {
-  st.today = currentDate(st.platform);
+  st.today = currentDate(st.clock);
   st.currentMonth = static_cast<int>(readNumber(st.today.substr(3, 2)));
   st.periodFirstMonth = st.currentMonth % 2 == 1 ? st.currentMonth : st.currentMonth - 1;
 }

@@ -2,7 +2,8 @@
 // what it asks: the readers raise these events and never draw. The run
 // with the screen shows them on rows 22 and 23 and answers with its dialogs
 // (dialogs/screen_events.h); a run without the screen writes them to
-// standard error (batch/batch_events.h).
+// standard error (batch/batch_events.h). Apart from them, the sink that a
+// run without the screen keeps the counted calls in (batch/kept_calls.h).
 #pragma once
 
 #include <cstdint>
@@ -37,6 +38,24 @@ class CallRecorder {
  public:
   virtual ~CallRecorder() = default;
   virtual void counted(const ObservedCall& call) = 0;
+  // Handed back in log order, every stretch once, on the run's own thread:
+  // what the record holds goes on to the run that made it.
+  virtual void settle() = 0;
+};
+
+// A stretch's record settled and gone.
+inline void settleRecord(std::unique_ptr<CallRecorder> record) { record->settle(); }
+
+// Where the counted calls go besides the totals. The plain sink keeps none.
+class CallSink {
+ public:
+  virtual ~CallSink() = default;
+  // A record for the counted calls of a stretch of the log, or nullptr when
+  // the run keeps none. Called on the threads that read, at once.
+  virtual std::unique_ptr<CallRecorder> recorder(const State&) { return nullptr; }
+  // True when those records hold a row for each call (an export), which
+  // bounds how much of the log a record may cover before it is handed back.
+  virtual bool keepsCallRows() const { return false; }
 };
 
 // How a word about a file is told: `shown` only stands on row 23, a
@@ -67,19 +86,10 @@ class RunEvents {
 
   // The box that now holds the call's number, or 0 to leave the call out of
   // every total. Called in log order.
-  virtual int unknownNumber(State& st, const UnknownNumber& call) = 0;
+  virtual int unknownNumber(const UnknownNumber& call) = 0;
   // False when every answer is 0 and the tables stay as they are: the log's
   // reading then goes on past an unknown number without waiting for it.
   virtual bool answersChangeTables() const = 0;
-
-  // A record for the counted calls of a stretch of the log, or nullptr when
-  // the run keeps none. Called on the threads that read: it changes nothing.
-  virtual std::unique_ptr<CallRecorder> recorder(const State&) const { return nullptr; }
-  // True when those records hold a row for each call (an export), which
-  // bounds how much of the log a record may cover before it is handed back.
-  virtual bool keepsCallRows() const { return false; }
-  // A stretch's record, handed back in log order, every stretch once.
-  virtual void recorded(std::unique_ptr<CallRecorder>) {}
 };
 
 }  // namespace kuplo

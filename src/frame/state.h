@@ -14,6 +14,7 @@
 #include "frame/run_events.h"
 #include "frame/tables.h"
 #include "platform/platform.h"
+#include "platform/reading_knobs.h"
 
 namespace kuplo {
 
@@ -31,6 +32,8 @@ struct RunOptions {
   std::string today;  // YY-MM-DD
   int currentMonth = 0;
   int periodFirstMonth = 0;
+  // How the log is read: in one go unless the run says otherwise.
+  ReadingKnobs knobs;
 };
 
 // Written by the readers of kuplo.tar, kuplo.ap and kuplo.box and by the
@@ -75,9 +78,9 @@ struct DataFileState {
   // Files already named on row 23 in this run as not written (write-protected,
   // or no regular file).
   std::vector<std::string> toldNotWritten;
-  // kuplo.his as this run made it, in a run that writes no file: the graph
-  // reads it instead of the file.
-  std::optional<std::string> unwrittenHistory;
+  // The days of kuplo.his as this run made it, in a run that writes no file:
+  // the graph takes them instead of the file's.
+  std::optional<std::vector<HistoryDay>> unwrittenHistory;
 };
 
 // Written by the trimming of the log under "/O" (calllog/trimmed_log); the
@@ -107,13 +110,26 @@ struct MenuState {
   ScratchLines scratch{};
 };
 
+// The platform's roles as the readers of the data files and the log, and
+// the frame about them, have them: no display and no printer, which only
+// the console and the layers above it reach (screen/screen_state.h).
 struct State : RunOptions, Tables, LogResults, DataFileState, LogTrimming, MenuState {
-  State(Platform& p, RunEvents& e) : platform(p), events(e) {}
+  State(Files& f, Clock& c, Process& p, RunEvents& e, CallSink& k = noCallsKept())
+      : files(f), clock(c), process(p), events(e), calls(k) {}
   State(const State&) = delete;
   State& operator=(const State&) = delete;
 
-  Platform& platform;
+  Files& files;
+  Clock& clock;
+  Process& process;
   RunEvents& events;
+  CallSink& calls;
+
+  // The sink of a run that keeps no calls besides the totals: it holds nothing.
+  static CallSink& noCallsKept() {
+    static CallSink none;
+    return none;
+  }
 };
 
 }  // namespace kuplo

@@ -66,4 +66,11 @@ class HolidayTable {
 };
 using ScratchLines = std::array<std::string, kScratchLines>;
 
+// A day's forecast in kuplo.his: the day of the billing period (day d of its
+// first month is d, of the second 31 + d) and the forecast in marks.
+struct HistoryDay {
+  int slot = 0;
+  double marks = 0;
+};
+
 }  // namespace kuplo

@@ -5,7 +5,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sched.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -455,24 +454,6 @@ std::unique_ptr<PositionalReader> DirectoryPlatform::openPositional(const std::s
     return nullptr;
   }
   return std::make_unique<FilePositionalReader>(fd, static_cast<std::int64_t>(st.st_size));
-}
-
-int DirectoryPlatform::processorCount() {
-#if KUPLO_PLAIN
-  return 1;
-#else
-  cpu_set_t set;
-  return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
-#endif
-}
-
-std::int64_t DirectoryPlatform::bytesPerThread() {
-  if (const char* text = std::getenv("KUPLO_BYTES_PER_THREAD")) {
-    char* end = nullptr;
-    const long long n = std::strtoll(text, &end, 10);
-    if (end != text && *end == '\0' && n > 0) return n;
-  }
-  return Platform::bytesPerThread();
 }
 
 namespace {

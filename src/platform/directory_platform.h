@@ -34,10 +34,6 @@ class DirectoryPlatform : public Platform {
   std::unique_ptr<LineReader> openForReading(const std::string& path) override;
   std::unique_ptr<ByteReader> openBytes(const std::string& path) override;
   std::unique_ptr<PositionalReader> openPositional(const std::string& path) override;
-  // The processors this process may run on (none in a build without threads).
-  int processorCount() override;
-  // KUPLO_BYTES_PER_THREAD in the environment, when set (the tests' small ranges).
-  std::int64_t bytesPerThread() override;
   std::unique_ptr<FileWriter> createReplacing(const std::string& path) override;
   std::unique_ptr<FileWriter> createPlain(const std::string& path) override;
   bool appendToFile(const std::string& path, std::string_view bytes) override;

@@ -12,7 +12,6 @@
 
 #include "platform/cells.h"
 #include "platform/printer_codes.h"
-#include "platform/translation.h"
 
 namespace kuplo {
 
@@ -203,7 +202,7 @@ class Printer {
   virtual bool print(const PrinterJob& job, int pageLength) = 0;
 };
 
-// The process itself: its own output, its locale and its processors.
+// The process itself: its own output and its locale.
 class Process {
  public:
   virtual ~Process() = default;
@@ -220,23 +219,9 @@ class Process {
   virtual bool localeIsUtf8() = 0;
   // True when standard output is a terminal, not a file or a pipe.
   virtual bool stdoutIsTerminal() { return false; }
-
-  // How many threads may work at once, and the least bytes worth a thread of
-  // its own: a smaller job is done on one.
-  virtual int processorCount() { return 1; }
-  virtual std::int64_t bytesPerThread() { return std::int64_t{1} << 21; }
-  // The most bytes a thread reads in one go: what it keeps of them until
-  // they are settled (an export's rows) is bounded by this. A range that
-  // keeps only totals may be larger: its hand-offs cost more than its memory.
-  virtual std::int64_t bytesPerRange(bool holdsRows) { return std::int64_t{1} << (holdsRows ? 20 : 22); }
 };
 
 class Platform : public Display, public Clock, public Files, public Printer, public Process {};
-
-// The one line of a run ended for want of memory (tr() gives it in the
-// user's language), and its Finnish text.
-inline constexpr MarkedText kOutOfMemoryText = NL_("kuplo: muisti loppui, ajo keskeytettiin\n");
-inline constexpr std::string_view kOutOfMemoryLine = kOutOfMemoryText.cp437;
 
 // The name a data file is written under: the existing file's own name
 // whatever its letter case, else the lower-case name.

@@ -3,7 +3,7 @@
 #include "platform/terminal_signals.h"
 
 #include "platform/cp437.h"
-#include "platform/platform.h"
+#include "platform/out_of_memory.h"
 
 #include <signal.h>
 #include <unistd.h>

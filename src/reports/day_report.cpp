@@ -1,6 +1,7 @@
 // The day report: today's calls box by box, today's total and a month at
 // today's rate.
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,13 +41,9 @@ void writeBoxLines(Screen& s, const Tables& tables) {
   for (std::size_t k = 0; k < shown; ++k)
     writeValueLine(s, s.cursorRow(), called[k].label, called[k].seconds, called[k].cost);
   if (!cut) return;
-  std::int64_t seconds = 0, cost = 0;
-  for (std::size_t k = shown; k < called.size(); ++k) {
-    seconds = saturatingAdd(seconds, called[k].seconds);
-    cost = saturatingAdd(cost, called[k].cost);
-  }
+  const ReportRow others = rowSum(std::span(called).subspan(shown));
   const std::string rest = fill(_("... ja %s muuta boxia"), {std::to_string(called.size() - shown)});
-  writeValueLine(s, s.cursorRow(), rest, seconds, cost);
+  writeValueLine(s, s.cursorRow(), rest, others.seconds, others.cost);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "files/file_access.h"
+#include "files/history_file.h"
 #include "frame/numbers.h"
 #include "platform/cp437_literal.h"
 #include "platform/translation.h"
@@ -29,38 +29,14 @@ constexpr char kFullBlock = U'█'_cp437;
 
 using Graph = GraphValues;
 
-std::string part(const std::string& line, std::size_t at, std::size_t length = std::string::npos) {
-  return at < line.size() ? line.substr(at, length) : std::string{};
-}
-
-void addHistoryLine(const std::string& line, int periodFirstMonth, Graph& g) {
-  const double value = readNumber(part(line, 9));
-  const double day = readNumber(part(line, 6, 2));
-  // A damaged line names no day of the period; it would only distort the scale.
-  if (day < 1 || day > 31) return;
-  int d = static_cast<int>(day);
-  if (static_cast<int>(readNumber(part(line, 3, 2))) != periodFirstMonth) d += 31;
-  g.slot[d] = value;
-  if (value > g.max) g.max = value;
-  if (value > 0 && value < g.min) g.min = value;
-}
-
-// kuplo.his, or what a run that writes no file made of it (its lines end in CR LF).
+// kuplo.his's days, or those of what a run that writes no file made of it.
+// A damaged line names no day of the period: it would only distort the scale.
 void readHistory(State& st, Graph& g) {
-  if (st.unwrittenHistory) {
-    const std::string& text = *st.unwrittenHistory;
-    for (std::size_t at = 0, end; at < text.size(); at = end + 2) {
-      end = std::min(text.find("\r\n", at), text.size());
-      addHistoryLine(text.substr(at, end - at), st.periodFirstMonth, g);
-    }
-    return;
+  for (const HistoryDay& day : st.unwrittenHistory ? *st.unwrittenHistory : historyDays(st)) {
+    g.slot[static_cast<std::size_t>(day.slot)] = day.marks;
+    if (day.marks > g.max) g.max = day.marks;
+    if (day.marks > 0 && day.marks < g.min) g.min = day.marks;
   }
-  auto name = st.platform.findFile("KUPLO.HIS");
-  if (!name) return;
-  // One too large or unreadable was told of when the history was updated.
-  std::vector<std::string> lines;
-  readAllLines(st.platform, *name, lines);
-  for (const std::string& line : lines) addHistoryLine(line, st.periodFirstMonth, g);
 }
 
 // A missing day falls from the day before, so that a gap never looks like a

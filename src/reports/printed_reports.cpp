@@ -21,7 +21,7 @@ namespace {
 PrintJob startJob(State& st) {
   PrintJob job;
   std::string problem;
-  job.setup = readPrinterSetup(st.platform, problem);
+  job.setup = readPrinterSetup(st.files, problem);
   if (!problem.empty()) job.notices.push_back(problem);
   return job;
 }

@@ -58,6 +58,20 @@ std::int64_t callSum(const std::vector<ReportRow>& rows) {
   return calls;
 }
 
+ReportRow rowSum(std::span<const ReportRow> rows) {
+  ReportRow sum;
+  for (const ReportRow& row : rows) {
+    sum.count = saturatingAdd(sum.count, row.count);
+    sum.seconds = saturatingAdd(sum.seconds, row.seconds);
+    sum.cost = saturatingAdd(sum.cost, row.cost);
+  }
+  return sum;
+}
+
+ReportRow logTotals(const LogResults& log, std::int64_t calls) { return {0, {}, calls, log.logSeconds, log.logCost}; }
+
+ReportRow wholeLogTotals(const State& st) { return logTotals(st, callSum(everyBoxRow(st))); }
+
 BoxWindow boxListWindow(int offset) {
   const int first = std::max(offset, 1);
   return {first, first + kWindowBoxes - 1};

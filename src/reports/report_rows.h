@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,8 @@
 
 namespace kuplo {
 
+struct LogResults;
+struct State;
 struct Tables;
 
 struct ReportRow {
@@ -39,6 +42,14 @@ std::vector<ReportRow> todayRows(const Tables& tables);
 std::vector<ReportRow> monthRows(const MonthTable& months);
 // The rows' calls added up.
 std::int64_t callSum(const std::vector<ReportRow>& rows);
+// The rows added up, calls, time and cost (number and label left empty).
+ReportRow rowSum(std::span<const ReportRow> rows);
+
+// The totals under a report's rows (label left empty): `calls`, and the
+// whole log's time and cost, which hold the calls of boxes the rows leave out.
+ReportRow logTotals(const LogResults& log, std::int64_t calls);
+// The whole log's totals: the calls of every box in use, the log's time and cost.
+ReportRow wholeLogTotals(const State& st);
 
 // The box report's fourteen box numbers from `offset` (0 counts as 1).
 BoxWindow boxListWindow(int offset);

@@ -19,7 +19,8 @@ ReportTable table(ReportTable::Kind kind, std::string name, std::string header) 
 }
 
 void addTotals(const State& st, ReportTable& t, std::int64_t calls) {
-  t.totals = ReportRow{0, _("Kaikki yhteensä:"), calls, st.logSeconds, st.logCost};
+  t.totals = logTotals(st, calls);
+  t.totals->label = _("Kaikki yhteensä:");
 }
 
 ReportTable boxTable(const State& st, bool allReportsFlag) {

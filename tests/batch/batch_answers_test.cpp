@@ -58,7 +58,7 @@ struct Answer {
 Answer run(test::World& w, const std::vector<std::string>& args) {
   w.pf.outBytes.clear();
   w.pf.err.clear();
-  const int status = runBatch(w.pf, args);
+  const int status = runBatch(w.pf, args, {}, w.st.knobs);
   return {status, w.pf.outBytes, w.pf.err};
 }
 
@@ -122,8 +122,7 @@ struct Sums {
 TEST(BatchTotals, EveryRowIsTheSelectedCallsOfTheExportAddedUpByItsKeys) {
   test::World w;
   w.fixture("realistic-1");
-  w.pf.processors = 4;  // the stretches of several threads merged
-  w.pf.rangeSize = 8192;
+  w.st.knobs = test::rangedReading(4, 8192);  // the stretches of several threads merged
   const std::vector<Call> calls = allCalls(w);
   ASSERT_EQ(calls.size(), 1503u);
   using Pass = std::function<bool(const Call&)>;

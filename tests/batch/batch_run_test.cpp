@@ -397,14 +397,13 @@ TEST(BatchRun, NoBatchRunOpensAFileForWriting) {
       "94-01-14  22:01:00  Exit\r\n";
   b.dir.write("TELIX.USE", log);
   for (const int processors : {1, 4}) {
-    b.pf.processors = processors;
     for (std::vector<std::string> args : {std::vector<std::string>{"--report", "all"},
                                           {"--report", "graph", "--svg"},
                                           {"--report", "month", "--pdf"},
                                           {"--export", "calls"},
                                           {"--export", "months", "--json"},
                                           {"--export", "boxes"}}) {
-      EXPECT_EQ(runBatch(b.pf, args), kBatchUnknownNumbers) << args[1];
+      EXPECT_EQ(runBatch(b.pf, args, {}, test::rangedReading(processors)), kBatchUnknownNumbers) << args[1];
       EXPECT_EQ(b.pf.writes, 0) << args[1] << " on " << processors;
     }
   }

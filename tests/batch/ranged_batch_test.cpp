@@ -24,12 +24,9 @@ struct Answer {
 
 // threads 1: the log read in one go.
 Answer answerOf(test::World& w, const std::vector<std::string>& args, int threads, std::int64_t rangeSize) {
-  w.pf.processors = threads;
-  w.pf.rangeBytes = 1;
-  w.pf.rangeSize = rangeSize;
   w.pf.outBytes.clear();
   w.pf.err.clear();
-  const int status = runBatch(w.pf, args);
+  const int status = runBatch(w.pf, args, {}, test::rangedReading(threads, rangeSize));
   return {status, w.pf.outBytes, w.pf.err};
 }
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "calendar/clock.h"
+#include "calllog/trimmed_log.h"
+#include "calllog/usage_log.h"
 #include "frame/state.h"
 #include "support/screen_rows.h"
 #include "support/world.h"
@@ -33,6 +35,12 @@ inline std::string crlfLines(const std::vector<std::string>& lines) {
   return bytes;
 }
 inline const std::string kHead = "93-02-03  00:00:01  Telix usage log";
+
+// The log read and, under "/O", replaced by its trimmed copy, as the run sequence does.
+inline void readAndTrim(State& st) {
+  ReadLog read = readUsageLog(st);
+  if (st.optionO) replaceLog(st, std::move(read));
+}
 
 // The world of the call-log tests.
 template <typename PlatformType = FaultPlatform>

@@ -57,9 +57,7 @@ Outcome readWith(int threads, const std::string& bytes, Setup setup, int keys, s
   ScreenState& st = w.st;
   setup(w);
   for (int i = 0; i < keys; ++i) pf.pushKeys({keys::Enter, keys::Enter, keys::Down, keys::Enter});
-  pf.processors = threads;
-  pf.rangeBytes = 1;
-  pf.rangeSize = rangeSize;
+  st.knobs = test::rangedReading(threads, rangeSize);
   w.dir.write("TELIX.USE", bytes);
   readUsageLog(st);
   Outcome o;

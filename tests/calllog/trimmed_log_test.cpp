@@ -46,7 +46,7 @@ Totals runOnce(World& w) {
   w.box("Alpha", "/111/");
   w.box("Beta", "/222/", 2, 3);
   w.optionO();
-  readUsageLog(w.st);
+  readAndTrim(w.st);
   return {w.calls(), w.st.logSeconds, w.st.logCost, w.st.lastEndLine};
 }
 
@@ -86,12 +86,11 @@ TEST(TrimmedLog, WithoutNewuseTheLogStaysAndTheUserIsTold) {
   w.box("Beta", "/222/", 2, 3);
   w.st.optionO = true;  // "newuse" could not be created
   w.st.newuseName = "newuse";
-  readUsageLog(w.st);
+  readAndTrim(w.st);
   EXPECT_EQ(w.dir.read("TELIX.USE"), crlfLines(kLog));
-  EXPECT_EQ(w.st.screen.rowText(23, 1, 80).find(
-                "Tiedostoa newuse ei voitu kirjoittaa, TELIX.USE jäi ennalleen"_cp437) != std::string::npos,
-            true);
-  EXPECT_EQ(w.pf.beeps, 1);
+  EXPECT_EQ(w.events.heard,
+            (std::vector<test::Heard>{
+                {Weight::trouble, "Tiedostoa newuse ei voitu kirjoittaa, TELIX.USE jäi ennalleen"_cp437}}));
   EXPECT_EQ(w.calls(), 3);  // the totals are still right
 }
 
@@ -115,9 +114,9 @@ TEST(TrimmedLog, ALongLineIsDroppedButNeverCopiedCut) {
   EXPECT_EQ(runOnce(w).calls, 3);
   EXPECT_EQ(w.dir.read("TELIX.USE"), crlfLines(lines));
   EXPECT_FALSE(w.dir.exists("newuse"));
-  EXPECT_NE(w.st.screen.rowText(23, 1, 80).find("Tiedostossa TELIX.USE on liian pitk\x84 rivi, se j\x84i ennalleen"),
-            std::string::npos);
-  EXPECT_EQ(w.pf.beeps, 1);
+  EXPECT_EQ(w.events.heard,
+            (std::vector<test::Heard>{
+                {Weight::trouble, "Tiedostossa TELIX.USE on liian pitkä rivi, se jäi ennalleen"_cp437}}));
 }
 
 TEST(TrimmedLog, F10WhileReadingLeavesTheLogAndAPartOfNewuse) {
@@ -217,7 +216,7 @@ TEST(TrimmedLog, F10InTheDialogLeavesEveryLineCopiedSoFar) {
   w.optionO();
   w.st.console.f10Armed = true;
   w.pf.pushKey(keys::F10);  // the dialog's first key
-  EXPECT_THROW(readUsageLog(w.st), ProgramExit);
+  EXPECT_THROW(readAndTrim(w.st), ProgramExit);
   w.st.newuse.reset();  // as the run's ending does
   EXPECT_EQ(w.dir.read("newuse"),
             crlf({kHead, connected(D, "10:00:00"), dialled(D, "10:00:00", "111"), elapsed(D, "10:01:00"),
@@ -233,12 +232,14 @@ TEST(ReadingWithDialog, UnknownNumberIsAskedOnceThenKnown) {
   w.st.screen.setColour(15, 1);
   w.st.screen.printCentred(22, "title");
   w.pf.pushKey(keys::Enter);  // the pre-selected Beta Board
-  readUsageLog(w.st);
+  readAndTrim(w.st);
   EXPECT_EQ(w.pf.keysLeft(), 0u);
   EXPECT_EQ(w.st.boxes[2].callCount, 2);
   EXPECT_EQ(w.st.boxes[2].totalCost, 2500 + 3000);
   EXPECT_TRUE(w.st.boxFileRewritten);
   EXPECT_NE(w.dir.read("kuplo.box").find("Beta Board\r\nKauko\r\n222\r\n999\r\n"), std::string::npos);
+  EXPECT_EQ(w.events.costs, std::vector<std::int64_t>{2500});  // the call before the last one
+  // The dialog gone, row 22 is the title screen's again, with the progress.
   EXPECT_EQ(w.st.screen.rowText(22, 26, 54), "   Luen logia.       3 mk    ");
   EXPECT_EQ(w.st.periodForecast, 23964);  // 5500 / 14 * 61 = 23964.3 thousandths
   EXPECT_FALSE(std::filesystem::exists(w.dir.file("kuplo.his"))) << "reading the log wrote the history";

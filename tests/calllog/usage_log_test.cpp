@@ -246,14 +246,11 @@ TEST_F(Reader, NumberAddedToALongListIsKnownOnItsNextCall) {
 }
 
 TEST_F(Reader, ProgressShowsTheTotalBeforeTheLastCall) {
-  st.screen.setColour(11, 1);
   w.log({kHead, connected(D, "10:00:00"), dialled(D, "10:00:00", "111"), elapsed(D, "10:16:00"),
          connected(D, "13:00:00"), dialled(D, "13:00:00", "333"), elapsed(D, "13:00:59")});
   readUsageLog(st);
-  EXPECT_EQ(st.screen.rowText(22, 26, 54), "   Luen logia.       3 mk    ");  // 2.600 rounds to 3, the 3.000 left out
-  EXPECT_EQ(st.screen.readCell(22, 47).attr, 0x1F);  // bright white on the background left there
-  EXPECT_EQ(st.screen.cursorRow(), 23);
-  EXPECT_EQ(st.screen.cursorColumn(), 1);
+  EXPECT_EQ(w.events.readings, std::vector<std::string>{""});  // the log
+  EXPECT_EQ(w.events.costs, std::vector<std::int64_t>{2600});  // the 3.000 of the last call left out
   EXPECT_EQ(st.logCost, 5600);
 }
 
@@ -268,7 +265,7 @@ TEST_F(Reader, TotalsBeyondThirtyTwoBitsStayExact) {
   EXPECT_EQ(st.boxes[4].totalCost, 4'500'000'000);
   EXPECT_EQ(st.todayTotalCost, 4'500'000'000);
   EXPECT_EQ(st.months[1].totalCost, 4'500'000'000);
-  EXPECT_EQ(st.screen.rowText(22, 43, 52), "%3000000 m");  // the progress field's own overflow
+  EXPECT_EQ(w.events.costs, std::vector<std::int64_t>{3'000'000'000});
 }
 
 TEST_F(Reader, CarriageReturnsAloneDoNotEndLines) {

@@ -44,7 +44,7 @@ TEST(ReadBoxFile, Layouts) {
     w.dir.write("kuplo.box", c.file);
     readBoxFile(w.st);
     EXPECT_EQ(test::boxesOf(w.st), c.boxes) << c.name;
-    EXPECT_TRUE(test::rowShows(w.st, 22, "     Luen Boxit.     ")) << c.name;
+    EXPECT_EQ(w.events.readings, std::vector<std::string>{"     Luen Boxit.     "}) << c.name;
     EXPECT_FALSE(w.st.boxFileIncomplete) << c.name;
   }
 }
@@ -113,12 +113,11 @@ TEST(ReadBoxFile, FileNotUnderstoodIsNamedWithTheReason) {
     EXPECT_EQ(w.st.boxCount, c.boxes) << c.name;
     EXPECT_EQ(w.st.boxFileIncomplete, !c.message.empty()) << c.name;
     if (c.message.empty()) {
-      EXPECT_EQ(w.pf.beeps, 0) << c.name;
+      EXPECT_EQ(w.events.heard, std::vector<test::Heard>{}) << c.name;
       continue;
     }
     EXPECT_LE(c.message.size(), 78u) << c.name;
-    EXPECT_TRUE(test::rowShows(w.st, 23, c.message)) << c.name << ": " << w.st.screen.rowText(23);
-    EXPECT_EQ(w.pf.beeps, 2) << c.name;
+    EXPECT_EQ(w.events.heard, (std::vector<test::Heard>{{Weight::loadingError, c.message}})) << c.name;
   }
 }
 
@@ -129,8 +128,8 @@ TEST(ReadBoxFile, UnknownTariffHalts) {
     w.dir.write("kuplo.box", crlf({kSep, "Good", "Kauko", "1", kSep, "Bad Box  ", tariffLine, "2", kSep}));
     std::string message = test::haltMessage([&] { readBoxFile(w.st); });
     EXPECT_EQ(message, "Bad Box:  määrittelemätön tariffi!!!"_cp437) << tariffLine;
-    EXPECT_TRUE(test::rowShows(w.st, 23, message));
-    EXPECT_EQ(w.pf.beeps, 2);
+    EXPECT_EQ(w.events.heard, (std::vector<test::Heard>{{Weight::loadingError, message}}));
+    EXPECT_EQ(w.events.endings, 1);
     EXPECT_EQ(w.pf.timeouts, std::vector<int>{1000});
   }
 }
@@ -141,8 +140,8 @@ TEST(ReadBoxFile, MissingFileIsQuiet) {
   w.st.boxCount = 5;
   readBoxFile(w.st);
   EXPECT_EQ(w.st.boxCount, 0);
-  EXPECT_EQ(w.st.screen.rowText(22), std::string(80, ' '));
-  EXPECT_EQ(w.pf.beeps, 0);
+  EXPECT_EQ(w.events.readings, std::vector<std::string>{});
+  EXPECT_EQ(w.events.heard, std::vector<test::Heard>{});
 }
 
 TEST(ReadBoxFile, MoreThan220BoxesRefusesTheRest) {
@@ -155,7 +154,7 @@ TEST(ReadBoxFile, MoreThan220BoxesRefusesTheRest) {
   EXPECT_EQ(w.st.boxCount, 220);
   EXPECT_EQ(w.st.boxes[220].boxName.trimmed(), "Box 220");
   EXPECT_TRUE(w.st.boxFileIncomplete);
-  EXPECT_TRUE(test::rowShows(w.st, 23, "kuplo.box rivi 882: yli 220 boxia, loput ohitettu"));
+  EXPECT_TRUE(w.events.wasTold("kuplo.box rivi 882: yli 220 boxia, loput ohitettu"));
 }
 
 TEST(ReadBoxFile, UnreadableFileMarksTheTableIncomplete) {
@@ -166,7 +165,7 @@ TEST(ReadBoxFile, UnreadableFileMarksTheTableIncomplete) {
   readBoxFile(w.st);
   EXPECT_EQ(w.st.boxCount, 0);
   EXPECT_TRUE(w.st.boxFileIncomplete);
-  EXPECT_TRUE(test::rowShows(w.st, 23, "Tiedostoa kuplo.box ei voi lukea!"));
+  EXPECT_TRUE(w.events.wasTold("Tiedostoa kuplo.box ei voi lukea!"));
 }
 
 TEST(ReadBoxFile, RealisticFilesAndRoundTrip) {

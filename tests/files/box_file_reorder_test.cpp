@@ -129,7 +129,7 @@ TEST(ReorderBoxFile, MissingFileEndsQuietly) {
   test::threeGroups(w.st);
   reorderBoxFile(w.st);
   EXPECT_TRUE(std::filesystem::is_empty(w.dir.path()));
-  EXPECT_EQ(w.pf.beeps, 0);
+  EXPECT_EQ(w.events.heard, std::vector<test::Heard>{});
 }
 
 TEST(ReorderBoxFile, ReplacesTheFileWhateverItsCase) {
@@ -164,7 +164,7 @@ TEST(ReorderBoxFile, LeavesTheFileWhenItCannotBeDoneSafely) {
     if (c.fault) w.pf.fail(*c.fault);
     reorderBoxFile(w.st);
     EXPECT_EQ(w.dir.read("kuplo.box"), old) << c.name;
-    EXPECT_TRUE(test::rowShows(w.st, 23, c.message)) << c.name << ": " << w.st.screen.rowText(23);
+    EXPECT_TRUE(w.events.wasTold(c.message)) << c.name;
   }
 }
 

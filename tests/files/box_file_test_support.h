@@ -7,6 +7,7 @@
 
 #include "files/box_file.h"
 #include "frame/state.h"
+#include "run/screen_run.h"
 #include "support/world.h"
 
 namespace kuplo::test {

@@ -73,7 +73,7 @@ TEST(WriteBoxFile, FailureLeavesTheOldFileAndSaysSo) {
     writeBoxFile(w.st);
 
     EXPECT_EQ(w.dir.read("kuplo.box"), old) << int(fault.op);
-    EXPECT_NE(w.st.screen.rowText(23).find("kuplo.box ei voitu kirjoittaa"), std::string::npos) << int(fault.op);
+    EXPECT_TRUE(w.events.wasTold("kuplo.box ei voitu kirjoittaa")) << int(fault.op);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(w.dir.path()), {}), 1) << "temporary file left";
   }
 }
@@ -86,7 +86,7 @@ TEST(WriteBoxFile, RefusesWhenTheFileWasNotReadWhole) {
   w.dir.write("kuplo.box", "many boxes\r\n");
   writeBoxFile(w.st);
   EXPECT_EQ(w.dir.read("kuplo.box"), "many boxes\r\n");
-  EXPECT_NE(w.st.screen.rowText(23).find("kuplo.box ei kirjoiteta"), std::string::npos);
+  EXPECT_TRUE(w.events.wasTold("kuplo.box ei kirjoiteta"));
 }
 
 }  // namespace

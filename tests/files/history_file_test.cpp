@@ -81,10 +81,8 @@ TEST(UpdateHistory, FailureLeavesTheOldFileAndSaysSo) {
     w.pf.fail(c.fault);
     updateHistory(w.st, 9000);
     EXPECT_EQ(w.dir.read("kuplo.his"), old) << c.message;
-    const std::vector<std::string> rows = test::rowsAtWaits(w.pf);
-    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
-                            [&](const std::string& row) { return row.find(c.message) != std::string::npos; }));
-    EXPECT_EQ(w.pf.beeps, 1);
+    EXPECT_TRUE(w.events.wasTold(c.message)) << c.message;
+    EXPECT_EQ(w.events.beeps(), 1);
   }
 }
 

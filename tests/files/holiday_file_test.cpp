@@ -29,7 +29,7 @@ TEST(ReadHolidayFile, OneSlotPerNonBlankLine) {
   w.dir.write("Kuplo.Ap", crlf({" 93-12-06 Itsenäisyyspäivä"_cp437, "", "   ", "93-12-6", "x", "94-01-06"}));
   readHolidayFile(w.st);
   EXPECT_EQ(entriesOf(w.st), (std::vector<std::string>{"93-12-06", "93-12-6 ", "94-01-06", "x       "}));
-  EXPECT_TRUE(test::rowShows(w.st, 22, "Luen arkipyhät."_cp437));
+  EXPECT_EQ(w.events.readings, std::vector<std::string>{"Luen arkipyhät."_cp437});
   EXPECT_EQ(dayType(w.st, "93-12-06 12:00:00"), 8);
   EXPECT_NE(dayType(w.st, "93-12-24 12:00:00"), 8);
 }
@@ -46,7 +46,7 @@ TEST(ReadHolidayFile, EveryHolidayOfAFileOfManyYearsIsKept) {
   EXPECT_EQ(dayType(w.st, "91-12-26 12:00:00"), kHoliday);  // 2091's last
   EXPECT_EQ(dayType(w.st, "92-01-01 12:00:00"), kHoliday);
   EXPECT_NE(dayType(w.st, "91-12-27 12:00:00"), kHoliday);
-  EXPECT_TRUE(test::rowShows(w.st, 23, std::string(80, ' ')));
+  EXPECT_EQ(w.events.heard, std::vector<test::Heard>{});
   EXPECT_TRUE(w.pf.timeouts.empty());
 }
 
@@ -76,7 +76,7 @@ TEST(ReadHolidayFile, AByteOrderMarkAnywhereIsSkippedAndNamedWithItsLine) {
     w.dir.write("kuplo.ap", c.file);
     readHolidayFile(w.st);
     EXPECT_EQ(entriesOf(w.st), (std::vector<std::string>{"93-12-06", "94-01-06"}));
-    EXPECT_TRUE(test::rowShows(w.st, 23, c.message));
+    EXPECT_TRUE(w.events.wasTold(c.message)) << c.message;
   }
 }
 
@@ -89,10 +89,9 @@ TEST(ReadHolidayFile, MissingOrUnreadableFilePausesWithoutBeep) {
       w.pf.fail({test::Op::ReadBytes, "kuplo.ap", 0, 1});
     }
     readHolidayFile(w.st);
-    EXPECT_TRUE(
-        test::rowShows(w.st, 23, present ? "Tiedostoa kuplo.ap ei voi lukea!" : "Ei arkipyhä-tiedostoa!"_cp437));
+    const std::string told = present ? "Tiedostoa kuplo.ap ei voi lukea!" : "Ei arkipyhä-tiedostoa!"_cp437;
+    EXPECT_EQ(w.events.heard, (std::vector<test::Heard>{{Weight::notice, told}}));
     EXPECT_EQ(w.pf.timeouts, std::vector<int>{1000});
-    EXPECT_EQ(w.pf.beeps, 0);
     EXPECT_TRUE(entriesOf(w.st).empty());
   }
 }

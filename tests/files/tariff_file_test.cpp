@@ -59,8 +59,8 @@ TEST(ReadTariffFile, LayoutsAndRows) {
     w.dir.write("kuplo.tar", c.file);
     readTariffFile(w.st);
     EXPECT_EQ(rowsOf(w.st), c.rows) << c.name;
-    EXPECT_TRUE(test::rowShows(w.st, 22, "Luen tariffit.")) << c.name;
-    EXPECT_EQ(w.pf.beeps, 0) << c.name;
+    EXPECT_EQ(w.events.readings, std::vector<std::string>{"Luen tariffit."}) << c.name;
+    EXPECT_EQ(w.events.heard, std::vector<test::Heard>{}) << c.name;
   }
 }
 
@@ -126,7 +126,8 @@ TEST(ReadTariffFile, HundredRowsLoadAndTheNextHalts) {
       EXPECT_EQ(w.st.tariffs[100].pricePerMinute, 99000);
     } else {
       EXPECT_EQ(message, "Tariffeja liikaa, system halted");
-      EXPECT_TRUE(test::rowShows(w.st, 23, "Tariffeja liikaa, system halted"));
+      EXPECT_EQ(w.events.heard, (std::vector<test::Heard>{{Weight::shown, "Tariffeja liikaa, system halted"}}));
+      EXPECT_EQ(w.events.endings, 1);
     }
   }
 }
@@ -135,8 +136,8 @@ TEST(ReadTariffFile, MissingFileBeepsPausesAndLeavesTheTableEmpty) {
   test::World w;
   w.st.tariffs[1].groupName.set("stale");
   readTariffFile(w.st);
-  EXPECT_TRUE(test::rowShows(w.st, 23, "Ei tariffi-tiedostoa!"));
-  EXPECT_EQ(w.pf.beeps, 2);
+  EXPECT_EQ(w.events.heard, (std::vector<test::Heard>{{Weight::loadingError, "Ei tariffi-tiedostoa!"}}));
+  EXPECT_EQ(w.events.endings, 0);
   EXPECT_EQ(w.pf.timeouts, std::vector<int>{1000});
   EXPECT_TRUE(w.st.tariffs[1].groupName.isBlank());
 }
@@ -149,8 +150,8 @@ TEST(ReadTariffFile, BadRowsHaltNamingFileAndLine) {
     w.dir.write("Kuplo.Tar", crlf({"----------", "G", "1 00:00:00 23:59:59 0+1", row, "----------"}));
     std::string message = test::haltMessage([&] { readTariffFile(w.st); });
     EXPECT_EQ(message, "Kuplo.Tar rivi 4: virheellinen tariffirivi") << row;
-    EXPECT_TRUE(test::rowShows(w.st, 23, message)) << row;
-    EXPECT_EQ(w.pf.beeps, 2) << row;
+    EXPECT_EQ(w.events.heard, (std::vector<test::Heard>{{Weight::loadingError, message}})) << row;
+    EXPECT_EQ(w.events.endings, 1) << row;
   }
 }
 
@@ -160,8 +161,9 @@ TEST(ReadTariffFile, EmptyLinesInAGroupAreSkippedWithOneMessage) {
                                  "----------", "H", "3 00:00:00 23:59:59 0+3", "----------"}));
   readTariffFile(w.st);
   EXPECT_EQ(rowsOf(w.st), (std::vector<std::string>{"G|1|0|86399|0|1000", "G|2|0|86399|0|2000", "H|4|0|86399|0|3000"}));
-  EXPECT_TRUE(test::rowShows(w.st, 23, "kuplo.tar rivi 4: tyhjä rivi tariffiryhmässä, ohitettu"_cp437));
-  EXPECT_EQ(w.pf.beeps, 2);
+  EXPECT_EQ(w.events.heard,
+            (std::vector<test::Heard>{
+                {Weight::loadingError, "kuplo.tar rivi 4: tyhjä rivi tariffiryhmässä, ohitettu"_cp437}}));
 }
 
 TEST(ReadTariffFile, UnclosedGroupKeepsItsRowsWithAMessage) {
@@ -170,7 +172,7 @@ TEST(ReadTariffFile, UnclosedGroupKeepsItsRowsWithAMessage) {
               crlf({"----------", "G", "1 00:00:00 23:59:59 0+1", "----------", "H", "2 00:00:00 23:59:59 0+2"}));
   readTariffFile(w.st);
   EXPECT_EQ(rowsOf(w.st), (std::vector<std::string>{"G|1|0|86399|0|1000", "H|2|0|86399|0|2000"}));
-  EXPECT_TRUE(test::rowShows(w.st, 23, "kuplo.tar rivi 5: tariffiryhmä ei pääty viivariviin"_cp437));
+  EXPECT_TRUE(w.events.wasTold("kuplo.tar rivi 5: tariffiryhmä ei pääty viivariviin"_cp437));
 }
 
 TEST(ReadTariffFile, UnreadableFileLeavesTheTableEmpty) {
@@ -179,7 +181,7 @@ TEST(ReadTariffFile, UnreadableFileLeavesTheTableEmpty) {
   w.pf.fail({test::Op::ReadBytes, "kuplo.tar", 0, 1});
   readTariffFile(w.st);
   EXPECT_TRUE(w.st.tariffs[1].groupName.isBlank());
-  EXPECT_TRUE(test::rowShows(w.st, 23, "Tiedostoa kuplo.tar ei voi lukea!"));
+  EXPECT_TRUE(w.events.wasTold("Tiedostoa kuplo.tar ei voi lukea!"));
 }
 
 TEST(ReadTariffFile, HostileBytesNeitherCrashNorHang) {

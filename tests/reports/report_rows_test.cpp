@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <span>
 
 #include "reports/report_tables.h"
 #include "support/world.h"
@@ -53,6 +54,32 @@ TEST(ReportRows, BoxesByConnectTimeAndMonthsByCalls) {
   EXPECT_EQ(numbersOf(months), (std::vector<int>{2, 12}));
   EXPECT_EQ(months[1].label, "Joulukuu : ");
   EXPECT_EQ(callSum(months), 4);
+}
+
+// The totals under the rows are the log's time and cost, which hold the calls
+// of boxes that no row lists; the rows' own sums saturate.
+TEST(ReportRows, TotalsAreTheLogsAndSumsSaturate) {
+  test::World w;
+  State& st = w.st;
+  test::namedBox(st, 1, "Aurora").callCount = 2;
+  test::namedBox(st, 2, "Hetkessa ohi").callCount = 3;
+  st.logSeconds = 700;
+  st.logCost = 9000;
+  const ReportRow whole = wholeLogTotals(st);
+  EXPECT_EQ(whole.count, 5);  // every box in use, with connect time or not
+  EXPECT_EQ(whole.seconds, 700);
+  EXPECT_EQ(whole.cost, 9000);
+  const ReportRow listed = logTotals(st, 2);
+  EXPECT_EQ(listed.count, 2);
+  EXPECT_EQ(listed.cost, 9000);
+
+  const std::int64_t most = std::numeric_limits<std::int64_t>::max();
+  const std::vector<ReportRow> rows = {{1, "A", 1, most, 5}, {2, "B", 2, 10, 6}};
+  const ReportRow sum = rowSum(rows);
+  EXPECT_EQ(sum.count, 3);
+  EXPECT_EQ(sum.seconds, most);  // saturated, not wrapped
+  EXPECT_EQ(sum.cost, 11);
+  EXPECT_EQ(rowSum(std::span(rows).subspan(1)).cost, 6);
 }
 
 TEST(ReportRows, TheBoxWindowNeverReadsPastTheTable) {

@@ -10,6 +10,7 @@
 
 #include "frame/state.h"
 #include "platform/cp437.h"
+#include "platform/out_of_memory.h"
 #include "run/run_sequence.h"
 #include "support/world.h"
 
@@ -90,8 +91,7 @@ TEST(OutOfMemory, EndsAsAFatalErrorDoesWithEveryFileWhole) {
     SCOPED_TRACE(c.name);
     test::BasicWorld<NoMemoryPlatform> w;
     w.fixture("realistic-1");
-    w.pf.processors = c.processors;
-    w.pf.rangeBytes = 4096;
+    w.st.knobs = test::rangedReading(c.processors, std::int64_t{1} << 20, 4096);
     w.pf.pausesTakeKeys = false;
     w.pf.pushKey("Q");
     auto before = w.dir.snapshot();

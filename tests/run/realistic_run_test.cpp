@@ -9,6 +9,7 @@
 
 #include "frame/state.h"
 #include "run/run_sequence.h"
+#include "run/screen_run.h"
 #include "support/screen_rows.h"
 #include "support/world.h"
 

@@ -17,6 +17,7 @@
 #include "frame/state.h"
 #include "platform/cp437.h"
 #include "run/run_sequence.h"
+#include "run/screen_run.h"
 #include "support/memory_platform.h"
 #include "support/screen_rows.h"
 #include "support/world.h"

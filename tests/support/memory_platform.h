@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/directory_platform.h"
+#include "platform/reading_knobs.h"
 
 namespace kuplo {
 
@@ -46,11 +47,8 @@ class MemoryPlatform : public DirectoryPlatform {
   CellGrid lastPresented{};
   CursorState lastCursor{};
   std::int64_t clockMs = 0;
-  std::vector<int> timeouts;                       // every timed wait, in milliseconds
-  int processors = 1;                              // more: the log is read in ranges, one thread each
-  std::int64_t rangeBytes = 1;                     // the least bytes worth a thread
-  std::int64_t rangeSize = std::int64_t{1} << 20;  // the most bytes a thread reads in one go
-  int clockTickMs = 0;                             // how far the clock moves each time it is read
+  std::vector<int> timeouts;  // every timed wait, in milliseconds
+  int clockTickMs = 0;        // how far the clock moves each time it is read
   // False: a timed pause passes without taking a key, so that the keys meant
   // for the menus are not spent on messages.
   bool pausesTakeKeys = true;
@@ -79,9 +77,6 @@ class MemoryPlatform : public DirectoryPlatform {
   LocalDate today() override { return date; }
   std::int64_t monotonicMs() override { return clockMs += clockTickMs; }
   bool print(const PrinterJob& job, int pageLength) override;
-  int processorCount() override { return processors; }
-  std::int64_t bytesPerThread() override { return rangeBytes; }
-  std::int64_t bytesPerRange(bool) override { return rangeSize; }
   void writeStdout(std::string_view cp437) override { out += cp437; }
   void writeStderr(std::string_view cp437) override { err += cp437; }
   void writeStdoutBytes(std::string_view bytes) override { outBytes += bytes; }
@@ -93,4 +88,14 @@ class MemoryPlatform : public DirectoryPlatform {
   int idleWaits_ = 0;
 };
 
+namespace test {
+
+// The log read in ranges on `threads` threads, every range of `rangeSize`
+// bytes at the most, however few bytes the log has.
+inline ReadingKnobs rangedReading(int threads, std::int64_t rangeSize = std::int64_t{1} << 20,
+                                  std::int64_t bytesPerThread = 1) {
+  return {threads, bytesPerThread, rangeSize, rangeSize};
+}
+
+}  // namespace test
 }  // namespace kuplo

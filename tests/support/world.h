@@ -1,6 +1,7 @@
 // A fresh world for one test: its own directory with the data files written
 // in, the in-memory platform (faults on order) and the state of a run with
-// the screen that has taken the platform's date (94-01-14, a Friday) as a run does.
+// the screen that has taken the platform's date (94-01-14, a Friday) as a run
+// does; the events that the readers raise are recorded as they pass.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -13,8 +14,11 @@
 
 #include "dialogs/screen_events.h"
 #include "frame/current_date.h"
+#include "screen/console.h"
+#include "screen/screen_state.h"
 #include "support/fault_platform.h"
 #include "support/fixtures.h"
+#include "support/recording_events.h"
 #include "support/temp_dir.h"
 
 namespace kuplo::test {
@@ -24,9 +28,11 @@ template <typename PlatformType = FaultPlatform>
 struct BasicWorld {
   TempDir dir;
   PlatformType pf{dir.path()};
-  ScreenRun run{pf};
-  ScreenState& st = run.st;
-  Console& con = st.console;
+  // A run with the screen (run/screen_run.h) whose events are recorded on their way.
+  Console con{pf, pf};
+  ScreenEvents screenEvents{con, st};
+  RecordingEvents events{screenEvents};
+  ScreenState st{pf, events, con};
   Screen& s = st.screen;
 
   BasicWorld() { takeToday(st); }
