@@ -85,62 +85,84 @@ CallRows::CallRows(const Tables& tables, bool json) : json_(json) {
                       fieldText(cp437ToUtf8(groupNameOf(tables.tariffs, box.firstTariff)), json_)});
 }
 
+namespace {
+
+// A row's fields, each with what stands before it (a comma, or its JSON key)
+// and, in JSON, a text's quotes.
+struct RowFields {
+  Cursor& c;
+  bool json;
+  void field(std::size_t column) {
+    if (json)
+      c.put(jsonKeys()[column]);
+    else if (column > 0)
+      c.put(',');
+  }
+  void quote() {
+    if (json) c.put('"');
+  }
+  void text(std::string_view bytes) {
+    quote();
+    c.put(bytes);
+    quote();
+  }
+  void clock(std::int64_t seconds) {
+    quote();
+    c.clock(seconds);
+    quote();
+  }
+  // YYYY-MM-DD from the log's YY-MM-DD and the month's year; empty (null) when the date is none.
+  void date(std::string_view logDate, const std::optional<CalendarMonth>& month) {
+    if (month && isCalendarDate(logDate)) {
+      quote();
+      c.decimal(month->year);
+      c.put(logDate.substr(2));
+      quote();
+    } else if (json) {
+      c.put("null");
+    }
+  }
+};
+
+// As withoutTrailingBlanks, with no copy: a row is written for every call.
+std::string_view trailingBlanksCut(std::string_view text) {
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+}  // namespace
+
 void CallRows::append(std::string& out, const ObservedCall& call, const std::optional<CalendarMonth>& month,
                       int dayType) const {
-  std::string_view number = call.number;
-  while (!number.empty() && number.back() == ' ') number.remove_suffix(1);
+  const std::string_view number = trailingBlanksCut(call.number);
   std::string quoted;  // the number as its field, when it is not its bytes as they stand
   if (!plainText(number, json_)) quoted = fieldText(cp437ToUtf8(number), json_);
   const BoxTexts& box = boxes_[static_cast<std::size_t>(call.box)];
   const std::size_t before = out.size();
   out.resize(before + kFixedRoom + box.name.size() + box.group.size() + number.size() + quoted.size());
   Cursor c{out.data() + before};
-  const auto& key = jsonKeys();
-  // Each field with what stands before it, and a text's quotes.
-  auto field = [&](std::size_t column) {
-    if (json_)
-      c.put(key[column]);
-    else if (column > 0)
-      c.put(',');
-  };
-  auto quote = [&] {
-    if (json_) c.put('"');
-  };
+  RowFields row{c, json_};
   if (json_) c.put(kJsonBetween);
-  field(0);
-  if (month && isCalendarDate(call.date)) {
-    quote();
-    c.decimal(month->year);
-    c.put(call.date.substr(2));
-    quote();
-  } else if (json_) {
-    c.put("null");
-  }
-  field(1);
-  quote();
-  c.clock(call.start);
-  quote();
-  field(2);
-  quote();
-  c.clock(call.end);
-  quote();
-  field(3);
+  row.field(0);
+  row.date(call.date, month);
+  row.field(1);
+  row.clock(call.start);
+  row.field(2);
+  row.clock(call.end);
+  row.field(3);
   c.decimal(call.seconds);
-  field(4);
+  row.field(4);
   c.put(box.name);
-  field(5);
-  if (quoted.empty()) {
-    quote();
-    c.put(number);
-    quote();
-  } else {
+  row.field(5);
+  if (quoted.empty())
+    row.text(number);
+  else
     c.put(quoted);
-  }
-  field(6);
+  row.field(6);
   c.put(box.group);
-  field(7);
+  row.field(7);
   c.decimal(dayType);
-  field(8);
+  row.field(8);
   c.marks(call.cost);
   c.put(json_ ? "}" : "\r\n");
   out.resize(static_cast<std::size_t>(c.at - out.data()));
