@@ -9,7 +9,7 @@
 
 namespace kuplo {
 
-CallStart callStart(std::string_view connect, std::string_view today) {
+CallStart plain::callStart(std::string_view connect, std::string_view today) {
   CallStart call;
   call.seconds = lineSeconds(connect);
   call.month = twoDigitField(connect, 4);
@@ -17,20 +17,6 @@ CallStart callStart(std::string_view connect, std::string_view today) {
   std::memcpy(call.date.data(), connect.data(), call.dateLength);
   call.today = call.dateText() == today;
   return call;
-}
-
-CountedCall priceOf(const State& st, DayTypeMemory& memory, const QuickTariffs& tariffs, int box, const CallStart& call,
-                    std::int64_t end) {
-  const BoxRecord& record = st.boxes[box];
-  return priceOf(st, memory, tariffs, box, {record.firstTariff, record.lastTariff}, call, end);
-}
-
-CountedCall priceOf(const State& st, DayTypeMemory& memory, const QuickTariffs& tariffs, int box, TariffSpan rows,
-                    const CallStart& call, std::int64_t end) {
-  const std::int64_t start = call.seconds;
-  const std::int64_t duration = start > end ? end - start + 86400 : end - start;
-  const std::int64_t cost = tariffs.priceCall(st, memory, call.dateText(), start, duration, rows.first, rows.last);
-  return {box, duration, cost, call.month, call.today};
 }
 
 namespace {
