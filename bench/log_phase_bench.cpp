@@ -41,8 +41,13 @@ using test::generateLog;
 constexpr std::int64_t kFullCalls = 1'000'000;
 constexpr int kRuns = 7;  // the best of these
 
-const std::string kDataDirectory = KUPLO_BENCH_DATA;
-std::string directoryFor(std::int64_t calls) { return kDataDirectory + "/log-" + std::to_string(calls); }
+// KUPLO_BENCH_DATA in the environment puts the generated logs elsewhere (a
+// tmpfs, say, to leave the disk's fsync out of the whole program's figure).
+std::string dataDirectory() {
+  const char* given = std::getenv("KUPLO_BENCH_DATA");
+  return given && *given ? given : KUPLO_BENCH_DATA;
+}
+std::string directoryFor(std::int64_t calls) { return dataDirectory() + "/log-" + std::to_string(calls); }
 
 // No keys, no terminal; a real clock so that the view is refreshed and F10
 // polled as often as in a real run.
