@@ -452,8 +452,7 @@ int targets(int rounds) {
   }
   std::printf("%lld calls, %d processors, load %s; medians of %d rounds, each a ratio to wc -l in its round\n",
               static_cast<long long>(kFullCalls), processors, loadAverage().c_str(), rounds);
-  if (const char* elsewhere = std::getenv("KUPLO_BENCH_HISTORY"))
-    std::printf("the history file in %s\n", elsewhere);
+  if (const char* elsewhere = std::getenv("KUPLO_BENCH_HISTORY")) std::printf("the history file in %s\n", elsewhere);
   std::printf("wc -l %.1f ms wall, %.1f ms CPU\n", median(wcMs), median(wcCpuMs));
   std::printf("%-44s %6.2f x wc -l\n", "whole program to the summary", median(whole));
   std::printf("%-44s %6.2f x wc -l\n", ("the same beside " + std::to_string(loops) + " busy loops").c_str(),
