@@ -19,47 +19,6 @@ CallStart plain::callStart(std::string_view connect, std::string_view today) {
   return call;
 }
 
-namespace {
-
-// One call into a log's sums, its box's and its month's, all named as the
-// state's records name them: the state's own or a stretch's of the log.
-template <class Log, class Box>
-void addCall(Log& log, Box& box, MonthTable& months, const CountedCall& call) {
-  addToSum(log.logSeconds, call.duration);
-  addToSum(log.logCost, call.cost);
-  addToSum(box.callCount, 1);
-  addToSum(box.totalSeconds, call.duration);
-  addToSum(box.totalCost, call.cost);
-  if (call.today) {
-    addToSum(log.todayTotalSeconds, call.duration);
-    addToSum(log.todayTotalCost, call.cost);
-    addToSum(box.todaySeconds, call.duration);
-    addToSum(box.todayCost, call.cost);
-  }
-  // A damaged month field outside 0..12 keeps the call out of the month table only.
-  if (call.month >= 0 && call.month <= 12) {
-    MonthRecord& m = months[call.month];
-    addToSum(m.callCount, 1);
-    addToSum(m.totalSeconds, call.duration);
-    addToSum(m.totalCost, call.cost);
-  }
-}
-
-}  // namespace
-
-void countCall(State& st, const CountedCall& call) {
-  addCall(st, st.boxes[call.box], st.months, call);
-  st.lastBox = call.box;
-  st.lastSeconds = call.duration;
-  st.lastCost = call.cost;
-}
-
-void LogTotals::add(const CountedCall& call) {
-  addCall(log_, boxes_[call.box], months_, call);
-  last_ = call;
-  any_ = true;
-}
-
 void LogTotals::addTo(State& st) const {
   if (!any_) return;
   addToSum(st.logSeconds, log_.logSeconds);

@@ -74,13 +74,51 @@ inline CountedCall priceOf(const State& st, DayTypeMemory& memory, const QuickTa
 // instead of wrapping it.
 inline void addToSum(std::int64_t& sum, std::int64_t value) { sum = saturatingAdd(sum, value); }
 
-// Adds the call to the state's records; it becomes the last call.
-void countCall(State& st, const CountedCall& call);
+namespace detail {
+
+// One call into a log's sums, its box's and its month's, all named as the
+// state's records name them: the state's own or a stretch's of the log.
+template <class Log, class Box>
+void addCall(Log& log, Box& box, MonthTable& months, const CountedCall& call) {
+  addToSum(log.logSeconds, call.duration);
+  addToSum(log.logCost, call.cost);
+  addToSum(box.callCount, 1);
+  addToSum(box.totalSeconds, call.duration);
+  addToSum(box.totalCost, call.cost);
+  if (call.today) {
+    addToSum(log.todayTotalSeconds, call.duration);
+    addToSum(log.todayTotalCost, call.cost);
+    addToSum(box.todaySeconds, call.duration);
+    addToSum(box.todayCost, call.cost);
+  }
+  // A damaged month field outside 0..12 keeps the call out of the month table only.
+  if (call.month >= 0 && call.month <= 12) {
+    MonthRecord& m = months[call.month];
+    addToSum(m.callCount, 1);
+    addToSum(m.totalSeconds, call.duration);
+    addToSum(m.totalCost, call.cost);
+  }
+}
+
+}  // namespace detail
+
+// Adds the call to the state's records; it becomes the last call. Inline,
+// once a call as the pricing.
+inline void countCall(State& st, const CountedCall& call) {
+  detail::addCall(st, st.boxes[call.box], st.months, call);
+  st.lastBox = call.box;
+  st.lastSeconds = call.duration;
+  st.lastCost = call.cost;
+}
 
 // The calls of a part of the log, added to the state's records in one step.
 class LogTotals {
  public:
-  void add(const CountedCall& call);
+  void add(const CountedCall& call) {
+    detail::addCall(log_, boxes_[call.box], months_, call);
+    last_ = call;
+    any_ = true;
+  }
   void addTo(State& st) const;
   bool empty() const { return !any_; }
 
