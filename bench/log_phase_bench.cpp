@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,13 @@ using test::generateLog;
 constexpr std::int64_t kFullCalls = 1'000'000;
 constexpr int kRuns = 7;  // the best of these
 
-const std::string kDataDirectory = KUPLO_BENCH_DATA;
-std::string directoryFor(std::int64_t calls) { return kDataDirectory + "/log-" + std::to_string(calls); }
+// KUPLO_BENCH_DATA in the environment puts the generated logs elsewhere (a
+// tmpfs, say, to leave the disk's fsync out of the whole program's figure).
+std::string dataDirectory() {
+  const char* given = std::getenv("KUPLO_BENCH_DATA");
+  return given && *given ? given : KUPLO_BENCH_DATA;
+}
+std::string directoryFor(std::int64_t calls) { return dataDirectory() + "/log-" + std::to_string(calls); }
 
 // No keys, no terminal; a real clock so that the view is refreshed and F10
 // polled as often as in a real run.
@@ -397,10 +403,27 @@ class BusyLoops {
 // in the same round: the whole program to the summary on every processor and
 // beside busy loops on all but one, the log phase's CPU time held to one
 // processor, the batch runs, and their peak memory. Medians of the rounds.
+// KUPLO_BENCH_HISTORY=DIR: the history file a link into DIR (a tmpfs, say),
+// so that its two fsync calls leave the disk out of the whole program's
+// figure while the log is read from the same file cache as wc's. Without
+// it, a link left by an earlier run goes.
+void placeHistory(const std::string& directory) {
+  namespace fs = std::filesystem;
+  const fs::path history = fs::path(directory) / "kuplo.his";
+  std::error_code ignored;
+  const char* elsewhere = std::getenv("KUPLO_BENCH_HISTORY");
+  if (fs::is_symlink(history, ignored) || (elsewhere && *elsewhere)) fs::remove(history, ignored);
+  if (elsewhere && *elsewhere) {
+    fs::create_directories(elsewhere, ignored);
+    fs::create_symlink(fs::path(elsewhere) / "kuplo.his", history, ignored);
+  }
+}
+
 int targets(int rounds) {
   const std::string full = directoryFor(kFullCalls);
   generateLog(full, kFullCalls);
   test::writeDataFiles(full);
+  placeHistory(full);
   const std::string log = full + "/TELIX.USE";
   cpu_set_t all;
   sched_getaffinity(0, sizeof all, &all);
@@ -439,6 +462,7 @@ int targets(int rounds) {
   }
   std::printf("%lld calls, %d processors, load %s; medians of %d rounds, each a ratio to wc -l in its round\n",
               static_cast<long long>(kFullCalls), processors, loadAverage().c_str(), rounds);
+  if (const char* elsewhere = std::getenv("KUPLO_BENCH_HISTORY")) std::printf("the history file in %s\n", elsewhere);
   std::printf("wc -l %.1f ms wall, %.1f ms CPU\n", median(wcMs), median(wcCpuMs));
   std::printf("%-44s %6.2f x wc -l\n", "whole program to the summary", median(whole));
   std::printf("%-44s %6.2f x wc -l\n", ("the same beside " + std::to_string(loops) + " busy loops").c_str(),

@@ -9,7 +9,7 @@
 
 namespace kuplo {
 
-CallStart callStart(std::string_view connect, std::string_view today) {
+CallStart plain::callStart(std::string_view connect, std::string_view today) {
   CallStart call;
   call.seconds = lineSeconds(connect);
   call.month = twoDigitField(connect, 4);
@@ -17,61 +17,6 @@ CallStart callStart(std::string_view connect, std::string_view today) {
   std::memcpy(call.date.data(), connect.data(), call.dateLength);
   call.today = call.dateText() == today;
   return call;
-}
-
-CountedCall priceOf(const State& st, DayTypeMemory& memory, const QuickTariffs& tariffs, int box, const CallStart& call,
-                    std::int64_t end) {
-  const BoxRecord& record = st.boxes[box];
-  return priceOf(st, memory, tariffs, box, {record.firstTariff, record.lastTariff}, call, end);
-}
-
-CountedCall priceOf(const State& st, DayTypeMemory& memory, const QuickTariffs& tariffs, int box, TariffSpan rows,
-                    const CallStart& call, std::int64_t end) {
-  const std::int64_t start = call.seconds;
-  const std::int64_t duration = start > end ? end - start + 86400 : end - start;
-  const std::int64_t cost = tariffs.priceCall(st, memory, call.dateText(), start, duration, rows.first, rows.last);
-  return {box, duration, cost, call.month, call.today};
-}
-
-namespace {
-
-// One call into a log's sums, its box's and its month's, all named as the
-// state's records name them: the state's own or a stretch's of the log.
-template <class Log, class Box>
-void addCall(Log& log, Box& box, MonthTable& months, const CountedCall& call) {
-  addToSum(log.logSeconds, call.duration);
-  addToSum(log.logCost, call.cost);
-  addToSum(box.callCount, 1);
-  addToSum(box.totalSeconds, call.duration);
-  addToSum(box.totalCost, call.cost);
-  if (call.today) {
-    addToSum(log.todayTotalSeconds, call.duration);
-    addToSum(log.todayTotalCost, call.cost);
-    addToSum(box.todaySeconds, call.duration);
-    addToSum(box.todayCost, call.cost);
-  }
-  // A damaged month field outside 0..12 keeps the call out of the month table only.
-  if (call.month >= 0 && call.month <= 12) {
-    MonthRecord& m = months[call.month];
-    addToSum(m.callCount, 1);
-    addToSum(m.totalSeconds, call.duration);
-    addToSum(m.totalCost, call.cost);
-  }
-}
-
-}  // namespace
-
-void countCall(State& st, const CountedCall& call) {
-  addCall(st, st.boxes[call.box], st.months, call);
-  st.lastBox = call.box;
-  st.lastSeconds = call.duration;
-  st.lastCost = call.cost;
-}
-
-void LogTotals::add(const CountedCall& call) {
-  addCall(log_, boxes_[call.box], months_, call);
-  last_ = call;
-  any_ = true;
 }
 
 void LogTotals::addTo(State& st) const {

@@ -4,14 +4,15 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
+#include "calllog/log_fields.h"
+#include "calllog/pricing.h"
 #include "frame/numbers.h"
 #include "frame/state.h"
 
 namespace kuplo {
-
-class QuickTariffs;
 
 // What a call needs of its connect line, read before the line leaves the buffer.
 struct CallStart {
@@ -21,7 +22,28 @@ struct CallStart {
   bool today = false;
   std::string_view dateText() const { return {date.data(), dateLength}; }
 };
+namespace plain {
 CallStart callStart(std::string_view connectLine, std::string_view today);
+}  // namespace plain
+// The same, inline: a log's connect line holds a whole date, compared with
+// today's in one step rather than through the library's compare.
+inline CallStart callStart(std::string_view connectLine, std::string_view today) {
+#if !KUPLO_PLAIN
+  if (connectLine.size() >= 8 && today.size() == 8) {
+    CallStart call;
+    call.seconds = lineSeconds(connectLine);
+    call.month = twoDigitField(connectLine, 4);
+    call.dateLength = 8;
+    std::memcpy(call.date.data(), connectLine.data(), 8);
+    std::uint64_t date, now;
+    std::memcpy(&date, connectLine.data(), 8);
+    std::memcpy(&now, today.data(), 8);
+    call.today = date == now;
+    return call;
+  }
+#endif
+  return plain::callStart(connectLine, today);
+}
 
 // A priced call of a known box.
 struct CountedCall {
@@ -29,27 +51,74 @@ struct CountedCall {
   std::int64_t duration = 0, cost = 0, month = 0;
   bool today = false;
 };
-CountedCall priceOf(const State& st, DayTypeMemory& memory, const QuickTariffs& tariffs, int box, const CallStart& call,
-                    std::int64_t endSeconds);
 // A box's tariff rows, first to last, as a reader keeps them apart from the
 // box's totals (which the settling thread writes meanwhile).
 struct TariffSpan {
   int first = 0, last = 0;
 };
-CountedCall priceOf(const State& st, DayTypeMemory& memory, const QuickTariffs& tariffs, int box, TariffSpan rows,
-                    const CallStart& call, std::int64_t endSeconds);
+// Inline, as the pricing: every call of the log comes through here.
+inline CountedCall priceOf(const State& st, DayTypeMemory& memory, const QuickTariffs& tariffs, int box,
+                           TariffSpan rows, const CallStart& call, std::int64_t endSeconds) {
+  const std::int64_t start = call.seconds;
+  const std::int64_t duration = start > endSeconds ? endSeconds - start + 86400 : endSeconds - start;
+  const std::int64_t cost = tariffs.priceCall(st, memory, call.dateText(), start, duration, rows.first, rows.last);
+  return {box, duration, cost, call.month, call.today};
+}
+inline CountedCall priceOf(const State& st, DayTypeMemory& memory, const QuickTariffs& tariffs, int box,
+                           const CallStart& call, std::int64_t endSeconds) {
+  const BoxRecord& record = st.boxes[box];
+  return priceOf(st, memory, tariffs, box, {record.firstTariff, record.lastTariff}, call, endSeconds);
+}
 
 // Every sum of the log goes through here: absurd prices saturate a total
 // instead of wrapping it.
 inline void addToSum(std::int64_t& sum, std::int64_t value) { sum = saturatingAdd(sum, value); }
 
-// Adds the call to the state's records; it becomes the last call.
-void countCall(State& st, const CountedCall& call);
+namespace detail {
+
+// One call into a log's sums, its box's and its month's, all named as the
+// state's records name them: the state's own or a stretch's of the log.
+template <class Log, class Box>
+void addCall(Log& log, Box& box, MonthTable& months, const CountedCall& call) {
+  addToSum(log.logSeconds, call.duration);
+  addToSum(log.logCost, call.cost);
+  addToSum(box.callCount, 1);
+  addToSum(box.totalSeconds, call.duration);
+  addToSum(box.totalCost, call.cost);
+  if (call.today) {
+    addToSum(log.todayTotalSeconds, call.duration);
+    addToSum(log.todayTotalCost, call.cost);
+    addToSum(box.todaySeconds, call.duration);
+    addToSum(box.todayCost, call.cost);
+  }
+  // A damaged month field outside 0..12 keeps the call out of the month table only.
+  if (call.month >= 0 && call.month <= 12) {
+    MonthRecord& m = months[call.month];
+    addToSum(m.callCount, 1);
+    addToSum(m.totalSeconds, call.duration);
+    addToSum(m.totalCost, call.cost);
+  }
+}
+
+}  // namespace detail
+
+// Adds the call to the state's records; it becomes the last call. Inline,
+// once a call as the pricing.
+inline void countCall(State& st, const CountedCall& call) {
+  detail::addCall(st, st.boxes[call.box], st.months, call);
+  st.lastBox = call.box;
+  st.lastSeconds = call.duration;
+  st.lastCost = call.cost;
+}
 
 // The calls of a part of the log, added to the state's records in one step.
 class LogTotals {
  public:
-  void add(const CountedCall& call);
+  void add(const CountedCall& call) {
+    detail::addCall(log_, boxes_[call.box], months_, call);
+    last_ = call;
+    any_ = true;
+  }
   void addTo(State& st) const;
   bool empty() const { return !any_; }
 

@@ -112,8 +112,10 @@ class LogScanner {
   void startReading();
   // The first character is known to match; the second only to match one of the words.
   bool matchesAt(std::size_t at, std::string_view word) const {
-    return word.size() >= 2 && at + word.size() <= size_ &&
-           sameBytes(data() + at + 1, word.data() + 1, word.size() - 1);
+    if (word.size() < 2 || at + word.size() > size_) return false;
+    // A word of four, as "Elap": one compare of the whole word rather than three of bytes.
+    if (word.size() == 4) return sameBytes(data() + at, word.data(), 4);
+    return sameBytes(data() + at + 1, word.data() + 1, word.size() - 1);
   }
   // Where a search stands: searched up to `scan`; the line that holds
   // `known` starts at `lineStart`, and no line feed lies between them (line

@@ -14,26 +14,6 @@ namespace {
 
 int boxesInUse(int count) { return std::clamp(count, 0, kMaxBoxes); }
 
-constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-constexpr std::uint64_t kHighs = 0x8080808080808080ull;
-constexpr std::size_t kKeyBytes = 16;
-
-bool hasSlash(std::uint64_t word) {
-  const std::uint64_t v = word ^ (kOnes * '/');
-  return ((v - kOnes) & ~v & kHighs) != 0;
-}
-
-// The first n bytes of a word as memory holds them (n 0..8).
-constexpr std::array<std::uint64_t, 9> kFirstBytes = [] {
-  std::array<std::uint64_t, 9> masks{};
-  for (std::size_t n = 0; n <= 8; ++n) {
-    std::array<unsigned char, 8> bytes{};
-    for (std::size_t k = 0; k < n; ++k) bytes[k] = 0xFF;
-    masks[n] = std::bit_cast<std::uint64_t>(bytes);
-  }
-  return masks;
-}();
-
 // Numbers share their first digits, so a slot is taken from the top bits of
 // the product, which every byte reaches.
 std::uint64_t hashOf(std::uint64_t lo, std::uint64_t hi, std::size_t length) {
@@ -47,15 +27,6 @@ int plain::boxListing(const BoxTable& boxes, int count, std::string_view number)
   for (int i = 1; i <= boxesInUse(count); ++i)
     if (boxes[i].numbers.raw().find(needle) != std::string_view::npos) return i;
   return 0;
-}
-
-// The sixteen bytes from p, kept as far as the length reaches; zero bytes are never taken for a "/".
-inline NumberIndex::Key NumberIndex::keyFrom(const char* p, std::size_t length) {
-  std::uint64_t lo, hi;
-  std::memcpy(&lo, p, 8);
-  std::memcpy(&hi, p + 8, 8);
-  return {lo & kFirstBytes[std::min<std::size_t>(length, 8)],
-          hi & kFirstBytes[std::min<std::size_t>(length, kKeyBytes) - std::min<std::size_t>(length, 8)]};
 }
 
 NumberIndex::Key NumberIndex::keyOf(std::string_view s) {
@@ -132,9 +103,5 @@ int NumberIndex::lookUp(std::string_view number, Key key) const {
 }
 
 int NumberIndex::find(std::string_view number) const { return lookUp(number, keyOf(number)); }
-
-int NumberIndex::findWithSlack(std::string_view number) const {
-  return lookUp(number, number.empty() ? Key{} : keyFrom(number.data(), number.size()));
-}
 
 }  // namespace kuplo

@@ -2,7 +2,10 @@
 // scanning every list for every call.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,17 +29,43 @@ class NumberIndex {
   // plain::boxListing of the boxes as they were at the last rebuild.
   int find(std::string_view number) const;
   // The same, when the sixteen bytes from number.data() may be read even past
-  // the number's end (a number in the log scanner's buffer): no copy.
-  int findWithSlack(std::string_view number) const;
+  // the number's end (a number in the log scanner's buffer): no copy. Inline
+  // for the usual number, of at most sixteen bytes and no "/", once a call.
+  int findWithSlack(std::string_view number) const {
+    if (number.size() <= kKeyBytes && !slots_.empty()) {
+      const Key key = number.empty() ? Key{} : keyFrom(number.data(), number.size());
+      if (!hasSlash(key.lo) && !hasSlash(key.hi)) return slots_[slotOf(number, key)].box;
+    }
+    return lookUp(number, number.empty() ? Key{} : keyFrom(number.data(), number.size()));
+  }
 
  private:
+  static constexpr std::size_t kKeyBytes = 16;
   // A number's first sixteen bytes, zero after its end: most numbers are
   // compared whole as two words.
   struct Key {
     std::uint64_t lo = 0, hi = 0;
     bool operator==(const Key&) const = default;
   };
-  static Key keyFrom(const char* p, std::size_t length);
+  // The sixteen bytes from p, kept as far as the length reaches; zero bytes are never taken for a "/".
+  static Key keyFrom(const char* p, std::size_t length) {
+    std::uint64_t lo, hi;
+    std::memcpy(&lo, p, 8);
+    std::memcpy(&hi, p + 8, 8);
+    return {lo & firstBytes(std::min<std::size_t>(length, 8)),
+            hi & firstBytes(std::min<std::size_t>(length, kKeyBytes) - std::min<std::size_t>(length, 8))};
+  }
+  // The first n bytes of a word as memory holds them (n 0..8).
+  static std::uint64_t firstBytes(std::size_t n) {
+    if (n >= 8) return ~std::uint64_t{0};
+    if constexpr (std::endian::native == std::endian::little) return (std::uint64_t{1} << (8 * n)) - 1;
+    return ~(~std::uint64_t{0} >> (8 * n));
+  }
+  static bool hasSlash(std::uint64_t word) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    const std::uint64_t v = word ^ (kOnes * '/');
+    return ((v - kOnes) & ~v & kHighs) != 0;
+  }
   static Key keyOf(std::string_view number);
   struct Slot {
     Key key;

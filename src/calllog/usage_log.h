@@ -12,8 +12,12 @@
 //    and the byte loops without SSE2; ByteSearch.*; 220 ms without them.
 //  - The number index (number_index.*): plain::boxListing;
 //    NumberIndex.SameBoxAsThePlainListSearch; 818 ms searching the lists.
-//  - Pricing with SSE2 (QuickTariffs, pricing.cpp): priceCall;
+//  - Pricing with SSE2 (QuickTariffs, pricing.h): priceCall;
 //    QuickTariffs.SamePriceAsPriceCall; 72 ms without.
+//  - A call's date against today's in one compare (callStart, call_totals.h):
+//    plain::callStart; CallStart.SameAsThePlainReading. With the pricing
+//    inline, 1081 instructions a call on one processor before, 986 after
+//    (callgrind), 66 ms beside 70 ms measured in turn.
 //  - The read-ahead thread (platform/read_ahead.*): the read done in start();
 //    ReadAhead.* and LogScanner.SameCallsAsLineByLine; 71 ms without.
 //  - The ranged reading (parallel_log.*, log_ranges.*, platform/ordered_jobs.*):

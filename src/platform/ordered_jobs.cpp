@@ -1,6 +1,7 @@
 // A pool of quiet threads with a bounded window of jobs.
 #include "platform/ordered_jobs.h"
 
+#include <algorithm>
 #include <chrono>
 #include <system_error>
 #include <utility>
@@ -13,7 +14,8 @@ OrderedJobs::OrderedJobs(int threads, int count, int window, Job job)
     : count_(count),
       window_(window < 1 ? 1 : window),
       job_(std::move(job)),
-      ended_(std::make_unique<std::atomic<char>[]>(static_cast<std::size_t>(count > 0 ? count : 0))) {
+      ended_(std::make_unique<std::atomic<char>[]>(static_cast<std::size_t>(count > 0 ? count : 0))),
+      open_(std::make_unique<std::atomic<int>[]>(static_cast<std::size_t>(count > 0 ? count : 0))) {
 #if !KUPLO_PLAIN
   for (int i = 0; i < threads && i < count_; ++i) {
     try {
@@ -28,19 +30,30 @@ OrderedJobs::OrderedJobs(int threads, int count, int window, Job job)
 }
 
 OrderedJobs::~OrderedJobs() {
-  stopping_.store(true);
-  collected_.fetch_add(1);  // a thread held back by the window looks again, and sees the stop
-  collected_.notify_all();
+  stop();
   for (QuietThread& t : threads_) t.join();
 }
 
+// Each job has a thread of its own waiting for it, if any: the window's
+// move wakes that one thread, not every thread held back.
 bool OrderedJobs::waitForWindow(int k) {
-  for (;;) {
-    const int c = collected_.load();
-    if (stopping_.load()) return false;
-    if (k < c + window_) return true;
-    collected_.wait(c);
-  }
+  std::atomic<int>& turn = open_[static_cast<std::size_t>(k)];
+  while (!stopping_.load() && k >= collected_.load() + window_) turn.wait(0);
+  return !stopping_.load();
+}
+
+void OrderedJobs::open(int k) {
+  if (k < 0 || k >= count_) return;
+  std::atomic<int>& flag = open_[static_cast<std::size_t>(k)];
+  flag.store(1);
+  flag.notify_one();  // no system call where no thread waits for it
+}
+
+// Every thread held back by the window waits for a job taken but not yet collected.
+void OrderedJobs::stop() {
+  stopping_.store(true);
+  const int taken = std::min(next_.load(), count_);
+  for (int k = collected_.load(); k < taken; ++k) open(k);
 }
 
 void OrderedJobs::work(int worker) {
@@ -66,9 +79,13 @@ void OrderedJobs::ended(int k) {
   callerWakes_.notify_one();
 }
 
+// Only from the window's first jobs, those the threads have not reached: while
+// the caller runs a job nothing is collected and the window stands still,
+// which the threads, when they keep up, would wait for.
 int OrderedJobs::takeForCaller(int k) {
+  const int reach = std::max(1, window_ - static_cast<int>(threads_.size()));
   int j = next_.load();
-  while (j < count_ && j < k + window_)
+  while (j < count_ && j < k + reach)
     if (next_.compare_exchange_weak(j, j + 1)) return j;
   return -1;
 }
@@ -92,15 +109,14 @@ bool OrderedJobs::collect(int timeoutMs) {
     waitingFor_.store(-1);
   }
   if (failed_.load()) {
-    stopping_.store(true);
-    collected_.notify_all();
+    stop();
     std::lock_guard lock(mutex_);
     if (std::exception_ptr failure = std::exchange(failure_, nullptr)) std::rethrow_exception(failure);
     return false;
   }
   if (ended_[static_cast<std::size_t>(k)].load() == 0) return false;
   collected_.store(k + 1);
-  collected_.notify_all();  // the window moves on; no system call where no thread waits for it
+  open(k + window_);  // the window moves on by one job
   return true;
 }
 

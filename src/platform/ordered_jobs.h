@@ -7,9 +7,11 @@
 //
 // The hand-offs are few: a thread takes its next job from a counter, and the
 // one that ends the job the caller waits for wakes the caller, no one else;
-// a thread held back by the window waits for the window alone. The caller
+// a thread held back by the window waits for its own job's turn, and the
+// caller's collecting wakes only the thread whose job it lets start. The caller
 // runs jobs too while the one it waits for is under way, so that a thread
-// the machine has put aside holds the caller up the less.
+// the machine has put aside holds the caller up the less; only the window's
+// first jobs, which the threads have not reached.
 #pragma once
 
 #include <atomic>
@@ -49,6 +51,10 @@ class OrderedJobs {
   void work(int worker);
   // False when the pool stops before job k may start.
   bool waitForWindow(int k);
+  // Job k may start: the window has reached it, or the pool stops.
+  void open(int k);
+  // No job starts any more; every thread held back by the window is woken.
+  void stop();
   void ended(int k);
   // The next job for the caller to run while it waits for job k, or -1.
   int takeForCaller(int k);
@@ -60,7 +66,8 @@ class OrderedJobs {
   std::atomic<bool> stopping_{false}, failed_{false};
   std::atomic<int> waitingFor_{-1};  // the job the caller sleeps on, or -1
   std::unique_ptr<std::atomic<char>[]> ended_;
-  std::mutex mutex_;  // the caller's sleep and the failure
+  std::unique_ptr<std::atomic<int>[]> open_;  // set once job k may start, for the one thread that waits for it
+  std::mutex mutex_;                          // the caller's sleep and the failure
   std::condition_variable callerWakes_;
   std::exception_ptr failure_;
   std::vector<QuietThread> threads_;

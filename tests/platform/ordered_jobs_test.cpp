@@ -7,6 +7,7 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -93,6 +94,37 @@ TEST(OrderedJobs, NoJobStartsAWindowAheadOfTheCollected) {
   for (int k = 0; k < kJobs; ++k) {
     EXPECT_GE(aheadAtStart[static_cast<std::size_t>(k)], 0) << k;
     EXPECT_LT(aheadAtStart[static_cast<std::size_t>(k)], kWindow) << k;
+  }
+}
+
+// The caller takes only the window's first jobs, those the threads have not
+// reached: while it runs one nothing is collected, and a thread that needs
+// the window's far end would wait.
+TEST(OrderedJobs, TheCallerRunsOnlyJobsTheThreadsHaveNotReached) {
+  struct Case {
+    int threads, window;
+  } cases[] = {{2, 6}, {4, 3}};
+  for (const Case c : cases) {
+    constexpr int kJobs = 40;
+    std::vector<int> aheadOnCaller(kJobs, -1);
+    {
+      OrderedJobs* pool = nullptr;
+      std::atomic<bool> ready{false};
+      OrderedJobs jobs(c.threads, kJobs, c.window, [&](int k, int worker) {
+        while (!ready) std::this_thread::yield();
+        if (worker == OrderedJobs::kCaller) aheadOnCaller[static_cast<std::size_t>(k)] = k - pool->collected();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+      });
+      pool = &jobs;
+      ready = true;
+      for (int k = 0; k < kJobs; ++k)
+        while (!jobs.collect(10)) {
+        }
+    }
+#if !KUPLO_PLAIN
+    const int reach = std::max(1, c.window - c.threads);
+    for (int k = 0; k < kJobs; ++k) EXPECT_LT(aheadOnCaller[static_cast<std::size_t>(k)], reach) << k;
+#endif
   }
 }
 
