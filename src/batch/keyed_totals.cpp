@@ -115,14 +115,6 @@ void decodeInto(TotalsRow& row, const Tables& tables, const std::vector<TotalKey
   }
 }
 
-// The length of an encoded key's values up to and with `level`.
-std::size_t prefixLength(const std::vector<TotalKey>& keys, std::string_view key, std::size_t level) {
-  std::size_t at = 0;
-  for (std::size_t k = 0; k <= level; ++k)
-    at += keys[k] == TotalKey::Number ? 1 + static_cast<unsigned char>(key[at]) : sizeof(std::int32_t);
-  return at;
-}
-
 }  // namespace
 
 std::optional<std::vector<TotalKey>> totalKeysOf(std::string_view list, std::string& bad) {
@@ -230,55 +222,98 @@ void totalsRow(TotalsRow& row, const Tables& tables, const KeyedTotals& totals, 
   decodeInto(row, tables, totals.keys(), totals.key(i), totals.sums(i));
 }
 
-std::vector<std::uint32_t> totalsOrder(const Tables& tables, const KeyedTotals& totals, TotalsOrder order, int top) {
+namespace {
+
+// Each row's sort keys, `width` a row: at each level its rank, then (for a
+// box, number or group) its name's rank; after the levels, the keys'
+// numbers, which tell apart two boxes of one name.
+struct SortKeys {
+  std::size_t width = 0;
+  std::vector<std::int64_t> keys;
+  std::int64_t* row(std::size_t i) { return keys.data() + i * width; }
+  const std::int64_t* row(std::size_t i) const { return keys.data() + i * width; }
+};
+
+// The rank of each of `names` among them all (equal names one rank).
+std::vector<std::int64_t> nameRanks(const std::vector<std::string_view>& names) {
+  std::vector<std::uint32_t> order(names.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return names[a] < names[b]; });
+  std::vector<std::int64_t> ranks(names.size());
+  std::int64_t rank = 0;
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    if (k > 0 && names[order[k]] != names[order[k - 1]]) ++rank;
+    ranks[order[k]] = rank;
+  }
+  return ranks;
+}
+
+// Where each level's value begins in a row's encoded key, and the key's end, into at[0, levels].
+void levelStarts(const std::vector<TotalKey>& keys, std::string_view key, std::uint32_t* at) {
+  at[0] = 0;
+  for (std::size_t k = 0; k < keys.size(); ++k)
+    at[k + 1] = static_cast<std::uint32_t>(
+        at[k] + (keys[k] == TotalKey::Number ? 1 + static_cast<unsigned char>(key[at[k]]) : sizeof(std::int32_t)));
+}
+
+SortKeys sortKeysOf(const Tables& tables, const KeyedTotals& totals) {
   const std::vector<TotalKey>& keys = totals.keys();
   const std::size_t rows = totals.size(), levels = keys.size();
-  // The names that boxes and groups sort by among rows of the same cost.
-  std::vector<std::string> boxNames(kMaxBoxes + 1), groupNames(kMaxTariffs + 1);
+  SortKeys s{levels * 3, std::vector<std::int64_t>(rows * levels * 3)};
+  // The names that boxes and groups sort by among rows of the same cost, as ranks.
+  std::vector<std::string> boxTexts(kMaxBoxes + 1), groupTexts(kMaxTariffs + 1);
   for (int b = 1; b <= tables.boxCount; ++b)
-    boxNames[static_cast<std::size_t>(b)] = valueText(tables, TotalKey::Box, b);
+    boxTexts[static_cast<std::size_t>(b)] = valueText(tables, TotalKey::Box, b);
   for (int r = 1; r <= kMaxTariffs; ++r)
-    groupNames[static_cast<std::size_t>(r)] = valueText(tables, TotalKey::Group, r);
-  // Each row's rank at each level (row i's at i * levels): a box's, number's
-  // or group's cost within the keys before it, negated for dearest first;
-  // another key's number, a date key's empty value last.
-  std::vector<std::int64_t> ranks(rows * levels);
-  std::vector<std::uint32_t> rowsOf(rows);
+    groupTexts[static_cast<std::size_t>(r)] = valueText(tables, TotalKey::Group, r);
+  const std::vector<std::int64_t> boxRanks = nameRanks({boxTexts.begin(), boxTexts.end()});
+  const std::vector<std::int64_t> groupRanks = nameRanks({groupTexts.begin(), groupTexts.end()});
+  std::vector<std::uint32_t> startsOf(rows * (levels + 1));
+  auto starts = [&](std::size_t i) { return startsOf.data() + i * (levels + 1); };
+  for (std::size_t i = 0; i < rows; ++i) levelStarts(keys, totals.key(i), starts(i));
   for (std::size_t level = 0; level < levels; ++level) {
-    auto prefix = [&](std::size_t i) { return totals.key(i).substr(0, prefixLength(keys, totals.key(i), level)); };
-    if (!byCost(keys[level])) {
+    const TotalKey key = keys[level];
+    if (key == TotalKey::Number) {
+      std::vector<std::string_view> numbers(rows);
+      for (std::size_t i = 0; i < rows; ++i)
+        numbers[i] = totals.key(i).substr(starts(i)[level] + 1, starts(i)[level + 1] - starts(i)[level] - 1);
+      const std::vector<std::int64_t> ranks = nameRanks(numbers);
+      for (std::size_t i = 0; i < rows; ++i) s.row(i)[level * 3 + 1] = s.row(i)[level * 3 + 2] = ranks[i];
+    } else {
       for (std::size_t i = 0; i < rows; ++i) {
         std::int32_t n = 0;
-        const std::string_view p = prefix(i);
-        std::memcpy(&n, p.data() + p.size() - sizeof n, sizeof n);
-        ranks[i * levels + level] = n < 0 ? INT64_MAX : n;
+        std::memcpy(&n, totals.key(i).data() + starts(i)[level], sizeof n);
+        std::int64_t* r = s.row(i);
+        r[level * 3 + 2] = n;
+        if (key == TotalKey::Box) r[level * 3 + 1] = boxRanks[static_cast<std::size_t>(std::clamp(n, 0, kMaxBoxes))];
+        if (key == TotalKey::Group)
+          r[level * 3 + 1] = groupRanks[static_cast<std::size_t>(std::clamp(n, 0, kMaxTariffs))];
+        if (!byCost(key)) r[level * 3] = n < 0 ? INT64_MAX : n;
       }
-      continue;
     }
-    // The rows of one prefix side by side, and each group's cost summed.
-    for (std::size_t i = 0; i < rows; ++i) rowsOf[i] = static_cast<std::uint32_t>(i);
-    std::sort(rowsOf.begin(), rowsOf.end(), [&](std::uint32_t a, std::uint32_t b) { return prefix(a) < prefix(b); });
-    for (std::size_t from = 0; from < rows;) {
-      std::size_t to = from;
-      std::int64_t cost = 0;
-      while (to < rows && prefix(rowsOf[to]) == prefix(rowsOf[from])) addToSum(cost, totals.sums(rowsOf[to++]).cost);
-      for (std::size_t k = from; k < to; ++k) ranks[rowsOf[k] * levels + level] = cost == INT64_MIN ? INT64_MAX : -cost;
-      from = to;
+    if (!byCost(key)) continue;
+    // A box's, number's or group's cost within the keys before it, negated
+    // for dearest first; at the last level a row's own.
+    std::vector<std::int64_t> cost(rows);
+    if (level + 1 == levels) {
+      for (std::size_t i = 0; i < rows; ++i) cost[i] = totals.sums(i).cost;
+    } else {
+      std::unordered_map<std::string_view, std::int64_t> sums;
+      sums.reserve(rows);
+      auto prefix = [&](std::size_t i) { return totals.key(i).substr(0, starts(i)[level + 1]); };
+      for (std::size_t i = 0; i < rows; ++i) addToSum(sums[prefix(i)], totals.sums(i).cost);
+      for (std::size_t i = 0; i < rows; ++i) cost[i] = sums[prefix(i)];
     }
+    for (std::size_t i = 0; i < rows; ++i) s.row(i)[level * 3] = cost[i] == INT64_MIN ? INT64_MAX : -cost[i];
   }
-  // A box's, number's or group's name, among rows of the same cost.
-  auto nameAt = [&](std::size_t i, std::size_t level) -> std::string_view {
-    const std::string_view key = totals.key(i);
-    const std::size_t end = prefixLength(keys, key, level);
-    if (keys[level] == TotalKey::Number) {
-      const std::size_t start = level == 0 ? 0 : prefixLength(keys, key, level - 1);
-      return key.substr(start + 1, end - start - 1);
-    }
-    std::int32_t n = 0;
-    std::memcpy(&n, key.data() + end - sizeof n, sizeof n);
-    if (keys[level] == TotalKey::Box) return boxNames[static_cast<std::size_t>(std::clamp(n, 0, kMaxBoxes))];
-    return groupNames[static_cast<std::size_t>(std::clamp(n, 0, kMaxTariffs))];
-  };
+  return s;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> totalsOrder(const Tables& tables, const KeyedTotals& totals, TotalsOrder order, int top) {
+  const std::size_t rows = totals.size();
+  const SortKeys keys = sortKeysOf(tables, totals);
   auto figure = [&](std::size_t i) {
     switch (order) {
       case TotalsOrder::Cost: return totals.sums(i).cost;
@@ -290,13 +325,11 @@ std::vector<std::uint32_t> totalsOrder(const Tables& tables, const KeyedTotals& 
   };
   std::vector<std::uint32_t> picked(rows);
   for (std::size_t i = 0; i < rows; ++i) picked[i] = static_cast<std::uint32_t>(i);
-  std::sort(picked.begin(), picked.end(), [&](std::size_t a, std::size_t b) {
-    if (figure(a) != figure(b)) return figure(a) > figure(b);
-    for (std::size_t level = 0; level < levels; ++level) {
-      const std::int64_t x = ranks[a * levels + level], y = ranks[b * levels + level];
-      if (x != y) return x < y;
-      if (byCost(keys[level]) && nameAt(a, level) != nameAt(b, level)) return nameAt(a, level) < nameAt(b, level);
-    }
+  std::sort(picked.begin(), picked.end(), [&](std::uint32_t a, std::uint32_t b) {
+    if (order != TotalsOrder::ByKeys && figure(a) != figure(b)) return figure(a) > figure(b);
+    const std::int64_t *x = keys.row(a), *y = keys.row(b);
+    for (std::size_t k = 0; k < keys.width; ++k)
+      if (x[k] != y[k]) return x[k] < y[k];
     return false;
   });
   if (top > 0 && picked.size() > static_cast<std::size_t>(top)) picked.resize(static_cast<std::size_t>(top));
