@@ -36,6 +36,58 @@ std::string fixedText(std::int64_t value, int places) {
   return std::string(at, text + sizeof text);
 }
 
+// fixedText's text appended to `out`.
+void appendFixed(std::string& out, std::int64_t value, int places) {
+  const bool negative = value < 0;
+  std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  char text[32];
+  char* at = text + sizeof text;
+  for (int i = 0; i < places || magnitude > 0 || i <= places; ++i) {
+    if (i == places && places > 0) *--at = '.';
+    *--at = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  }
+  if (negative) *--at = '-';
+  out.append(at, text + sizeof text);
+}
+
+// decimalText's text appended to `out`, the usual figures without a string of their own.
+void appendDecimal(std::string& out, __int128 numerator, __int128 denominator, int places) {
+  constexpr __int128 kSmall = std::int64_t{1} << 40;
+  if (denominator > 0 && numerator >= 0 && numerator < kSmall && denominator < kSmall && places <= 3) {
+    std::int64_t scale = 1;
+    for (int i = 0; i < places; ++i) scale *= 10;
+    const auto n = static_cast<std::int64_t>(numerator), d = static_cast<std::int64_t>(denominator);
+    appendFixed(out, (n * scale * 2 + d) / (d * 2), places);
+    return;
+  }
+  out += decimalText(numerator, denominator, places);
+}
+
+// The figures after a row's keys, each after its column's `names`, as figures() gives them.
+void appendFigures(std::string& out, const std::string* names, const TotalSums& s, const TotalSums& all,
+                   bool compared) {
+  out += names[0];
+  appendFixed(out, s.calls, 0);
+  out += names[1];
+  appendFixed(out, s.seconds, 0);
+  out += names[2];
+  appendFixed(out, s.cost, 3);
+  std::size_t c = 3;
+  if (compared) {
+    out += names[c++];
+    appendFixed(out, s.costCompared, 3);
+    out += names[c++];
+    appendFixed(out, s.costCompared - s.cost, 3);
+  }
+  out += names[c++];
+  appendDecimal(out, s.seconds, s.calls, 1);
+  out += names[c++];
+  appendDecimal(out, static_cast<__int128>(s.cost) * 60, static_cast<__int128>(s.seconds) * 1000, 3);
+  out += names[c];
+  appendDecimal(out, static_cast<__int128>(s.cost) * 100, all.cost, 2);
+}
+
 // The figures after a row's keys, as the table writes them.
 std::vector<std::string> figures(const TotalSums& s, const TotalSums& all, bool compared) {
   std::vector<std::string> out;
@@ -177,44 +229,59 @@ void writeTotalsTable(const std::vector<TotalKey>& keys, const TotalsAnswer& ans
   for (std::size_t c = 0; c < columns.size(); ++c)
     names.push_back(json ? (c ? "," : "\n{") + jsonString(columns[c]) + ":" : std::string(c ? "," : ""));
   std::string out(json ? kJsonStart : std::string_view{});
+  out.reserve(kPiece + 4096);
   if (!json) appendCsvRecord(out, columns);
-  // A box's, number's or group's field, worked out once for its many rows.
-  std::unordered_map<std::string, std::string> fields;
-  auto textField = [&](const std::string& cp437) -> const std::string& {
-    auto [at, made] = fields.try_emplace(cp437);
-    if (made) at->second = json ? jsonString(cp437ToUtf8(cp437)) : csvField(textCell(cp437ToUtf8(cp437)));
+  // A key value's field, worked out once for its many rows: by the value's
+  // number, a dialled number's by its text; the last one at hand.
+  auto fieldOf = [&](TotalKey key, const std::string& text) {
+    if (numericKey(key)) return text;
+    return json ? jsonString(cp437ToUtf8(text)) : csvField(textCell(cp437ToUtf8(text)));
+  };
+  std::vector<std::unordered_map<std::int64_t, std::string>> byNumber(keys.size());
+  std::unordered_map<std::string_view, std::string> byText;
+  std::vector<std::int64_t> lastNumber(keys.size(), -1);
+  std::vector<const std::string*> lastField(keys.size(), nullptr);
+  auto field = [&](std::size_t k, const EncodedValue& v) -> const std::string& {
+    if (keys[k] == TotalKey::Number) {
+      auto [at, made] = byText.try_emplace(v.text);
+      if (made) at->second = fieldOf(keys[k], std::string(v.text));
+      return at->second;
+    }
+    if (lastField[k] && lastNumber[k] == v.number) return *lastField[k];
+    auto [at, made] = byNumber[k].try_emplace(v.number);
+    if (made) at->second = fieldOf(keys[k], keyValueText(*answer.tables, keys[k], v.number));
+    lastNumber[k] = v.number;
+    lastField[k] = &at->second;
     return at->second;
   };
-  bool first = true;
-  auto addRow = [&](const std::vector<KeyValue>& values, const TotalSums& sums, std::string_view kind) {
-    if (json && !first) out += kJsonBetween;
-    first = false;
-    std::size_t c = 0;
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-      out += names[c++];
-      if (k >= values.size() || values[k].empty())
-        out += json ? "null" : "";
-      else if (numericKey(keys[k]))
-        out += values[k].text;
-      else
-        out += textField(values[k].text);
-    }
-    for (const std::string& f : figures(sums, answer.all, answer.compared)) {
-      out += names[c++];
-      out += f;
-    }
-    out += names[c];
-    out += json ? "\"" + std::string(kind) + "\"}" : std::string(kind) + "\r\n";
-    if (out.size() < kPiece) return;
-    write(out);
-    out.clear();
-  };
-  TotalsRow r;
+  const std::string_view null = json ? "null" : "";
+  const std::string rowEnd = json ? names.back() + "\"row\"}" : names.back() + "row\r\n";
+  std::vector<EncodedValue> values;
   for (std::size_t n = 0; n < answer.size(); ++n) {
-    answer.row(r, n);
-    addRow(r.keys, r.sums, "row");
+    if (json && n > 0) out += kJsonBetween;
+    encodedValues(values, *answer.totals, answer.order[n]);
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+      out += names[k];
+      if (values[k].number < 0)
+        out += null;
+      else
+        out += field(k, values[k]);
+    }
+    appendFigures(out, names.data() + keys.size(), answer.totals->sums(answer.order[n]), answer.all, answer.compared);
+    out += rowEnd;
+    if (out.size() >= kPiece) {
+      write(out);
+      out.clear();
+    }
   }
-  addRow({}, answer.all, "total");
+  if (json && answer.size() > 0) out += kJsonBetween;
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    out += names[k];
+    out += null;
+  }
+  appendFigures(out, names.data() + keys.size(), answer.all, answer.all, answer.compared);
+  out += names.back();
+  out += json ? "\"total\"}" : "total\r\n";
   if (json) out += kJsonEnd;
   write(out);
 }

@@ -218,6 +218,29 @@ TotalSums sumOf(const KeyedTotals& totals) {
   return all;
 }
 
+void encodedValues(std::vector<EncodedValue>& values, const KeyedTotals& totals, std::size_t i) {
+  const std::vector<TotalKey>& keys = totals.keys();
+  const std::string_view key = totals.key(i);
+  values.resize(keys.size());
+  std::size_t at = 0;
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    if (keys[k] == TotalKey::Number) {
+      const std::size_t length = static_cast<unsigned char>(key[at]);
+      values[k] = {0, key.substr(at + 1, length)};
+      at += 1 + length;
+    } else {
+      std::int32_t n = 0;
+      std::memcpy(&n, key.data() + at, sizeof n);
+      values[k] = {n, {}};
+      at += sizeof n;
+    }
+  }
+}
+
+std::string keyValueText(const Tables& tables, TotalKey key, std::int64_t number) {
+  return valueText(tables, key, number);
+}
+
 void totalsRow(TotalsRow& row, const Tables& tables, const KeyedTotals& totals, std::size_t i) {
   decodeInto(row, tables, totals.keys(), totals.key(i), totals.sums(i));
 }

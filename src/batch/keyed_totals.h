@@ -79,6 +79,15 @@ enum class TotalsOrder { ByKeys, Cost, Calls, Seconds };
 std::vector<std::uint32_t> totalsOrder(const Tables& tables, const KeyedTotals& totals, TotalsOrder order, int top);
 // Row i with its keys' values decoded, into `row` (its room used again).
 void totalsRow(TotalsRow& row, const Tables& tables, const KeyedTotals& totals, std::size_t i);
+// Row i's keys' values undecoded, into `values`: each a number as KeyValue
+// has it and, for a dialled number, its text (CP437, pointing into the totals).
+struct EncodedValue {
+  std::int64_t number = -1;
+  std::string_view text;
+};
+void encodedValues(std::vector<EncodedValue>& values, const KeyedTotals& totals, std::size_t i);
+// A value's text as KeyValue has it, of its number (not a dialled number's).
+std::string keyValueText(const Tables& tables, TotalKey key, std::int64_t number);
 TotalSums sumOf(const KeyedTotals& totals);
 
 }  // namespace kuplo
