@@ -2,6 +2,7 @@
 #include "batch/keyed_totals.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <unordered_map>
@@ -247,14 +248,11 @@ void totalsRow(TotalsRow& row, const Tables& tables, const KeyedTotals& totals, 
 
 namespace {
 
-// Each row's sort keys, `width` a row: at each level its rank, then (for a
-// box, number or group) its name's rank; after the levels, the keys'
-// numbers, which tell apart two boxes of one name.
-struct SortKeys {
-  std::size_t width = 0;
-  std::vector<std::int64_t> keys;
-  std::int64_t* row(std::size_t i) { return keys.data() + i * width; }
-  const std::int64_t* row(std::size_t i) const { return keys.data() + i * width; }
+// A column of the rows' sort keys: each row's value, ascending or
+// descending; the rows are ordered by the columns in turn.
+struct SortColumn {
+  std::vector<std::int64_t> values;
+  bool descending = false;
 };
 
 // The rank of each of `names` among them all (equal names one rank).
@@ -279,44 +277,48 @@ void levelStarts(const std::vector<TotalKey>& keys, std::string_view key, std::u
         at[k] + (keys[k] == TotalKey::Number ? 1 + static_cast<unsigned char>(key[at[k]]) : sizeof(std::int32_t)));
 }
 
-SortKeys sortKeysOf(const Tables& tables, const KeyedTotals& totals) {
+// The names that boxes and groups sort by among rows of the same cost, as ranks.
+std::vector<std::int64_t> nameRanksOf(const Tables& tables, TotalKey key) {
+  std::vector<std::string> texts(static_cast<std::size_t>(key == TotalKey::Box ? kMaxBoxes : kMaxTariffs) + 1);
+  const int last = key == TotalKey::Box ? tables.boxCount : kMaxTariffs;
+  for (int n = 1; n <= last; ++n) texts[static_cast<std::size_t>(n)] = valueText(tables, key, n);
+  return nameRanks({texts.begin(), texts.end()});
+}
+
+// Each level's columns: a date's, hour's or the like its value, a date key's
+// empty value last; a box's, number's or group's its cost within the keys
+// before it (dearest first), its name and its number (which tells apart two
+// boxes of one name).
+std::vector<SortColumn> levelColumns(const Tables& tables, const KeyedTotals& totals) {
   const std::vector<TotalKey>& keys = totals.keys();
   const std::size_t rows = totals.size(), levels = keys.size();
-  SortKeys s{levels * 3, std::vector<std::int64_t>(rows * levels * 3)};
-  // The names that boxes and groups sort by among rows of the same cost, as ranks.
-  std::vector<std::string> boxTexts(kMaxBoxes + 1), groupTexts(kMaxTariffs + 1);
-  for (int b = 1; b <= tables.boxCount; ++b)
-    boxTexts[static_cast<std::size_t>(b)] = valueText(tables, TotalKey::Box, b);
-  for (int r = 1; r <= kMaxTariffs; ++r)
-    groupTexts[static_cast<std::size_t>(r)] = valueText(tables, TotalKey::Group, r);
-  const std::vector<std::int64_t> boxRanks = nameRanks({boxTexts.begin(), boxTexts.end()});
-  const std::vector<std::int64_t> groupRanks = nameRanks({groupTexts.begin(), groupTexts.end()});
   std::vector<std::uint32_t> startsOf(rows * (levels + 1));
   auto starts = [&](std::size_t i) { return startsOf.data() + i * (levels + 1); };
   for (std::size_t i = 0; i < rows; ++i) levelStarts(keys, totals.key(i), starts(i));
+  std::vector<SortColumn> columns;
   for (std::size_t level = 0; level < levels; ++level) {
     const TotalKey key = keys[level];
+    std::vector<std::int64_t> numbers(rows);
     if (key == TotalKey::Number) {
-      std::vector<std::string_view> numbers(rows);
+      std::vector<std::string_view> texts(rows);
       for (std::size_t i = 0; i < rows; ++i)
-        numbers[i] = totals.key(i).substr(starts(i)[level] + 1, starts(i)[level + 1] - starts(i)[level] - 1);
-      const std::vector<std::int64_t> ranks = nameRanks(numbers);
-      for (std::size_t i = 0; i < rows; ++i) s.row(i)[level * 3 + 1] = s.row(i)[level * 3 + 2] = ranks[i];
+        texts[i] = totals.key(i).substr(starts(i)[level] + 1, starts(i)[level + 1] - starts(i)[level] - 1);
+      numbers = nameRanks(texts);
     } else {
       for (std::size_t i = 0; i < rows; ++i) {
         std::int32_t n = 0;
         std::memcpy(&n, totals.key(i).data() + starts(i)[level], sizeof n);
-        std::int64_t* r = s.row(i);
-        r[level * 3 + 2] = n;
-        if (key == TotalKey::Box) r[level * 3 + 1] = boxRanks[static_cast<std::size_t>(std::clamp(n, 0, kMaxBoxes))];
-        if (key == TotalKey::Group)
-          r[level * 3 + 1] = groupRanks[static_cast<std::size_t>(std::clamp(n, 0, kMaxTariffs))];
-        if (!byCost(key)) r[level * 3] = n < 0 ? INT64_MAX : n;
+        numbers[i] = n;
       }
     }
-    if (!byCost(key)) continue;
-    // A box's, number's or group's cost within the keys before it, negated
-    // for dearest first; at the last level a row's own.
+    if (!byCost(key)) {
+      std::int64_t top = 0;
+      for (std::int64_t n : numbers) top = std::max(top, n);
+      for (std::int64_t& n : numbers)
+        if (n < 0) n = top + 1;
+      columns.push_back({std::move(numbers), false});
+      continue;
+    }
     std::vector<std::int64_t> cost(rows);
     if (level + 1 == levels) {
       for (std::size_t i = 0; i < rows; ++i) cost[i] = totals.sums(i).cost;
@@ -327,36 +329,84 @@ SortKeys sortKeysOf(const Tables& tables, const KeyedTotals& totals) {
       for (std::size_t i = 0; i < rows; ++i) addToSum(sums[prefix(i)], totals.sums(i).cost);
       for (std::size_t i = 0; i < rows; ++i) cost[i] = sums[prefix(i)];
     }
-    for (std::size_t i = 0; i < rows; ++i) s.row(i)[level * 3] = cost[i] == INT64_MIN ? INT64_MAX : -cost[i];
+    columns.push_back({std::move(cost), true});
+    if (key == TotalKey::Number) {
+      columns.push_back({std::move(numbers), false});
+      continue;
+    }
+    const std::vector<std::int64_t> ranks = nameRanksOf(tables, key);
+    std::vector<std::int64_t> names(rows);
+    const int most = key == TotalKey::Box ? kMaxBoxes : kMaxTariffs;
+    for (std::size_t i = 0; i < rows; ++i)
+      names[i] = ranks[static_cast<std::size_t>(std::clamp<std::int64_t>(numbers[i], 0, most))];
+    columns.push_back({std::move(names), false});
+    columns.push_back({std::move(numbers), false});
   }
-  return s;
+  return columns;
+}
+
+// The rows in the columns' order, when their values packed side by side
+// fit in 128 bits (as they most often do): one integer a row to sort by.
+std::optional<std::vector<std::uint32_t>> packedOrder(const std::vector<SortColumn>& columns, std::size_t rows) {
+  struct Span {
+    std::uint64_t from;
+    int bits;
+  };
+  std::vector<Span> spans;
+  int bits = 0;
+  for (const SortColumn& c : columns) {
+    std::int64_t low = INT64_MAX, high = INT64_MIN;
+    for (std::int64_t v : c.values) {
+      low = std::min(low, v);
+      high = std::max(high, v);
+    }
+    const std::uint64_t width = rows ? static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low) : 0;
+    spans.push_back({static_cast<std::uint64_t>(c.descending ? high : low), static_cast<int>(std::bit_width(width))});
+    bits += spans.back().bits;
+  }
+  if (bits > 128) return std::nullopt;
+  std::vector<std::pair<unsigned __int128, std::uint32_t>> packed(rows);
+  for (std::size_t i = 0; i < rows; ++i) packed[i].second = static_cast<std::uint32_t>(i);
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    const Span span = spans[c];
+    const bool descending = columns[c].descending;
+    for (std::size_t i = 0; i < rows; ++i) {
+      const auto v = static_cast<std::uint64_t>(columns[c].values[i]);
+      packed[i].first = (packed[i].first << span.bits) | (descending ? span.from - v : v - span.from);
+    }
+  }
+  std::sort(packed.begin(), packed.end());
+  std::vector<std::uint32_t> order(rows);
+  for (std::size_t i = 0; i < rows; ++i) order[i] = packed[i].second;
+  return order;
 }
 
 }  // namespace
 
 std::vector<std::uint32_t> totalsOrder(const Tables& tables, const KeyedTotals& totals, TotalsOrder order, int top) {
   const std::size_t rows = totals.size();
-  const SortKeys keys = sortKeysOf(tables, totals);
-  auto figure = [&](std::size_t i) {
-    switch (order) {
-      case TotalsOrder::Cost: return totals.sums(i).cost;
-      case TotalsOrder::Calls: return totals.sums(i).calls;
-      case TotalsOrder::Seconds: return totals.sums(i).seconds;
-      case TotalsOrder::ByKeys: break;
+  std::vector<SortColumn> columns;
+  if (order != TotalsOrder::ByKeys) {
+    std::vector<std::int64_t> figures(rows);
+    for (std::size_t i = 0; i < rows; ++i) {
+      const TotalSums& s = totals.sums(i);
+      figures[i] = order == TotalsOrder::Cost ? s.cost : order == TotalsOrder::Calls ? s.calls : s.seconds;
     }
-    return std::int64_t{0};
-  };
-  std::vector<std::uint32_t> picked(rows);
-  for (std::size_t i = 0; i < rows; ++i) picked[i] = static_cast<std::uint32_t>(i);
-  std::sort(picked.begin(), picked.end(), [&](std::uint32_t a, std::uint32_t b) {
-    if (order != TotalsOrder::ByKeys && figure(a) != figure(b)) return figure(a) > figure(b);
-    const std::int64_t *x = keys.row(a), *y = keys.row(b);
-    for (std::size_t k = 0; k < keys.width; ++k)
-      if (x[k] != y[k]) return x[k] < y[k];
-    return false;
-  });
-  if (top > 0 && picked.size() > static_cast<std::size_t>(top)) picked.resize(static_cast<std::size_t>(top));
-  return picked;
+    columns.push_back({std::move(figures), true});
+  }
+  for (SortColumn& c : levelColumns(tables, totals)) columns.push_back(std::move(c));
+  std::optional<std::vector<std::uint32_t>> picked = packedOrder(columns, rows);
+  if (!picked) {
+    picked.emplace(rows);
+    for (std::size_t i = 0; i < rows; ++i) (*picked)[i] = static_cast<std::uint32_t>(i);
+    std::sort(picked->begin(), picked->end(), [&](std::uint32_t a, std::uint32_t b) {
+      for (const SortColumn& c : columns)
+        if (c.values[a] != c.values[b]) return c.descending ? c.values[a] > c.values[b] : c.values[a] < c.values[b];
+      return false;
+    });
+  }
+  if (top > 0 && picked->size() > static_cast<std::size_t>(top)) picked->resize(static_cast<std::size_t>(top));
+  return std::move(*picked);
 }
 
 }  // namespace kuplo
