@@ -7,6 +7,7 @@
 
 #include "batch/export_tables.h"
 #include "platform/cp437.h"
+#include "platform/ordered_jobs.h"
 #include "platform/translation.h"
 
 namespace kuplo {
@@ -222,62 +223,120 @@ std::vector<std::string> totalsColumns(const std::vector<TotalKey>& keys, bool c
   return columns;
 }
 
+namespace {
+
+// The totals table's rows in text, each key value's field worked out once
+// for its many rows: by the value's number, a dialled number's by its text,
+// the last one at hand.
+class TotalsRowsText {
+ public:
+  TotalsRowsText(const std::vector<TotalKey>& keys, const TotalsAnswer& answer, bool json,
+                 const std::vector<std::string>& names)
+      : keys_(keys),
+        answer_(answer),
+        json_(json),
+        names_(names),
+        byNumber_(keys.size()),
+        lastNumber_(keys.size(), -1),
+        lastField_(keys.size(), nullptr),
+        rowEnd_(json ? names.back() + "\"row\"}" : names.back() + "row\r\n") {}
+
+  // Rows [from, to) of the answer's order, each after its separator.
+  void append(std::string& out, std::size_t from, std::size_t to) {
+    for (std::size_t n = from; n < to; ++n) {
+      if (json_ && n > 0) out += kJsonBetween;
+      encodedValues(values_, *answer_.totals, answer_.order[n]);
+      for (std::size_t k = 0; k < keys_.size(); ++k) {
+        out += names_[k];
+        if (values_[k].number < 0)
+          out += json_ ? "null" : "";
+        else
+          out += field(k, values_[k]);
+      }
+      appendFigures(out, names_.data() + keys_.size(), answer_.totals->sums(answer_.order[n]), answer_.all,
+                    answer_.compared);
+      out += rowEnd_;
+    }
+  }
+
+ private:
+  std::string fieldOf(TotalKey key, const std::string& text) const {
+    if (numericKey(key)) return text;
+    return json_ ? jsonString(cp437ToUtf8(text)) : csvField(textCell(cp437ToUtf8(text)));
+  }
+
+  const std::string& field(std::size_t k, const EncodedValue& v) {
+    if (keys_[k] == TotalKey::Number) {
+      auto [at, made] = byText_.try_emplace(v.text);
+      if (made) at->second = fieldOf(keys_[k], std::string(v.text));
+      return at->second;
+    }
+    if (lastField_[k] && lastNumber_[k] == v.number) return *lastField_[k];
+    auto [at, made] = byNumber_[k].try_emplace(v.number);
+    if (made) at->second = fieldOf(keys_[k], keyValueText(*answer_.tables, keys_[k], v.number));
+    lastNumber_[k] = v.number;
+    lastField_[k] = &at->second;
+    return at->second;
+  }
+
+  const std::vector<TotalKey>& keys_;
+  const TotalsAnswer& answer_;
+  const bool json_;
+  const std::vector<std::string>& names_;
+  std::vector<std::unordered_map<std::int64_t, std::string>> byNumber_;
+  std::unordered_map<std::string_view, std::string> byText_;
+  std::vector<std::int64_t> lastNumber_;
+  std::vector<const std::string*> lastField_;
+  const std::string rowEnd_;
+  std::vector<EncodedValue> values_;
+};
+
+constexpr std::size_t kChunkRows = 512;  // the rows a thread writes at a time
+
+}  // namespace
+
 void writeTotalsTable(const std::vector<TotalKey>& keys, const TotalsAnswer& answer, bool json,
-                      const std::function<void(std::string_view)>& write) {
+                      const std::function<void(std::string_view)>& write, int threads) {
   const std::vector<std::string> columns = totalsColumns(keys, answer.compared);
   std::vector<std::string> names;  // each column with what stands before it
   for (std::size_t c = 0; c < columns.size(); ++c)
     names.push_back(json ? (c ? "," : "\n{") + jsonString(columns[c]) + ":" : std::string(c ? "," : ""));
   std::string out(json ? kJsonStart : std::string_view{});
-  out.reserve(kPiece + 4096);
   if (!json) appendCsvRecord(out, columns);
-  // A key value's field, worked out once for its many rows: by the value's
-  // number, a dialled number's by its text; the last one at hand.
-  auto fieldOf = [&](TotalKey key, const std::string& text) {
-    if (numericKey(key)) return text;
-    return json ? jsonString(cp437ToUtf8(text)) : csvField(textCell(cp437ToUtf8(text)));
-  };
-  std::vector<std::unordered_map<std::int64_t, std::string>> byNumber(keys.size());
-  std::unordered_map<std::string_view, std::string> byText;
-  std::vector<std::int64_t> lastNumber(keys.size(), -1);
-  std::vector<const std::string*> lastField(keys.size(), nullptr);
-  auto field = [&](std::size_t k, const EncodedValue& v) -> const std::string& {
-    if (keys[k] == TotalKey::Number) {
-      auto [at, made] = byText.try_emplace(v.text);
-      if (made) at->second = fieldOf(keys[k], std::string(v.text));
-      return at->second;
+  const std::size_t rows = answer.size(), chunks = (rows + kChunkRows - 1) / kChunkRows;
+  // Many rows are written on threads, a chunk each at a time, and handed on in order.
+  threads = chunks > 1 ? std::clamp(threads, 1, static_cast<int>(chunks)) : 1;
+  if (threads > 1) {
+    write(out);
+    out.clear();
+    std::vector<TotalsRowsText> writers;
+    for (int t = 0; t <= threads; ++t) writers.emplace_back(keys, answer, json, names);
+    std::vector<std::string> texts(chunks);
+    OrderedJobs jobs(threads, static_cast<int>(chunks), 2 * threads, [&](int k, int worker) {
+      const auto c = static_cast<std::size_t>(k);
+      TotalsRowsText& writer = writers[worker == OrderedJobs::kCaller ? 0 : static_cast<std::size_t>(worker) + 1];
+      writer.append(texts[c], c * kChunkRows, std::min(rows, (c + 1) * kChunkRows));
+    });
+    for (std::string& text : texts) {
+      while (!jobs.collect(10)) {
+      }
+      write(text);
+      std::string().swap(text);
     }
-    if (lastField[k] && lastNumber[k] == v.number) return *lastField[k];
-    auto [at, made] = byNumber[k].try_emplace(v.number);
-    if (made) at->second = fieldOf(keys[k], keyValueText(*answer.tables, keys[k], v.number));
-    lastNumber[k] = v.number;
-    lastField[k] = &at->second;
-    return at->second;
-  };
-  const std::string_view null = json ? "null" : "";
-  const std::string rowEnd = json ? names.back() + "\"row\"}" : names.back() + "row\r\n";
-  std::vector<EncodedValue> values;
-  for (std::size_t n = 0; n < answer.size(); ++n) {
-    if (json && n > 0) out += kJsonBetween;
-    encodedValues(values, *answer.totals, answer.order[n]);
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-      out += names[k];
-      if (values[k].number < 0)
-        out += null;
-      else
-        out += field(k, values[k]);
-    }
-    appendFigures(out, names.data() + keys.size(), answer.totals->sums(answer.order[n]), answer.all, answer.compared);
-    out += rowEnd;
-    if (out.size() >= kPiece) {
+  } else {
+    TotalsRowsText writer(keys, answer, json, names);
+    out.reserve(kPiece + 4096);
+    for (std::size_t from = 0; from < rows; from += kChunkRows) {
+      writer.append(out, from, std::min(rows, from + kChunkRows));
+      if (out.size() < kPiece) continue;
       write(out);
       out.clear();
     }
   }
-  if (json && answer.size() > 0) out += kJsonBetween;
+  if (json && rows > 0) out += kJsonBetween;
   for (std::size_t k = 0; k < keys.size(); ++k) {
     out += names[k];
-    out += null;
+    out += json ? "null" : "";
   }
   appendFigures(out, names.data() + keys.size(), answer.all, answer.all, answer.compared);
   out += names.back();

@@ -346,7 +346,7 @@ std::vector<SortColumn> levelColumns(const Tables& tables, const KeyedTotals& to
 }
 
 // The rows in the columns' order, when their values packed side by side
-// fit in 128 bits (as they most often do): one integer a row to sort by.
+// fit in 64 bits (as a few keys' do): one integer a row to sort by.
 std::optional<std::vector<std::uint32_t>> packedOrder(const std::vector<SortColumn>& columns, std::size_t rows) {
   struct Span {
     std::uint64_t from;
@@ -364,15 +364,16 @@ std::optional<std::vector<std::uint32_t>> packedOrder(const std::vector<SortColu
     spans.push_back({static_cast<std::uint64_t>(c.descending ? high : low), static_cast<int>(std::bit_width(width))});
     bits += spans.back().bits;
   }
-  if (bits > 128) return std::nullopt;
-  std::vector<std::pair<unsigned __int128, std::uint32_t>> packed(rows);
+  if (bits > 64) return std::nullopt;
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> packed(rows);
   for (std::size_t i = 0; i < rows; ++i) packed[i].second = static_cast<std::uint32_t>(i);
   for (std::size_t c = 0; c < columns.size(); ++c) {
     const Span span = spans[c];
     const bool descending = columns[c].descending;
     for (std::size_t i = 0; i < rows; ++i) {
       const auto v = static_cast<std::uint64_t>(columns[c].values[i]);
-      packed[i].first = (packed[i].first << span.bits) | (descending ? span.from - v : v - span.from);
+      const std::uint64_t shifted = span.bits < 64 ? packed[i].first << span.bits : 0;
+      packed[i].first = shifted | (descending ? span.from - v : v - span.from);
     }
   }
   std::sort(packed.begin(), packed.end());
