@@ -2,7 +2,9 @@
 #include "batch/answer_tables.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <unordered_map>
 
 #include "batch/export_tables.h"
@@ -37,8 +39,45 @@ std::string fixedText(std::int64_t value, int places) {
   return std::string(at, text + sizeof text);
 }
 
+// Text gathered in a block of its own and appended to `out` a block at a
+// time: a table's many short fields cost one copy each, no growth of `out`.
+class TextBuffer {
+ public:
+  explicit TextBuffer(std::string& out) : out_(out) {}
+  ~TextBuffer() { flush(); }
+  TextBuffer(const TextBuffer&) = delete;
+  TextBuffer& operator=(const TextBuffer&) = delete;
+  void add(std::string_view text) {
+    if (text.size() > kRoom - size_) {
+      flush();
+      if (text.size() > kRoom) {
+        out_ += text;
+        return;
+      }
+    }
+    std::memcpy(block_.data() + size_, text.data(), text.size());
+    size_ += text.size();
+  }
+  // Room for `n` bytes (at most kRoom), taken with used().
+  char* room(std::size_t n) {
+    if (n > kRoom - size_) flush();
+    return block_.data() + size_;
+  }
+  void used(std::size_t n) { size_ += n; }
+  void flush() {
+    out_.append(block_.data(), size_);
+    size_ = 0;
+  }
+
+ private:
+  static constexpr std::size_t kRoom = 4096;
+  std::string& out_;
+  std::array<char, kRoom> block_;
+  std::size_t size_ = 0;
+};
+
 // fixedText's text appended to `out`.
-void appendFixed(std::string& out, std::int64_t value, int places) {
+void appendFixed(TextBuffer& out, std::int64_t value, int places) {
   const bool negative = value < 0;
   std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
   char text[32];
@@ -49,11 +88,13 @@ void appendFixed(std::string& out, std::int64_t value, int places) {
     magnitude /= 10;
   }
   if (negative) *--at = '-';
-  out.append(at, text + sizeof text);
+  const auto length = static_cast<std::size_t>(text + sizeof text - at);
+  std::memcpy(out.room(sizeof text), at, length);
+  out.used(length);
 }
 
 // decimalText's text appended to `out`, the usual figures without a string of their own.
-void appendDecimal(std::string& out, __int128 numerator, __int128 denominator, int places) {
+void appendDecimal(TextBuffer& out, __int128 numerator, __int128 denominator, int places) {
   constexpr __int128 kSmall = std::int64_t{1} << 40;
   if (denominator > 0 && numerator >= 0 && numerator < kSmall && denominator < kSmall && places <= 3) {
     std::int64_t scale = 1;
@@ -62,30 +103,29 @@ void appendDecimal(std::string& out, __int128 numerator, __int128 denominator, i
     appendFixed(out, (n * scale * 2 + d) / (d * 2), places);
     return;
   }
-  out += decimalText(numerator, denominator, places);
+  out.add(decimalText(numerator, denominator, places));
 }
 
 // The figures after a row's keys, each after its column's `names`, as figures() gives them.
-void appendFigures(std::string& out, const std::string* names, const TotalSums& s, const TotalSums& all,
-                   bool compared) {
-  out += names[0];
+void appendFigures(TextBuffer& out, const std::string* names, const TotalSums& s, const TotalSums& all, bool compared) {
+  out.add(names[0]);
   appendFixed(out, s.calls, 0);
-  out += names[1];
+  out.add(names[1]);
   appendFixed(out, s.seconds, 0);
-  out += names[2];
+  out.add(names[2]);
   appendFixed(out, s.cost, 3);
   std::size_t c = 3;
   if (compared) {
-    out += names[c++];
+    out.add(names[c++]);
     appendFixed(out, s.costCompared, 3);
-    out += names[c++];
+    out.add(names[c++]);
     appendFixed(out, s.costCompared - s.cost, 3);
   }
-  out += names[c++];
+  out.add(names[c++]);
   appendDecimal(out, s.seconds, s.calls, 1);
-  out += names[c++];
+  out.add(names[c++]);
   appendDecimal(out, static_cast<__int128>(s.cost) * 60, static_cast<__int128>(s.seconds) * 1000, 3);
-  out += names[c];
+  out.add(names[c]);
   appendDecimal(out, static_cast<__int128>(s.cost) * 100, all.cost, 2);
 }
 
@@ -242,20 +282,21 @@ class TotalsRowsText {
         rowEnd_(json ? names.back() + "\"row\"}" : names.back() + "row\r\n") {}
 
   // Rows [from, to) of the answer's order, each after its separator.
-  void append(std::string& out, std::size_t from, std::size_t to) {
+  void append(std::string& text, std::size_t from, std::size_t to) {
+    TextBuffer out(text);
     for (std::size_t n = from; n < to; ++n) {
-      if (json_ && n > 0) out += kJsonBetween;
+      if (json_ && n > 0) out.add(kJsonBetween);
       encodedValues(values_, *answer_.totals, answer_.order[n]);
       for (std::size_t k = 0; k < keys_.size(); ++k) {
-        out += names_[k];
+        out.add(names_[k]);
         if (values_[k].number < 0)
-          out += json_ ? "null" : "";
+          out.add(json_ ? "null" : "");
         else
-          out += field(k, values_[k]);
+          out.add(field(k, values_[k]));
       }
       appendFigures(out, names_.data() + keys_.size(), answer_.totals->sums(answer_.order[n]), answer_.all,
                     answer_.compared);
-      out += rowEnd_;
+      out.add(rowEnd_);
     }
   }
 
@@ -333,15 +374,18 @@ void writeTotalsTable(const std::vector<TotalKey>& keys, const TotalsAnswer& ans
       out.clear();
     }
   }
-  if (json && rows > 0) out += kJsonBetween;
-  for (std::size_t k = 0; k < keys.size(); ++k) {
-    out += names[k];
-    out += json ? "null" : "";
+  {
+    TextBuffer total(out);
+    if (json && rows > 0) total.add(kJsonBetween);
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+      total.add(names[k]);
+      total.add(json ? "null" : "");
+    }
+    appendFigures(total, names.data() + keys.size(), answer.all, answer.all, answer.compared);
+    total.add(names.back());
+    total.add(json ? "\"total\"}" : "total\r\n");
+    if (json) total.add(kJsonEnd);
   }
-  appendFigures(out, names.data() + keys.size(), answer.all, answer.all, answer.compared);
-  out += names.back();
-  out += json ? "\"total\"}" : "total\r\n";
-  if (json) out += kJsonEnd;
   write(out);
 }
 
