@@ -2,10 +2,12 @@
 #include "batch/keyed_totals.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdio>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
 
 #include "batch/selection.h"
 #include "calendar/gregorian.h"
@@ -81,6 +83,18 @@ std::string valueText(const Tables& tables, TotalKey key, std::int64_t n) {
 
 bool byCost(TotalKey key) { return key == TotalKey::Box || key == TotalKey::Number || key == TotalKey::Group; }
 
+// Two keys' bytes alike: those of two keys' numbers compared as one word.
+bool sameKey(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  if (a.size() == 8) {
+    std::uint64_t x = 0, y = 0;
+    std::memcpy(&x, a.data(), 8);
+    std::memcpy(&y, b.data(), 8);
+    return x == y;
+  }
+  return a == b;
+}
+
 // Four bytes: every key's number fits (a day is YYYYMMDD).
 void putNumber(std::string& out, std::int64_t value) {
   const auto n = static_cast<std::int32_t>(value);
@@ -149,9 +163,32 @@ void TotalSums::add(const TotalSums& o) {
   addToSum(costCompared, o.costCompared);
 }
 
+bool KeyedTotals::fixedWidth() const {
+  return std::find(keys_.begin(), keys_.end(), TotalKey::Number) == keys_.end() && keys_.size() <= kMostKeys;
+}
+
+bool KeyedTotals::dated() const {
+  return std::any_of(keys_.begin(), keys_.end(), [](TotalKey k) {
+    return k != TotalKey::Box && k != TotalKey::Group && k != TotalKey::Hour && k != TotalKey::Number;
+  });
+}
+
 void KeyedTotals::add(const Tables& tables, const ObservedCall& call, std::int64_t costCompared) {
+  const std::optional<int> day = logDay(dated_ ? call.date : std::string_view{});  // none: no date key
+  const TotalSums sums{1, call.seconds, call.cost, costCompared};
+  if (fixedWidth_) {  // the usual keys: their numbers side by side, no text
+    std::array<char, kMostKeys * sizeof(std::int32_t)> bytes;
+    std::size_t at = 0;
+    for (TotalKey k : keys_) {
+      const auto n = static_cast<std::int32_t>(keyNumber(tables, k, call, day));
+      std::memcpy(bytes.data() + at, &n, sizeof n);
+      at += sizeof n;
+    }
+    const std::string_view key(bytes.data(), at);
+    row(key, hashOf(key)).add(sums);
+    return;
+  }
   key_.clear();
-  const std::optional<int> day = logDay(call.date);
   for (TotalKey k : keys_) {
     if (k == TotalKey::Number) {
       std::string_view number = call.number;
@@ -163,7 +200,7 @@ void KeyedTotals::add(const Tables& tables, const ObservedCall& call, std::int64
       putNumber(key_, keyNumber(tables, k, call, day));
     }
   }
-  row(key_, hashOf(key_)).add({1, call.seconds, call.cost, costCompared});
+  row(key_, hashOf(key_)).add(sums);
 }
 
 std::uint32_t KeyedTotals::hashOf(std::string_view key) {
@@ -193,7 +230,7 @@ TotalSums& KeyedTotals::row(std::string_view key, std::uint32_t hash) {
   std::size_t at = hash & (slots_.size() - 1);
   while (slots_[at] != 0) {
     const auto i = static_cast<std::size_t>(slots_[at] - 1);
-    if (hashes_[i] == hash && this->key(i) == key) return sums_[i];
+    if (hashes_[i] == hash && sameKey(this->key(i), key)) return sums_[i];
     at = (at + 1) & (slots_.size() - 1);
   }
   slots_[at] = static_cast<std::int32_t>(sums_.size() + 1);
@@ -376,7 +413,19 @@ std::optional<std::vector<std::uint32_t>> packedOrder(const std::vector<SortColu
       packed[i].first = shifted | (descending ? span.from - v : v - span.from);
     }
   }
-  std::sort(packed.begin(), packed.end());
+  // By the packed integers, a digit of 11 bits at a time from the last (the integers are all different).
+  constexpr int kDigit = 11;
+  constexpr std::size_t kBuckets = std::size_t{1} << kDigit;
+  std::vector<std::pair<std::uint64_t, std::uint32_t>> other(rows);
+  std::vector<std::uint32_t> counts(kBuckets);
+  for (int shift = 0; shift < bits; shift += kDigit) {
+    std::fill(counts.begin(), counts.end(), 0);
+    for (const auto& p : packed) ++counts[p.first >> shift & (kBuckets - 1)];
+    std::uint32_t at = 0;
+    for (std::uint32_t& c : counts) at += std::exchange(c, at);
+    for (const auto& p : packed) other[counts[p.first >> shift & (kBuckets - 1)]++] = p;
+    packed.swap(other);
+  }
   std::vector<std::uint32_t> order(rows);
   for (std::size_t i = 0; i < rows; ++i) order[i] = packed[i].second;
   return order;

@@ -32,7 +32,7 @@ struct TotalSums {
 // few blocks of memory rather than a node each.
 class KeyedTotals {
  public:
-  explicit KeyedTotals(const std::vector<TotalKey>& keys) : keys_(keys) {}
+  explicit KeyedTotals(const std::vector<TotalKey>& keys) : keys_(keys), fixedWidth_(fixedWidth()), dated_(dated()) {}
   void add(const Tables& tables, const ObservedCall& call, std::int64_t costCompared);
   void merge(const KeyedTotals& other);
   // A row of these values of the keys (each a value's number: 1994 * 12 for
@@ -47,10 +47,16 @@ class KeyedTotals {
   const TotalSums& sums(std::size_t i) const { return sums_[i]; }
 
  private:
+  static constexpr std::size_t kMostKeys = 10;
   static std::uint32_t hashOf(std::string_view key);
+  // No dialled number among the keys: each key is four bytes.
+  bool fixedWidth() const;
+  // A key of the call's date among them.
+  bool dated() const;
   TotalSums& row(std::string_view key, std::uint32_t hash);
 
   std::vector<TotalKey> keys_;
+  bool fixedWidth_, dated_;
   std::string bytes_;                     // the rows' keys one after another
   std::vector<std::uint32_t> starts_{0};  // where each row's key begins, and the end
   std::vector<TotalSums> sums_;
