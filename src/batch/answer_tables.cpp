@@ -333,6 +333,9 @@ class TotalsRowsText {
 };
 
 constexpr std::size_t kChunkRows = 512;  // the rows a thread writes at a time
+// More writing threads measured slower on a shared machine: a thread held
+// back holds up the chunks after its own, and 90k rows need no more.
+constexpr int kMostWriters = 4;
 
 }  // namespace
 
@@ -346,7 +349,7 @@ void writeTotalsTable(const std::vector<TotalKey>& keys, const TotalsAnswer& ans
   if (!json) appendCsvRecord(out, columns);
   const std::size_t rows = answer.size(), chunks = (rows + kChunkRows - 1) / kChunkRows;
   // Many rows are written on threads, a chunk each at a time, and handed on in order.
-  threads = chunks > 1 ? std::clamp(threads, 1, static_cast<int>(chunks)) : 1;
+  threads = chunks > 1 ? std::clamp(threads, 1, std::min(kMostWriters, static_cast<int>(chunks))) : 1;
   if (threads > 1) {
     write(out);
     out.clear();
