@@ -383,13 +383,15 @@ std::vector<SortColumn> levelColumns(const Tables& tables, const KeyedTotals& to
 }
 
 // The rows in the columns' order, when their values packed side by side
-// fit in 64 bits (as a few keys' do): one integer a row to sort by.
-std::optional<std::vector<std::uint32_t>> packedOrder(const std::vector<SortColumn>& columns, std::size_t rows) {
+// with the row's index fit in 64 bits (as a few keys' do): one integer a
+// row to sort by. The columns are let go then.
+std::optional<std::vector<std::uint32_t>> packedOrder(std::vector<SortColumn>& columns, std::size_t rows) {
   struct Span {
     std::uint64_t from;
     int bits;
   };
   std::vector<Span> spans;
+  const int indexBits = static_cast<int>(std::bit_width(rows));
   int bits = 0;
   for (const SortColumn& c : columns) {
     std::int64_t low = INT64_MAX, high = INT64_MIN;
@@ -401,33 +403,37 @@ std::optional<std::vector<std::uint32_t>> packedOrder(const std::vector<SortColu
     spans.push_back({static_cast<std::uint64_t>(c.descending ? high : low), static_cast<int>(std::bit_width(width))});
     bits += spans.back().bits;
   }
-  if (bits > 64) return std::nullopt;
-  std::vector<std::pair<std::uint64_t, std::uint32_t>> packed(rows);
-  for (std::size_t i = 0; i < rows; ++i) packed[i].second = static_cast<std::uint32_t>(i);
+  if (bits + indexBits > 64) return std::nullopt;
+  // The columns' values side by side and the row's index last; each column let go once packed.
+  std::vector<std::uint64_t> packed(rows);
   for (std::size_t c = 0; c < columns.size(); ++c) {
     const Span span = spans[c];
     const bool descending = columns[c].descending;
     for (std::size_t i = 0; i < rows; ++i) {
       const auto v = static_cast<std::uint64_t>(columns[c].values[i]);
-      const std::uint64_t shifted = span.bits < 64 ? packed[i].first << span.bits : 0;
-      packed[i].first = shifted | (descending ? span.from - v : v - span.from);
+      const std::uint64_t shifted = span.bits < 64 ? packed[i] << span.bits : 0;
+      packed[i] = shifted | (descending ? span.from - v : v - span.from);
     }
+    std::vector<std::int64_t>().swap(columns[c].values);
   }
-  // By the packed integers, a digit of 11 bits at a time from the last (the integers are all different).
+  for (std::size_t i = 0; i < rows; ++i) packed[i] = (indexBits < 64 ? packed[i] << indexBits : 0) | i;
+  // By the values, a digit of 11 bits at a time from the last (no two rows' values are alike).
   constexpr int kDigit = 11;
   constexpr std::size_t kBuckets = std::size_t{1} << kDigit;
-  std::vector<std::pair<std::uint64_t, std::uint32_t>> other(rows);
+  std::vector<std::uint64_t> other(rows);
   std::vector<std::uint32_t> counts(kBuckets);
-  for (int shift = 0; shift < bits; shift += kDigit) {
+  for (int shift = indexBits; shift < indexBits + bits; shift += kDigit) {
     std::fill(counts.begin(), counts.end(), 0);
-    for (const auto& p : packed) ++counts[p.first >> shift & (kBuckets - 1)];
+    for (std::uint64_t p : packed) ++counts[p >> shift & (kBuckets - 1)];
     std::uint32_t at = 0;
     for (std::uint32_t& c : counts) at += std::exchange(c, at);
-    for (const auto& p : packed) other[counts[p.first >> shift & (kBuckets - 1)]++] = p;
+    for (std::uint64_t p : packed) other[counts[p >> shift & (kBuckets - 1)]++] = p;
     packed.swap(other);
   }
+  std::vector<std::uint64_t>().swap(other);
+  const std::uint64_t index = indexBits < 64 ? (std::uint64_t{1} << indexBits) - 1 : ~std::uint64_t{0};
   std::vector<std::uint32_t> order(rows);
-  for (std::size_t i = 0; i < rows; ++i) order[i] = packed[i].second;
+  for (std::size_t i = 0; i < rows; ++i) order[i] = static_cast<std::uint32_t>(packed[i] & index);
   return order;
 }
 
