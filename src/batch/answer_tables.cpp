@@ -2,11 +2,14 @@
 #include "batch/answer_tables.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
 #include <unordered_map>
 
 #include "batch/export_tables.h"
 #include "platform/cp437.h"
+#include "platform/ordered_jobs.h"
 #include "platform/translation.h"
 
 namespace kuplo {
@@ -34,6 +37,96 @@ std::string fixedText(std::int64_t value, int places) {
   }
   if (negative) *--at = '-';
   return std::string(at, text + sizeof text);
+}
+
+// Text gathered in a block of its own and appended to `out` a block at a
+// time: a table's many short fields cost one copy each, no growth of `out`.
+class TextBuffer {
+ public:
+  explicit TextBuffer(std::string& out) : out_(out) {}
+  ~TextBuffer() { flush(); }
+  TextBuffer(const TextBuffer&) = delete;
+  TextBuffer& operator=(const TextBuffer&) = delete;
+  void add(std::string_view text) {
+    if (text.size() > kRoom - size_) {
+      flush();
+      if (text.size() > kRoom) {
+        out_ += text;
+        return;
+      }
+    }
+    std::memcpy(block_.data() + size_, text.data(), text.size());
+    size_ += text.size();
+  }
+  // Room for `n` bytes (at most kRoom), taken with used().
+  char* room(std::size_t n) {
+    if (n > kRoom - size_) flush();
+    return block_.data() + size_;
+  }
+  void used(std::size_t n) { size_ += n; }
+  void flush() {
+    out_.append(block_.data(), size_);
+    size_ = 0;
+  }
+
+ private:
+  static constexpr std::size_t kRoom = 4096;
+  std::string& out_;
+  std::array<char, kRoom> block_;
+  std::size_t size_ = 0;
+};
+
+// fixedText's text appended to `out`.
+void appendFixed(TextBuffer& out, std::int64_t value, int places) {
+  const bool negative = value < 0;
+  std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  char text[32];
+  char* at = text + sizeof text;
+  for (int i = 0; i < places || magnitude > 0 || i <= places; ++i) {
+    if (i == places && places > 0) *--at = '.';
+    *--at = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+  }
+  if (negative) *--at = '-';
+  const auto length = static_cast<std::size_t>(text + sizeof text - at);
+  std::memcpy(out.room(sizeof text), at, length);
+  out.used(length);
+}
+
+// decimalText's text appended to `out`, the usual figures without a string of their own.
+void appendDecimal(TextBuffer& out, __int128 numerator, __int128 denominator, int places) {
+  constexpr __int128 kSmall = std::int64_t{1} << 40;
+  if (denominator > 0 && numerator >= 0 && numerator < kSmall && denominator < kSmall && places <= 3) {
+    std::int64_t scale = 1;
+    for (int i = 0; i < places; ++i) scale *= 10;
+    const auto n = static_cast<std::int64_t>(numerator), d = static_cast<std::int64_t>(denominator);
+    appendFixed(out, (n * scale * 2 + d) / (d * 2), places);
+    return;
+  }
+  out.add(decimalText(numerator, denominator, places));
+}
+
+// The figures after a row's keys, each after its column's `names`, as figures() gives them.
+void appendFigures(TextBuffer& out, const std::string* names, const TotalSums& s, const TotalSums& all, bool compared) {
+  out.add(names[0]);
+  appendFixed(out, s.calls, 0);
+  out.add(names[1]);
+  appendFixed(out, s.seconds, 0);
+  out.add(names[2]);
+  appendFixed(out, s.cost, 3);
+  std::size_t c = 3;
+  if (compared) {
+    out.add(names[c++]);
+    appendFixed(out, s.costCompared, 3);
+    out.add(names[c++]);
+    appendFixed(out, s.costCompared - s.cost, 3);
+  }
+  out.add(names[c++]);
+  appendDecimal(out, s.seconds, s.calls, 1);
+  out.add(names[c++]);
+  appendDecimal(out, static_cast<__int128>(s.cost) * 60, static_cast<__int128>(s.seconds) * 1000, 3);
+  out.add(names[c]);
+  appendDecimal(out, static_cast<__int128>(s.cost) * 100, all.cost, 2);
 }
 
 // The figures after a row's keys, as the table writes them.
@@ -170,52 +263,132 @@ std::vector<std::string> totalsColumns(const std::vector<TotalKey>& keys, bool c
   return columns;
 }
 
+namespace {
+
+// The totals table's rows in text, each key value's field worked out once
+// for its many rows: by the value's number, a dialled number's by its text,
+// the last one at hand.
+class TotalsRowsText {
+ public:
+  TotalsRowsText(const std::vector<TotalKey>& keys, const TotalsAnswer& answer, bool json,
+                 const std::vector<std::string>& names)
+      : keys_(keys),
+        answer_(answer),
+        json_(json),
+        names_(names),
+        byNumber_(keys.size()),
+        lastNumber_(keys.size(), -1),
+        lastField_(keys.size(), nullptr),
+        rowEnd_(json ? names.back() + "\"row\"}" : names.back() + "row\r\n") {}
+
+  // Rows [from, to) of the answer's order, each after its separator.
+  void append(std::string& text, std::size_t from, std::size_t to) {
+    TextBuffer out(text);
+    for (std::size_t n = from; n < to; ++n) {
+      if (json_ && n > 0) out.add(kJsonBetween);
+      encodedValues(values_, *answer_.totals, answer_.order[n]);
+      for (std::size_t k = 0; k < keys_.size(); ++k) {
+        out.add(names_[k]);
+        if (values_[k].number < 0)
+          out.add(json_ ? "null" : "");
+        else
+          out.add(field(k, values_[k]));
+      }
+      appendFigures(out, names_.data() + keys_.size(), answer_.totals->sums(answer_.order[n]), answer_.all,
+                    answer_.compared);
+      out.add(rowEnd_);
+    }
+  }
+
+ private:
+  std::string fieldOf(TotalKey key, const std::string& text) const {
+    if (numericKey(key)) return text;
+    return json_ ? jsonString(cp437ToUtf8(text)) : csvField(textCell(cp437ToUtf8(text)));
+  }
+
+  const std::string& field(std::size_t k, const EncodedValue& v) {
+    if (keys_[k] == TotalKey::Number) {
+      auto [at, made] = byText_.try_emplace(v.text);
+      if (made) at->second = fieldOf(keys_[k], std::string(v.text));
+      return at->second;
+    }
+    if (lastField_[k] && lastNumber_[k] == v.number) return *lastField_[k];
+    auto [at, made] = byNumber_[k].try_emplace(v.number);
+    if (made) at->second = fieldOf(keys_[k], keyValueText(*answer_.tables, keys_[k], v.number));
+    lastNumber_[k] = v.number;
+    lastField_[k] = &at->second;
+    return at->second;
+  }
+
+  const std::vector<TotalKey>& keys_;
+  const TotalsAnswer& answer_;
+  const bool json_;
+  const std::vector<std::string>& names_;
+  std::vector<std::unordered_map<std::int64_t, std::string>> byNumber_;
+  std::unordered_map<std::string_view, std::string> byText_;
+  std::vector<std::int64_t> lastNumber_;
+  std::vector<const std::string*> lastField_;
+  const std::string rowEnd_;
+  std::vector<EncodedValue> values_;
+};
+
+constexpr std::size_t kChunkRows = 512;  // the rows a thread writes at a time
+// More writing threads measured slower on a shared machine: a thread held
+// back holds up the chunks after its own, and 90k rows need no more.
+constexpr int kMostWriters = 4;
+
+}  // namespace
+
 void writeTotalsTable(const std::vector<TotalKey>& keys, const TotalsAnswer& answer, bool json,
-                      const std::function<void(std::string_view)>& write) {
+                      const std::function<void(std::string_view)>& write, int threads) {
   const std::vector<std::string> columns = totalsColumns(keys, answer.compared);
   std::vector<std::string> names;  // each column with what stands before it
   for (std::size_t c = 0; c < columns.size(); ++c)
     names.push_back(json ? (c ? "," : "\n{") + jsonString(columns[c]) + ":" : std::string(c ? "," : ""));
   std::string out(json ? kJsonStart : std::string_view{});
   if (!json) appendCsvRecord(out, columns);
-  // A box's, number's or group's field, worked out once for its many rows.
-  std::unordered_map<std::string, std::string> fields;
-  auto textField = [&](const std::string& cp437) -> const std::string& {
-    auto [at, made] = fields.try_emplace(cp437);
-    if (made) at->second = json ? jsonString(cp437ToUtf8(cp437)) : csvField(textCell(cp437ToUtf8(cp437)));
-    return at->second;
-  };
-  bool first = true;
-  auto addRow = [&](const std::vector<KeyValue>& values, const TotalSums& sums, std::string_view kind) {
-    if (json && !first) out += kJsonBetween;
-    first = false;
-    std::size_t c = 0;
-    for (std::size_t k = 0; k < keys.size(); ++k) {
-      out += names[c++];
-      if (k >= values.size() || values[k].empty())
-        out += json ? "null" : "";
-      else if (numericKey(keys[k]))
-        out += values[k].text;
-      else
-        out += textField(values[k].text);
-    }
-    for (const std::string& f : figures(sums, answer.all, answer.compared)) {
-      out += names[c++];
-      out += f;
-    }
-    out += names[c];
-    out += json ? "\"" + std::string(kind) + "\"}" : std::string(kind) + "\r\n";
-    if (out.size() < kPiece) return;
+  const std::size_t rows = answer.size(), chunks = (rows + kChunkRows - 1) / kChunkRows;
+  // Many rows are written on threads, a chunk each at a time, and handed on in order.
+  threads = chunks > 1 ? std::clamp(threads, 1, std::min(kMostWriters, static_cast<int>(chunks))) : 1;
+  if (threads > 1) {
     write(out);
     out.clear();
-  };
-  TotalsRow r;
-  for (std::size_t n = 0; n < answer.size(); ++n) {
-    answer.row(r, n);
-    addRow(r.keys, r.sums, "row");
+    std::vector<TotalsRowsText> writers;
+    for (int t = 0; t <= threads; ++t) writers.emplace_back(keys, answer, json, names);
+    std::vector<std::string> texts(chunks);
+    OrderedJobs jobs(threads, static_cast<int>(chunks), 2 * threads, [&](int k, int worker) {
+      const auto c = static_cast<std::size_t>(k);
+      TotalsRowsText& writer = writers[worker == OrderedJobs::kCaller ? 0 : static_cast<std::size_t>(worker) + 1];
+      writer.append(texts[c], c * kChunkRows, std::min(rows, (c + 1) * kChunkRows));
+    });
+    for (std::string& text : texts) {
+      while (!jobs.collect(10)) {
+      }
+      write(text);
+      std::string().swap(text);
+    }
+  } else {
+    TotalsRowsText writer(keys, answer, json, names);
+    out.reserve(kPiece + 4096);
+    for (std::size_t from = 0; from < rows; from += kChunkRows) {
+      writer.append(out, from, std::min(rows, from + kChunkRows));
+      if (out.size() < kPiece) continue;
+      write(out);
+      out.clear();
+    }
   }
-  addRow({}, answer.all, "total");
-  if (json) out += kJsonEnd;
+  {
+    TextBuffer total(out);
+    if (json && rows > 0) total.add(kJsonBetween);
+    for (std::size_t k = 0; k < keys.size(); ++k) {
+      total.add(names[k]);
+      total.add(json ? "null" : "");
+    }
+    appendFigures(total, names.data() + keys.size(), answer.all, answer.all, answer.compared);
+    total.add(names.back());
+    total.add(json ? "\"total\"}" : "total\r\n");
+    if (json) total.add(kJsonEnd);
+  }
   write(out);
 }
 

@@ -35,9 +35,10 @@ TotalsAnswer totalsAnswer(const Tables& tables, KeyedTotals&& totals, const std:
                           bool compared) = delete;
 // The table's columns, and the table as CSV or JSON (as csvText and jsonText write a Table).
 std::vector<std::string> totalsColumns(const std::vector<TotalKey>& keys, bool compared);
-// `write` takes the text a piece at a time.
+// `write` takes the text a piece at a time, on the calling thread; many
+// rows are made on up to `threads` threads.
 void writeTotalsTable(const std::vector<TotalKey>& keys, const TotalsAnswer& answer, bool json,
-                      const std::function<void(std::string_view)>& write);
+                      const std::function<void(std::string_view)>& write, int threads = 1);
 // CP437, LF line ends; `selection` as selectionText gives it.
 std::string totalsText(const std::vector<TotalKey>& keys, const TotalsAnswer& answer, const std::string& selection);
 

@@ -345,9 +345,9 @@ int runBatch(Platform& platform, const std::vector<std::string>& args, const std
   }
   if (options.kind == BatchOptions::Kind::Export && options.what == "totals") {
     // Written a piece at a time: a table of many rows needs no copy of itself.
-    writeTotalsTable(options.keys,
-                     totalsAnswer(st, *kept.totals(), options.sort, options.top, !options.compare.empty()),
-                     options.json, [&](std::string_view piece) { platform.writeStdoutBytes(piece); });
+    writeTotalsTable(
+        options.keys, totalsAnswer(st, *kept.totals(), options.sort, options.top, !options.compare.empty()),
+        options.json, [&](std::string_view piece) { platform.writeStdoutBytes(piece); }, knobs.processors);
     return status;
   }
   const std::string out = options.pdf ? pdfReport(st, options, kept) : output(st, options, kept);

@@ -2,9 +2,12 @@
 #include "batch/keyed_totals.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <unordered_map>
+#include <utility>
 
 #include "batch/selection.h"
 #include "calendar/gregorian.h"
@@ -80,6 +83,18 @@ std::string valueText(const Tables& tables, TotalKey key, std::int64_t n) {
 
 bool byCost(TotalKey key) { return key == TotalKey::Box || key == TotalKey::Number || key == TotalKey::Group; }
 
+// Two keys' bytes alike: those of two keys' numbers compared as one word.
+bool sameKey(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  if (a.size() == 8) {
+    std::uint64_t x = 0, y = 0;
+    std::memcpy(&x, a.data(), 8);
+    std::memcpy(&y, b.data(), 8);
+    return x == y;
+  }
+  return a == b;
+}
+
 // Four bytes: every key's number fits (a day is YYYYMMDD).
 void putNumber(std::string& out, std::int64_t value) {
   const auto n = static_cast<std::int32_t>(value);
@@ -115,14 +130,6 @@ void decodeInto(TotalsRow& row, const Tables& tables, const std::vector<TotalKey
   }
 }
 
-// The length of an encoded key's values up to and with `level`.
-std::size_t prefixLength(const std::vector<TotalKey>& keys, std::string_view key, std::size_t level) {
-  std::size_t at = 0;
-  for (std::size_t k = 0; k <= level; ++k)
-    at += keys[k] == TotalKey::Number ? 1 + static_cast<unsigned char>(key[at]) : sizeof(std::int32_t);
-  return at;
-}
-
 }  // namespace
 
 std::optional<std::vector<TotalKey>> totalKeysOf(std::string_view list, std::string& bad) {
@@ -156,9 +163,32 @@ void TotalSums::add(const TotalSums& o) {
   addToSum(costCompared, o.costCompared);
 }
 
+bool KeyedTotals::fixedWidth() const {
+  return std::find(keys_.begin(), keys_.end(), TotalKey::Number) == keys_.end() && keys_.size() <= kMostKeys;
+}
+
+bool KeyedTotals::dated() const {
+  return std::any_of(keys_.begin(), keys_.end(), [](TotalKey k) {
+    return k != TotalKey::Box && k != TotalKey::Group && k != TotalKey::Hour && k != TotalKey::Number;
+  });
+}
+
 void KeyedTotals::add(const Tables& tables, const ObservedCall& call, std::int64_t costCompared) {
+  const std::optional<int> day = logDay(dated_ ? call.date : std::string_view{});  // none: no date key
+  const TotalSums sums{1, call.seconds, call.cost, costCompared};
+  if (fixedWidth_) {  // the usual keys: their numbers side by side, no text
+    std::array<char, kMostKeys * sizeof(std::int32_t)> bytes;
+    std::size_t at = 0;
+    for (TotalKey k : keys_) {
+      const auto n = static_cast<std::int32_t>(keyNumber(tables, k, call, day));
+      std::memcpy(bytes.data() + at, &n, sizeof n);
+      at += sizeof n;
+    }
+    const std::string_view key(bytes.data(), at);
+    row(key, hashOf(key)).add(sums);
+    return;
+  }
   key_.clear();
-  const std::optional<int> day = logDay(call.date);
   for (TotalKey k : keys_) {
     if (k == TotalKey::Number) {
       std::string_view number = call.number;
@@ -170,7 +200,7 @@ void KeyedTotals::add(const Tables& tables, const ObservedCall& call, std::int64
       putNumber(key_, keyNumber(tables, k, call, day));
     }
   }
-  row(key_, hashOf(key_)).add({1, call.seconds, call.cost, costCompared});
+  row(key_, hashOf(key_)).add(sums);
 }
 
 std::uint32_t KeyedTotals::hashOf(std::string_view key) {
@@ -200,7 +230,7 @@ TotalSums& KeyedTotals::row(std::string_view key, std::uint32_t hash) {
   std::size_t at = hash & (slots_.size() - 1);
   while (slots_[at] != 0) {
     const auto i = static_cast<std::size_t>(slots_[at] - 1);
-    if (hashes_[i] == hash && this->key(i) == key) return sums_[i];
+    if (hashes_[i] == hash && sameKey(this->key(i), key)) return sums_[i];
     at = (at + 1) & (slots_.size() - 1);
   }
   slots_[at] = static_cast<std::int32_t>(sums_.size() + 1);
@@ -226,81 +256,213 @@ TotalSums sumOf(const KeyedTotals& totals) {
   return all;
 }
 
+void encodedValues(std::vector<EncodedValue>& values, const KeyedTotals& totals, std::size_t i) {
+  const std::vector<TotalKey>& keys = totals.keys();
+  const std::string_view key = totals.key(i);
+  values.resize(keys.size());
+  std::size_t at = 0;
+  for (std::size_t k = 0; k < keys.size(); ++k) {
+    if (keys[k] == TotalKey::Number) {
+      const std::size_t length = static_cast<unsigned char>(key[at]);
+      values[k] = {0, key.substr(at + 1, length)};
+      at += 1 + length;
+    } else {
+      std::int32_t n = 0;
+      std::memcpy(&n, key.data() + at, sizeof n);
+      values[k] = {n, {}};
+      at += sizeof n;
+    }
+  }
+}
+
+std::string keyValueText(const Tables& tables, TotalKey key, std::int64_t number) {
+  return valueText(tables, key, number);
+}
+
 void totalsRow(TotalsRow& row, const Tables& tables, const KeyedTotals& totals, std::size_t i) {
   decodeInto(row, tables, totals.keys(), totals.key(i), totals.sums(i));
 }
 
-std::vector<std::uint32_t> totalsOrder(const Tables& tables, const KeyedTotals& totals, TotalsOrder order, int top) {
+namespace {
+
+// A column of the rows' sort keys: each row's value, ascending or
+// descending; the rows are ordered by the columns in turn.
+struct SortColumn {
+  std::vector<std::int64_t> values;
+  bool descending = false;
+};
+
+// The rank of each of `names` among them all (equal names one rank).
+std::vector<std::int64_t> nameRanks(const std::vector<std::string_view>& names) {
+  std::vector<std::uint32_t> order(names.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<std::uint32_t>(i);
+  std::sort(order.begin(), order.end(), [&](std::uint32_t a, std::uint32_t b) { return names[a] < names[b]; });
+  std::vector<std::int64_t> ranks(names.size());
+  std::int64_t rank = 0;
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    if (k > 0 && names[order[k]] != names[order[k - 1]]) ++rank;
+    ranks[order[k]] = rank;
+  }
+  return ranks;
+}
+
+// Where each level's value begins in a row's encoded key, and the key's end, into at[0, levels].
+void levelStarts(const std::vector<TotalKey>& keys, std::string_view key, std::uint32_t* at) {
+  at[0] = 0;
+  for (std::size_t k = 0; k < keys.size(); ++k)
+    at[k + 1] = static_cast<std::uint32_t>(
+        at[k] + (keys[k] == TotalKey::Number ? 1 + static_cast<unsigned char>(key[at[k]]) : sizeof(std::int32_t)));
+}
+
+// The names that boxes and groups sort by among rows of the same cost, as ranks.
+std::vector<std::int64_t> nameRanksOf(const Tables& tables, TotalKey key) {
+  std::vector<std::string> texts(static_cast<std::size_t>(key == TotalKey::Box ? kMaxBoxes : kMaxTariffs) + 1);
+  const int last = key == TotalKey::Box ? tables.boxCount : kMaxTariffs;
+  for (int n = 1; n <= last; ++n) texts[static_cast<std::size_t>(n)] = valueText(tables, key, n);
+  return nameRanks({texts.begin(), texts.end()});
+}
+
+// Each level's columns: a date's, hour's or the like its value, a date key's
+// empty value last; a box's, number's or group's its cost within the keys
+// before it (dearest first), its name and its number (which tells apart two
+// boxes of one name).
+std::vector<SortColumn> levelColumns(const Tables& tables, const KeyedTotals& totals) {
   const std::vector<TotalKey>& keys = totals.keys();
   const std::size_t rows = totals.size(), levels = keys.size();
-  // The names that boxes and groups sort by among rows of the same cost.
-  std::vector<std::string> boxNames(kMaxBoxes + 1), groupNames(kMaxTariffs + 1);
-  for (int b = 1; b <= tables.boxCount; ++b)
-    boxNames[static_cast<std::size_t>(b)] = valueText(tables, TotalKey::Box, b);
-  for (int r = 1; r <= kMaxTariffs; ++r)
-    groupNames[static_cast<std::size_t>(r)] = valueText(tables, TotalKey::Group, r);
-  // Each row's rank at each level (row i's at i * levels): a box's, number's
-  // or group's cost within the keys before it, negated for dearest first;
-  // another key's number, a date key's empty value last.
-  std::vector<std::int64_t> ranks(rows * levels);
-  std::vector<std::uint32_t> rowsOf(rows);
+  std::vector<std::uint32_t> startsOf(rows * (levels + 1));
+  auto starts = [&](std::size_t i) { return startsOf.data() + i * (levels + 1); };
+  for (std::size_t i = 0; i < rows; ++i) levelStarts(keys, totals.key(i), starts(i));
+  std::vector<SortColumn> columns;
   for (std::size_t level = 0; level < levels; ++level) {
-    auto prefix = [&](std::size_t i) { return totals.key(i).substr(0, prefixLength(keys, totals.key(i), level)); };
-    if (!byCost(keys[level])) {
+    const TotalKey key = keys[level];
+    std::vector<std::int64_t> numbers(rows);
+    if (key == TotalKey::Number) {
+      std::vector<std::string_view> texts(rows);
+      for (std::size_t i = 0; i < rows; ++i)
+        texts[i] = totals.key(i).substr(starts(i)[level] + 1, starts(i)[level + 1] - starts(i)[level] - 1);
+      numbers = nameRanks(texts);
+    } else {
       for (std::size_t i = 0; i < rows; ++i) {
         std::int32_t n = 0;
-        const std::string_view p = prefix(i);
-        std::memcpy(&n, p.data() + p.size() - sizeof n, sizeof n);
-        ranks[i * levels + level] = n < 0 ? INT64_MAX : n;
+        std::memcpy(&n, totals.key(i).data() + starts(i)[level], sizeof n);
+        numbers[i] = n;
       }
+    }
+    if (!byCost(key)) {
+      std::int64_t top = 0;
+      for (std::int64_t n : numbers) top = std::max(top, n);
+      for (std::int64_t& n : numbers)
+        if (n < 0) n = top + 1;
+      columns.push_back({std::move(numbers), false});
       continue;
     }
-    // The rows of one prefix side by side, and each group's cost summed.
-    for (std::size_t i = 0; i < rows; ++i) rowsOf[i] = static_cast<std::uint32_t>(i);
-    std::sort(rowsOf.begin(), rowsOf.end(), [&](std::uint32_t a, std::uint32_t b) { return prefix(a) < prefix(b); });
-    for (std::size_t from = 0; from < rows;) {
-      std::size_t to = from;
-      std::int64_t cost = 0;
-      while (to < rows && prefix(rowsOf[to]) == prefix(rowsOf[from])) addToSum(cost, totals.sums(rowsOf[to++]).cost);
-      for (std::size_t k = from; k < to; ++k) ranks[rowsOf[k] * levels + level] = cost == INT64_MIN ? INT64_MAX : -cost;
-      from = to;
+    std::vector<std::int64_t> cost(rows);
+    if (level + 1 == levels) {
+      for (std::size_t i = 0; i < rows; ++i) cost[i] = totals.sums(i).cost;
+    } else {
+      std::unordered_map<std::string_view, std::int64_t> sums;
+      sums.reserve(rows);
+      auto prefix = [&](std::size_t i) { return totals.key(i).substr(0, starts(i)[level + 1]); };
+      for (std::size_t i = 0; i < rows; ++i) addToSum(sums[prefix(i)], totals.sums(i).cost);
+      for (std::size_t i = 0; i < rows; ++i) cost[i] = sums[prefix(i)];
     }
+    columns.push_back({std::move(cost), true});
+    if (key == TotalKey::Number) {
+      columns.push_back({std::move(numbers), false});
+      continue;
+    }
+    const std::vector<std::int64_t> ranks = nameRanksOf(tables, key);
+    std::vector<std::int64_t> names(rows);
+    const int most = key == TotalKey::Box ? kMaxBoxes : kMaxTariffs;
+    for (std::size_t i = 0; i < rows; ++i)
+      names[i] = ranks[static_cast<std::size_t>(std::clamp<std::int64_t>(numbers[i], 0, most))];
+    columns.push_back({std::move(names), false});
+    columns.push_back({std::move(numbers), false});
   }
-  // A box's, number's or group's name, among rows of the same cost.
-  auto nameAt = [&](std::size_t i, std::size_t level) -> std::string_view {
-    const std::string_view key = totals.key(i);
-    const std::size_t end = prefixLength(keys, key, level);
-    if (keys[level] == TotalKey::Number) {
-      const std::size_t start = level == 0 ? 0 : prefixLength(keys, key, level - 1);
-      return key.substr(start + 1, end - start - 1);
-    }
-    std::int32_t n = 0;
-    std::memcpy(&n, key.data() + end - sizeof n, sizeof n);
-    if (keys[level] == TotalKey::Box) return boxNames[static_cast<std::size_t>(std::clamp(n, 0, kMaxBoxes))];
-    return groupNames[static_cast<std::size_t>(std::clamp(n, 0, kMaxTariffs))];
+  return columns;
+}
+
+// The rows in the columns' order, when their values packed side by side
+// with the row's index fit in 64 bits (as a few keys' do): one integer a
+// row to sort by. The columns are let go then.
+std::optional<std::vector<std::uint32_t>> packedOrder(std::vector<SortColumn>& columns, std::size_t rows) {
+  struct Span {
+    std::uint64_t from;
+    int bits;
   };
-  auto figure = [&](std::size_t i) {
-    switch (order) {
-      case TotalsOrder::Cost: return totals.sums(i).cost;
-      case TotalsOrder::Calls: return totals.sums(i).calls;
-      case TotalsOrder::Seconds: return totals.sums(i).seconds;
-      case TotalsOrder::ByKeys: break;
+  std::vector<Span> spans;
+  const int indexBits = static_cast<int>(std::bit_width(rows));
+  int bits = 0;
+  for (const SortColumn& c : columns) {
+    std::int64_t low = INT64_MAX, high = INT64_MIN;
+    for (std::int64_t v : c.values) {
+      low = std::min(low, v);
+      high = std::max(high, v);
     }
-    return std::int64_t{0};
-  };
-  std::vector<std::uint32_t> picked(rows);
-  for (std::size_t i = 0; i < rows; ++i) picked[i] = static_cast<std::uint32_t>(i);
-  std::sort(picked.begin(), picked.end(), [&](std::size_t a, std::size_t b) {
-    if (figure(a) != figure(b)) return figure(a) > figure(b);
-    for (std::size_t level = 0; level < levels; ++level) {
-      const std::int64_t x = ranks[a * levels + level], y = ranks[b * levels + level];
-      if (x != y) return x < y;
-      if (byCost(keys[level]) && nameAt(a, level) != nameAt(b, level)) return nameAt(a, level) < nameAt(b, level);
+    const std::uint64_t width = rows ? static_cast<std::uint64_t>(high) - static_cast<std::uint64_t>(low) : 0;
+    spans.push_back({static_cast<std::uint64_t>(c.descending ? high : low), static_cast<int>(std::bit_width(width))});
+    bits += spans.back().bits;
+  }
+  if (bits + indexBits > 64) return std::nullopt;
+  // The columns' values side by side and the row's index last; each column let go once packed.
+  std::vector<std::uint64_t> packed(rows);
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    const Span span = spans[c];
+    const bool descending = columns[c].descending;
+    for (std::size_t i = 0; i < rows; ++i) {
+      const auto v = static_cast<std::uint64_t>(columns[c].values[i]);
+      const std::uint64_t shifted = span.bits < 64 ? packed[i] << span.bits : 0;
+      packed[i] = shifted | (descending ? span.from - v : v - span.from);
     }
-    return false;
-  });
-  if (top > 0 && picked.size() > static_cast<std::size_t>(top)) picked.resize(static_cast<std::size_t>(top));
-  return picked;
+    std::vector<std::int64_t>().swap(columns[c].values);
+  }
+  for (std::size_t i = 0; i < rows; ++i) packed[i] = (indexBits < 64 ? packed[i] << indexBits : 0) | i;
+  // By the values, a digit of 11 bits at a time from the last (no two rows' values are alike).
+  constexpr int kDigit = 11;
+  constexpr std::size_t kBuckets = std::size_t{1} << kDigit;
+  std::vector<std::uint64_t> other(rows);
+  std::vector<std::uint32_t> counts(kBuckets);
+  for (int shift = indexBits; shift < indexBits + bits; shift += kDigit) {
+    std::fill(counts.begin(), counts.end(), 0);
+    for (std::uint64_t p : packed) ++counts[p >> shift & (kBuckets - 1)];
+    std::uint32_t at = 0;
+    for (std::uint32_t& c : counts) at += std::exchange(c, at);
+    for (std::uint64_t p : packed) other[counts[p >> shift & (kBuckets - 1)]++] = p;
+    packed.swap(other);
+  }
+  std::vector<std::uint64_t>().swap(other);
+  const std::uint64_t index = indexBits < 64 ? (std::uint64_t{1} << indexBits) - 1 : ~std::uint64_t{0};
+  std::vector<std::uint32_t> order(rows);
+  for (std::size_t i = 0; i < rows; ++i) order[i] = static_cast<std::uint32_t>(packed[i] & index);
+  return order;
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> totalsOrder(const Tables& tables, const KeyedTotals& totals, TotalsOrder order, int top) {
+  const std::size_t rows = totals.size();
+  std::vector<SortColumn> columns;
+  if (order != TotalsOrder::ByKeys) {
+    std::vector<std::int64_t> figures(rows);
+    for (std::size_t i = 0; i < rows; ++i) {
+      const TotalSums& s = totals.sums(i);
+      figures[i] = order == TotalsOrder::Cost ? s.cost : order == TotalsOrder::Calls ? s.calls : s.seconds;
+    }
+    columns.push_back({std::move(figures), true});
+  }
+  for (SortColumn& c : levelColumns(tables, totals)) columns.push_back(std::move(c));
+  std::optional<std::vector<std::uint32_t>> picked = packedOrder(columns, rows);
+  if (!picked) {
+    picked.emplace(rows);
+    for (std::size_t i = 0; i < rows; ++i) (*picked)[i] = static_cast<std::uint32_t>(i);
+    std::sort(picked->begin(), picked->end(), [&](std::uint32_t a, std::uint32_t b) {
+      for (const SortColumn& c : columns)
+        if (c.values[a] != c.values[b]) return c.descending ? c.values[a] > c.values[b] : c.values[a] < c.values[b];
+      return false;
+    });
+  }
+  if (top > 0 && picked->size() > static_cast<std::size_t>(top)) picked->resize(static_cast<std::size_t>(top));
+  return std::move(*picked);
 }
 
 }  // namespace kuplo

@@ -32,7 +32,7 @@ struct TotalSums {
 // few blocks of memory rather than a node each.
 class KeyedTotals {
  public:
-  explicit KeyedTotals(const std::vector<TotalKey>& keys) : keys_(keys) {}
+  explicit KeyedTotals(const std::vector<TotalKey>& keys) : keys_(keys), fixedWidth_(fixedWidth()), dated_(dated()) {}
   void add(const Tables& tables, const ObservedCall& call, std::int64_t costCompared);
   void merge(const KeyedTotals& other);
   // A row of these values of the keys (each a value's number: 1994 * 12 for
@@ -47,10 +47,16 @@ class KeyedTotals {
   const TotalSums& sums(std::size_t i) const { return sums_[i]; }
 
  private:
+  static constexpr std::size_t kMostKeys = 10;
   static std::uint32_t hashOf(std::string_view key);
+  // No dialled number among the keys: each key is four bytes.
+  bool fixedWidth() const;
+  // A key of the call's date among them.
+  bool dated() const;
   TotalSums& row(std::string_view key, std::uint32_t hash);
 
   std::vector<TotalKey> keys_;
+  bool fixedWidth_, dated_;
   std::string bytes_;                     // the rows' keys one after another
   std::vector<std::uint32_t> starts_{0};  // where each row's key begins, and the end
   std::vector<TotalSums> sums_;
@@ -79,6 +85,15 @@ enum class TotalsOrder { ByKeys, Cost, Calls, Seconds };
 std::vector<std::uint32_t> totalsOrder(const Tables& tables, const KeyedTotals& totals, TotalsOrder order, int top);
 // Row i with its keys' values decoded, into `row` (its room used again).
 void totalsRow(TotalsRow& row, const Tables& tables, const KeyedTotals& totals, std::size_t i);
+// Row i's keys' values undecoded, into `values`: each a number as KeyValue
+// has it and, for a dialled number, its text (CP437, pointing into the totals).
+struct EncodedValue {
+  std::int64_t number = -1;
+  std::string_view text;
+};
+void encodedValues(std::vector<EncodedValue>& values, const KeyedTotals& totals, std::size_t i);
+// A value's text as KeyValue has it, of its number (not a dialled number's).
+std::string keyValueText(const Tables& tables, TotalKey key, std::int64_t number);
 TotalSums sumOf(const KeyedTotals& totals);
 
 }  // namespace kuplo

@@ -3,6 +3,7 @@
 // inputs in one table, and another tariff against kuplo.tar's doubled.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -220,6 +221,35 @@ TEST(BatchTotals, RowsInTimeOrderAndTheDearestFirstWithTheirFigures) {
   for (std::size_t i = 1; i <= 7; ++i) EXPECT_LE(thousandths(weekdays[i][3]), thousandths(top[1][3]));
   EXPECT_GE(thousandths(top[1][3]), thousandths(top[2][3]));
   EXPECT_EQ(top.back(), weekdays.back());
+}
+
+TEST(BatchTotals, ManyRowsWrittenOnThreadsAndSortedByManyKeysAsOnOne) {
+  test::World w;
+  w.fixture("realistic-1");
+  // Some 1500 rows: the table is written a chunk of rows a thread; the
+  // keys with the cost first are too many to sort by one packed integer.
+  const std::vector<std::vector<std::string>> runs = {
+      {"--export", "totals", "--by", "day,hour,box,number"},
+      {"--export", "totals", "--by", "day,hour,box,number", "--json"},
+      {"--export", "totals", "--by", "day,hour,box,number,group", "--sort", "cost"}};
+  for (const auto& args : runs) {
+    SCOPED_TRACE(args.back());
+    w.st.knobs.processors = 1;
+    const Answer one = run(w, args);
+    w.st.knobs.processors = 4;
+    const Answer four = run(w, args);
+    ASSERT_EQ(one.status, 0) << one.err;
+    EXPECT_GT(std::count(one.out.begin(), one.out.end(), '\n'), 1400);
+    EXPECT_EQ(four.out, one.out);
+  }
+  const Rows rows = parseCsv(run(w, runs[2]).out);
+  for (std::size_t i = 2; i + 1 < rows.size(); ++i) {
+    const long long before = thousandths(rows[i - 1][7]), cost = thousandths(rows[i][7]);
+    EXPECT_GE(before, cost);
+    if (before == cost) {
+      EXPECT_LE(rows[i - 1][0], rows[i][0]);  // then by day
+    }
+  }
 }
 
 TEST(BatchTotals, ADamagedDateStaysCountedInARowOfItsOwn) {
