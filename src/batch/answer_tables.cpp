@@ -24,19 +24,25 @@ TotalsOrder orderOf(const std::string& sort) {
   return TotalsOrder::ByKeys;
 }
 
-// value / 10^places with `places` decimals: marksText's form, without a format string.
-std::string fixedText(std::int64_t value, int places) {
+// value / 10^places with `places` decimals, written at the end of `text`:
+// marksText's form, without a format string.
+std::string_view fixedDigits(std::array<char, 32>& text, std::int64_t value, int places) {
   const bool negative = value < 0;
   std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-  char text[32];
-  char* at = text + sizeof text;
+  char* const end = text.data() + text.size();
+  char* at = end;
   for (int i = 0; i < places || magnitude > 0 || i <= places; ++i) {
     if (i == places && places > 0) *--at = '.';
     *--at = static_cast<char>('0' + magnitude % 10);
     magnitude /= 10;
   }
   if (negative) *--at = '-';
-  return std::string(at, text + sizeof text);
+  return {at, static_cast<std::size_t>(end - at)};
+}
+
+std::string fixedText(std::int64_t value, int places) {
+  std::array<char, 32> text;
+  return std::string(fixedDigits(text, value, places));
 }
 
 // Text gathered in a block of its own and appended to `out` a block at a
@@ -78,19 +84,10 @@ class TextBuffer {
 
 // fixedText's text appended to `out`.
 void appendFixed(TextBuffer& out, std::int64_t value, int places) {
-  const bool negative = value < 0;
-  std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
-  char text[32];
-  char* at = text + sizeof text;
-  for (int i = 0; i < places || magnitude > 0 || i <= places; ++i) {
-    if (i == places && places > 0) *--at = '.';
-    *--at = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  }
-  if (negative) *--at = '-';
-  const auto length = static_cast<std::size_t>(text + sizeof text - at);
-  std::memcpy(out.room(sizeof text), at, length);
-  out.used(length);
+  std::array<char, 32> text;
+  const std::string_view digits = fixedDigits(text, value, places);
+  std::memcpy(out.room(text.size()), digits.data(), digits.size());
+  out.used(digits.size());
 }
 
 // decimalText's text appended to `out`, the usual figures without a string of their own.
