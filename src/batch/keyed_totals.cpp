@@ -167,20 +167,31 @@ bool KeyedTotals::fixedWidth() const {
   return std::find(keys_.begin(), keys_.end(), TotalKey::Number) == keys_.end() && keys_.size() <= kMostKeys;
 }
 
-bool KeyedTotals::dated() const {
-  return std::any_of(keys_.begin(), keys_.end(), [](TotalKey k) {
-    return k != TotalKey::Box && k != TotalKey::Group && k != TotalKey::Hour && k != TotalKey::Number;
-  });
+bool KeyedTotals::isDateKey(TotalKey k) {
+  return k != TotalKey::Box && k != TotalKey::Group && k != TotalKey::Hour && k != TotalKey::Number;
 }
 
+bool KeyedTotals::dated() const { return std::any_of(keys_.begin(), keys_.end(), isDateKey); }
+
 void KeyedTotals::add(const Tables& tables, const ObservedCall& call, std::int64_t costCompared) {
-  const std::optional<int> day = logDay(dated_ ? call.date : std::string_view{});  // none: no date key
+  // The log's calls come a day at a time: a date's keys are worked out once for its calls.
+  if (dated_ && (!haveDate_ || call.date != lastDate_)) {
+    const std::optional<int> day = logDay(call.date);
+    for (std::size_t k = 0; k < keys_.size(); ++k)
+      if (isDateKey(keys_[k])) dateNumbers_[k] = static_cast<std::int32_t>(keyNumber(tables, keys_[k], call, day));
+    lastDate_.assign(call.date);
+    haveDate_ = true;
+  }
+  const auto numberOf = [&](std::size_t k) {
+    return isDateKey(keys_[k]) ? dateNumbers_[k]
+                               : static_cast<std::int32_t>(keyNumber(tables, keys_[k], call, std::nullopt));
+  };
   const TotalSums sums{1, call.seconds, call.cost, costCompared};
   if (fixedWidth_) {  // the usual keys: their numbers side by side, no text
     std::array<char, kMostKeys * sizeof(std::int32_t)> bytes;
     std::size_t at = 0;
-    for (TotalKey k : keys_) {
-      const auto n = static_cast<std::int32_t>(keyNumber(tables, k, call, day));
+    for (std::size_t k = 0; k < keys_.size(); ++k) {
+      const std::int32_t n = numberOf(k);
       std::memcpy(bytes.data() + at, &n, sizeof n);
       at += sizeof n;
     }
@@ -189,15 +200,15 @@ void KeyedTotals::add(const Tables& tables, const ObservedCall& call, std::int64
     return;
   }
   key_.clear();
-  for (TotalKey k : keys_) {
-    if (k == TotalKey::Number) {
+  for (std::size_t k = 0; k < keys_.size(); ++k) {
+    if (keys_[k] == TotalKey::Number) {
       std::string_view number = call.number;
       while (!number.empty() && number.back() == ' ') number.remove_suffix(1);
       number = number.substr(0, 255);
       key_ += static_cast<char>(number.size());
       key_ += number;
     } else {
-      putNumber(key_, keyNumber(tables, k, call, day));
+      putNumber(key_, numberOf(k));
     }
   }
   row(key_, hashOf(key_)).add(sums);

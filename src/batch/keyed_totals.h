@@ -4,6 +4,7 @@
 // and the stretches are merged in log order.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -53,6 +54,7 @@ class KeyedTotals {
   bool fixedWidth() const;
   // A key of the call's date among them.
   bool dated() const;
+  static bool isDateKey(TotalKey key);
   TotalSums& row(std::string_view key, std::uint32_t hash);
 
   std::vector<TotalKey> keys_;
@@ -63,6 +65,10 @@ class KeyedTotals {
   std::vector<std::uint32_t> hashes_;  // each row's key's
   std::vector<std::int32_t> slots_;    // row + 1 by hash, 0 for none; a power of two long
   std::string key_;                    // the call's, reused
+  // The last call's date and its date keys' numbers (by the keys' places).
+  bool haveDate_ = false;
+  std::string lastDate_;
+  std::array<std::int32_t, kMostKeys> dateNumbers_{};
 };
 
 // A row's value of one key: a number, a text (CP437), or none (a date key of
