@@ -87,9 +87,16 @@ void CallsRecord::counted(const ObservedCall& call) {
     if (sinks_.top > 0 && calls_.size() >= 2 * static_cast<std::size_t>(sinks_.top) + 64)
       sortCalls(calls_, sinks_.sort, sinks_.top);
   }
-  const std::optional<CalendarMonth> month = calendarMonthOf(call.date);
+  // The log's calls come a day at a time: a date is read once for its calls.
+  if (!haveDate_ || call.date != lastDate_) {
+    lastDate_.assign(call.date);
+    haveDate_ = true;
+    month_ = calendarMonthOf(call.date);
+    calendarDate_ = month_ && isCalendarDate(call.date);
+  }
+  const std::optional<CalendarMonth>& month = month_;
   months_.add(month, 1, call.seconds, call.cost);
-  if (!month || !isCalendarDate(call.date)) dateless_.push_back({std::string(call.date), call.connectOffset});
+  if (!calendarDate_) dateless_.push_back({std::string(call.date), call.connectOffset});
   if (!rowWriter_) return;
   // A row is most often some 100 bytes: it fits in what is left of the piece.
   if (rows_.empty() || rows_.back().size() + 1024 > RowPieces::kPiece) rows_.push_back(pieces_.take());

@@ -126,6 +126,10 @@ class CallsRecord final : public CallRecorder {
   DayTypeMemory dayTypes_;
   MonthRows months_;
   std::vector<DatelessCall> dateless_;
+  // The last call's date, its month and whether it is a day of the calendar.
+  bool haveDate_ = false, calendarDate_ = false;
+  std::string lastDate_;
+  std::optional<CalendarMonth> month_;
   std::vector<std::string> rows_;
   CallSinks sinks_;
   std::string today_;
