@@ -11,20 +11,25 @@
 
 namespace kuplo {
 
+MonthRow& MonthRows::rowFor(const std::optional<CalendarMonth>& month) {
+  if (!month) return noMonth_;
+  int& at = rowOf_[static_cast<std::size_t>((month->year - 1992) % 100 * 12 + month->month - 1)];
+  if (at < 0) {
+    at = static_cast<int>(months_.size());
+    months_.push_back({month});
+  }
+  return months_[static_cast<std::size_t>(at)];
+}
+
+void MonthRows::add(MonthRow& row, std::int64_t calls, std::int64_t seconds, std::int64_t cost) {
+  addToSum(row.calls, calls);
+  addToSum(row.seconds, seconds);
+  addToSum(row.cost, cost);
+}
+
 void MonthRows::add(const std::optional<CalendarMonth>& month, std::int64_t calls, std::int64_t seconds,
                     std::int64_t cost) {
-  MonthRow* row = &noMonth_;
-  if (month) {
-    int& at = rowOf_[static_cast<std::size_t>((month->year - 1992) % 100 * 12 + month->month - 1)];
-    if (at < 0) {
-      at = static_cast<int>(months_.size());
-      months_.push_back({month});
-    }
-    row = &months_[static_cast<std::size_t>(at)];
-  }
-  addToSum(row->calls, calls);
-  addToSum(row->seconds, seconds);
-  addToSum(row->cost, cost);
+  add(rowFor(month), calls, seconds, cost);
 }
 
 std::string RowPieces::take() {
@@ -93,9 +98,10 @@ void CallsRecord::counted(const ObservedCall& call) {
     haveDate_ = true;
     month_ = calendarMonthOf(call.date);
     calendarDate_ = month_ && isCalendarDate(call.date);
+    monthRow_ = &months_.rowFor(month_);
   }
   const std::optional<CalendarMonth>& month = month_;
-  months_.add(month, 1, call.seconds, call.cost);
+  MonthRows::add(*monthRow_, 1, call.seconds, call.cost);
   if (!calendarDate_) dateless_.push_back({std::string(call.date), call.connectOffset});
   if (!rowWriter_) return;
   // A row is most often some 100 bytes: it fits in what is left of the piece.
