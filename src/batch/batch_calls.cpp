@@ -11,20 +11,25 @@
 
 namespace kuplo {
 
+MonthRow& MonthRows::rowFor(const std::optional<CalendarMonth>& month) {
+  if (!month) return noMonth_;
+  int& at = rowOf_[static_cast<std::size_t>((month->year - 1992) % 100 * 12 + month->month - 1)];
+  if (at < 0) {
+    at = static_cast<int>(months_.size());
+    months_.push_back({month});
+  }
+  return months_[static_cast<std::size_t>(at)];
+}
+
+void MonthRows::add(MonthRow& row, std::int64_t calls, std::int64_t seconds, std::int64_t cost) {
+  addToSum(row.calls, calls);
+  addToSum(row.seconds, seconds);
+  addToSum(row.cost, cost);
+}
+
 void MonthRows::add(const std::optional<CalendarMonth>& month, std::int64_t calls, std::int64_t seconds,
                     std::int64_t cost) {
-  MonthRow* row = &noMonth_;
-  if (month) {
-    int& at = rowOf_[static_cast<std::size_t>((month->year - 1992) % 100 * 12 + month->month - 1)];
-    if (at < 0) {
-      at = static_cast<int>(months_.size());
-      months_.push_back({month});
-    }
-    row = &months_[static_cast<std::size_t>(at)];
-  }
-  addToSum(row->calls, calls);
-  addToSum(row->seconds, seconds);
-  addToSum(row->cost, cost);
+  add(rowFor(month), calls, seconds, cost);
 }
 
 std::string RowPieces::take() {
@@ -87,9 +92,17 @@ void CallsRecord::counted(const ObservedCall& call) {
     if (sinks_.top > 0 && calls_.size() >= 2 * static_cast<std::size_t>(sinks_.top) + 64)
       sortCalls(calls_, sinks_.sort, sinks_.top);
   }
-  const std::optional<CalendarMonth> month = calendarMonthOf(call.date);
-  months_.add(month, 1, call.seconds, call.cost);
-  if (!month || !isCalendarDate(call.date)) dateless_.push_back({std::string(call.date), call.connectOffset});
+  // The log's calls come a day at a time: a date is read once for its calls.
+  if (!haveDate_ || call.date != lastDate_) {
+    lastDate_.assign(call.date);
+    haveDate_ = true;
+    month_ = calendarMonthOf(call.date);
+    calendarDate_ = month_ && isCalendarDate(call.date);
+    monthRow_ = &months_.rowFor(month_);
+  }
+  const std::optional<CalendarMonth>& month = month_;
+  MonthRows::add(*monthRow_, 1, call.seconds, call.cost);
+  if (!calendarDate_) dateless_.push_back({std::string(call.date), call.connectOffset});
   if (!rowWriter_) return;
   // A row is most often some 100 bytes: it fits in what is left of the piece.
   if (rows_.empty() || rows_.back().size() + 1024 > RowPieces::kPiece) rows_.push_back(pieces_.take());

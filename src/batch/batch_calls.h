@@ -48,6 +48,9 @@ class MonthRows {
  public:
   MonthRows() { rowOf_.fill(-1); }
   void add(const std::optional<CalendarMonth>& month, std::int64_t calls, std::int64_t seconds, std::int64_t cost);
+  // The month's row, made when it has none (until the next month's is made).
+  MonthRow& rowFor(const std::optional<CalendarMonth>& month);
+  static void add(MonthRow& row, std::int64_t calls, std::int64_t seconds, std::int64_t cost);
   // The months in order, then the calls without a valid month when there are any.
   std::vector<MonthRow> rows() const;
   // The calendar months alone, in order.
@@ -126,6 +129,11 @@ class CallsRecord final : public CallRecorder {
   DayTypeMemory dayTypes_;
   MonthRows months_;
   std::vector<DatelessCall> dateless_;
+  // The last call's date, its month and whether it is a day of the calendar.
+  bool haveDate_ = false, calendarDate_ = false;
+  std::string lastDate_;
+  std::optional<CalendarMonth> month_;
+  MonthRow* monthRow_ = nullptr;
   std::vector<std::string> rows_;
   CallSinks sinks_;
   std::string today_;

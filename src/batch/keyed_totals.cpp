@@ -167,37 +167,62 @@ bool KeyedTotals::fixedWidth() const {
   return std::find(keys_.begin(), keys_.end(), TotalKey::Number) == keys_.end() && keys_.size() <= kMostKeys;
 }
 
-bool KeyedTotals::dated() const {
-  return std::any_of(keys_.begin(), keys_.end(), [](TotalKey k) {
-    return k != TotalKey::Box && k != TotalKey::Group && k != TotalKey::Hour && k != TotalKey::Number;
-  });
+bool KeyedTotals::isDateKey(TotalKey k) {
+  return k != TotalKey::Box && k != TotalKey::Group && k != TotalKey::Hour && k != TotalKey::Number;
 }
 
+bool KeyedTotals::dated() const { return std::any_of(keys_.begin(), keys_.end(), isDateKey); }
+
 void KeyedTotals::add(const Tables& tables, const ObservedCall& call, std::int64_t costCompared) {
-  const std::optional<int> day = logDay(dated_ ? call.date : std::string_view{});  // none: no date key
+  // The log's calls come a day at a time: a date's keys are worked out once for its calls.
+  if (dated_ && (!haveDate_ || call.date != lastDate_)) {
+    const std::optional<int> day = logDay(call.date);
+    for (std::size_t k = 0; k < keys_.size(); ++k)
+      if (isDateKey(keys_[k])) dateNumbers_[k] = static_cast<std::int32_t>(keyNumber(tables, keys_[k], call, day));
+    lastDate_.assign(call.date);
+    haveDate_ = true;
+    if (dateNumbers_ != lastNumbers_) std::fill(recentRows_.begin(), recentRows_.end(), 0);
+    lastNumbers_ = dateNumbers_;
+  }
+  const auto numberOf = [&](std::size_t k) {
+    return isDateKey(keys_[k]) ? dateNumbers_[k]
+                               : static_cast<std::int32_t>(keyNumber(tables, keys_[k], call, std::nullopt));
+  };
   const TotalSums sums{1, call.seconds, call.cost, costCompared};
+  // The one key beside the dates a box, group or hour: its row for the dates' values at hand by its number.
+  std::int32_t* recent = nullptr;
+  if (!recentRows_.empty()) {
+    const auto at = static_cast<std::size_t>(std::int64_t{numberOf(smallKey_)} + 1);
+    if (at < recentRows_.size()) recent = &recentRows_[at];
+    if (recent && *recent > 0) {
+      sums_[static_cast<std::size_t>(*recent - 1)].add(sums);
+      return;
+    }
+  }
   if (fixedWidth_) {  // the usual keys: their numbers side by side, no text
     std::array<char, kMostKeys * sizeof(std::int32_t)> bytes;
     std::size_t at = 0;
-    for (TotalKey k : keys_) {
-      const auto n = static_cast<std::int32_t>(keyNumber(tables, k, call, day));
+    for (std::size_t k = 0; k < keys_.size(); ++k) {
+      const std::int32_t n = numberOf(k);
       std::memcpy(bytes.data() + at, &n, sizeof n);
       at += sizeof n;
     }
     const std::string_view key(bytes.data(), at);
-    row(key, hashOf(key)).add(sums);
+    const std::size_t i = rowAt(key, hashOf(key));
+    sums_[i].add(sums);
+    if (recent) *recent = static_cast<std::int32_t>(i + 1);
     return;
   }
   key_.clear();
-  for (TotalKey k : keys_) {
-    if (k == TotalKey::Number) {
+  for (std::size_t k = 0; k < keys_.size(); ++k) {
+    if (keys_[k] == TotalKey::Number) {
       std::string_view number = call.number;
       while (!number.empty() && number.back() == ' ') number.remove_suffix(1);
       number = number.substr(0, 255);
       key_ += static_cast<char>(number.size());
       key_ += number;
     } else {
-      putNumber(key_, keyNumber(tables, k, call, day));
+      putNumber(key_, numberOf(k));
     }
   }
   row(key_, hashOf(key_)).add(sums);
@@ -218,7 +243,9 @@ std::uint32_t KeyedTotals::hashOf(std::string_view key) {
   return static_cast<std::uint32_t>(h >> 32);
 }
 
-TotalSums& KeyedTotals::row(std::string_view key, std::uint32_t hash) {
+TotalSums& KeyedTotals::row(std::string_view key, std::uint32_t hash) { return sums_[rowAt(key, hash)]; }
+
+std::size_t KeyedTotals::rowAt(std::string_view key, std::uint32_t hash) {
   if (slots_.empty() || sums_.size() * 2 >= slots_.size()) {
     slots_.assign(slots_.empty() ? 1024 : slots_.size() * 2, 0);
     for (std::size_t i = 0; i < sums_.size(); ++i) {
@@ -230,14 +257,30 @@ TotalSums& KeyedTotals::row(std::string_view key, std::uint32_t hash) {
   std::size_t at = hash & (slots_.size() - 1);
   while (slots_[at] != 0) {
     const auto i = static_cast<std::size_t>(slots_[at] - 1);
-    if (hashes_[i] == hash && sameKey(this->key(i), key)) return sums_[i];
+    if (hashes_[i] == hash && sameKey(this->key(i), key)) return i;
     at = (at + 1) & (slots_.size() - 1);
   }
   slots_[at] = static_cast<std::int32_t>(sums_.size() + 1);
   bytes_ += key;
   starts_.push_back(static_cast<std::uint32_t>(bytes_.size()));
   hashes_.push_back(hash);
-  return sums_.emplace_back();
+  sums_.emplace_back();
+  return sums_.size() - 1;
+}
+
+void KeyedTotals::smallKeyRows() {
+  std::size_t others = 0;
+  for (std::size_t k = 0; k < keys_.size(); ++k)
+    if (!isDateKey(keys_[k])) {
+      ++others;
+      smallKey_ = k;
+    }
+  if (!fixedWidth_ || others != 1) return;
+  const TotalKey small = keys_[smallKey_];
+  // Room for each number from -1 (none) up.
+  if (small == TotalKey::Box) recentRows_.assign(kMaxBoxes + 2, 0);
+  if (small == TotalKey::Group) recentRows_.assign(kMaxTariffs + 2, 0);
+  if (small == TotalKey::Hour) recentRows_.assign(25, 0);
 }
 
 void KeyedTotals::addRow(const std::vector<std::int64_t>& numbers) {

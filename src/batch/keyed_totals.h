@@ -4,6 +4,7 @@
 // and the stretches are merged in log order.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -32,7 +33,9 @@ struct TotalSums {
 // few blocks of memory rather than a node each.
 class KeyedTotals {
  public:
-  explicit KeyedTotals(const std::vector<TotalKey>& keys) : keys_(keys), fixedWidth_(fixedWidth()), dated_(dated()) {}
+  explicit KeyedTotals(const std::vector<TotalKey>& keys) : keys_(keys), fixedWidth_(fixedWidth()), dated_(dated()) {
+    smallKeyRows();
+  }
   void add(const Tables& tables, const ObservedCall& call, std::int64_t costCompared);
   void merge(const KeyedTotals& other);
   // A row of these values of the keys (each a value's number: 1994 * 12 for
@@ -53,7 +56,10 @@ class KeyedTotals {
   bool fixedWidth() const;
   // A key of the call's date among them.
   bool dated() const;
+  static bool isDateKey(TotalKey key);
   TotalSums& row(std::string_view key, std::uint32_t hash);
+  std::size_t rowAt(std::string_view key, std::uint32_t hash);
+  void smallKeyRows();
 
   std::vector<TotalKey> keys_;
   bool fixedWidth_, dated_;
@@ -63,6 +69,14 @@ class KeyedTotals {
   std::vector<std::uint32_t> hashes_;  // each row's key's
   std::vector<std::int32_t> slots_;    // row + 1 by hash, 0 for none; a power of two long
   std::string key_;                    // the call's, reused
+  // The last call's date and its date keys' numbers (by the keys' places).
+  bool haveDate_ = false;
+  std::string lastDate_;
+  std::array<std::int32_t, kMostKeys> dateNumbers_{}, lastNumbers_{};
+  // With one key beside the dates, a box, group or hour: the row + 1 (0 for
+  // not yet looked up) of each of its numbers + 1 with the dates' values at hand.
+  std::size_t smallKey_ = 0;
+  std::vector<std::int32_t> recentRows_;
 };
 
 // A row's value of one key: a number, a text (CP437), or none (a date key of

@@ -147,6 +147,9 @@ TEST(BatchTotals, EveryRowIsTheSelectedCallsOfTheExportAddedUpByItsKeys) {
        [](const Call& c) { return c.row[5] == "734 7280" && c.key("month") == "1993-05"; }},
       {"month,box", {"--from", "1993", "--box", kPolloBbs}, [](const Call& c) { return c.row[4] == "Pöllö BBS"; }},
       {"hour", {"--period", "1993-06-15"}, [](const Call& c) { return c.row[0] == "1993-06-15"; }},
+      // One key beside the dates: its rows found anew as the dates' values change.
+      {"month,box", {}, all},
+      {"weekday,hour", {}, all},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.keys);
