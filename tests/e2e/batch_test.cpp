@@ -644,50 +644,49 @@ void expectLaidOutAlike(const std::string& english, const std::string& finnish) 
   }
 }
 
-TEST(BatchFaces, AReportInEnglishHasEveryFigureWhereTheFinnishHasIt) {
+// The English and the Swedish reports and their headings, laid out as the
+// Finnish one, with no Finnish word left; the Finnish face is the C locale's.
+TEST(BatchFaces, AReportInAnotherFaceHasEveryFigureWhereTheFinnishHasIt) {
   if (!faceLocalesMade())
     GTEST_SKIP() << "an English, a Swedish or the Finnish locale is missing (scripts/deps.sh makes them)";
   const DataDir data;
-  const Face en{"en_GB.UTF-8", {}}, fi{"fi_FI.UTF-8", {}}, c{"C.UTF-8", {}};
-  const Result english = runInFace(data.dir.path(), {"--report", "all"}, en);
+  const Face fi{"fi_FI.UTF-8", {}}, c{"C.UTF-8", {}};
   const Result finnish = runInFace(data.dir.path(), {"--report", "all"}, fi);
-  EXPECT_EQ(english.status, 0) << english.err;
   EXPECT_EQ(finnish.out, runInFace(data.dir.path(), {"--report", "all"}, c).out) << "fi_FI.UTF-8 and C.UTF-8 differ";
-  expectLaidOutAlike(english.out, finnish.out);
-  for (const char* line : {"\nDAY REPORT           ", "\nBOX REPORT           ", "\nMONTH REPORT         ",
-                           "\nBox                              Total time               Mk\n",
-                           "\nBox                  Calls       Total time               Mk\n",
-                           // widened by one for the total's 162 h
-                           "\nMonth                Calls       Total time                Mk\n",
-                           "\nIlta BBS             166 calls  ", "\nAll calls:          1503 calls  "})
-    EXPECT_NE(english.out.find(line), std::string::npos) << line << " in\n" << english.out;
-  for (const char* word : {"kpl", "Kaikki", "Soittoja", "yhteensä", "RAPORTTI"})
-    EXPECT_EQ(english.out.find(word), std::string::npos) << word << " in\n" << english.out;
-  const Result graph = runInFace(data.dir.path(), {"--report", "graph"}, en);
-  EXPECT_NE(graph.out.find("\nGRAPH PRINTOUT       "), std::string::npos) << graph.out;
-  expectLaidOutAlike(graph.out, runInFace(data.dir.path(), {"--report", "graph"}, fi).out);
-}
-
-// The Swedish report and its headings, laid out as the Finnish one.
-TEST(BatchFaces, AReportInSwedishHasEveryFigureWhereTheFinnishHasIt) {
-  if (!faceLocalesMade())
-    GTEST_SKIP() << "an English, a Swedish or the Finnish locale is missing (scripts/deps.sh makes them)";
-  const DataDir data;
-  const Face sv{"sv_FI.UTF-8", {}}, fi{"fi_FI.UTF-8", {}};
-  const Result swedish = runInFace(data.dir.path(), {"--report", "all"}, sv);
-  EXPECT_EQ(swedish.status, 0) << swedish.err;
-  expectLaidOutAlike(swedish.out, runInFace(data.dir.path(), {"--report", "all"}, fi).out);
-  for (const char* line : {"\nDAGSRAPPORT          ", "\nBOXRAPPORT           ", "\nMÅNADSRAPPORT        ",
-                           "\nBox                              Total tid                Mk\n",
-                           "\nBox                  Samtal      Total tid                Mk\n",
-                           "\nMånad                Samtal      Total tid                 Mk\n",
-                           "\nIlta BBS             166 samtal 18 h", "\nAlla samtal:        1503 samtal 162 h"})
-    EXPECT_NE(swedish.out.find(line), std::string::npos) << line << " in\n" << swedish.out;
-  for (const char* word : {"kpl", "Kaikki", "Soittoja", "yhteensä", "RAPORTTI"})
-    EXPECT_EQ(swedish.out.find(word), std::string::npos) << word << " in\n" << swedish.out;
-  const Result graph = runInFace(data.dir.path(), {"--report", "graph"}, sv);
-  EXPECT_NE(graph.out.find("\nGRAFUTSKRIFT         "), std::string::npos) << graph.out;
-  expectLaidOutAlike(graph.out, runInFace(data.dir.path(), {"--report", "graph"}, fi).out);
+  const std::string finnishGraph = runInFace(data.dir.path(), {"--report", "graph"}, fi).out;
+  const struct {
+    Face face;
+    std::vector<const char*> lines;
+    const char* graphHeading;
+  } faces[] = {
+      {{"en_GB.UTF-8", {}},
+       {"\nDAY REPORT           ", "\nBOX REPORT           ", "\nMONTH REPORT         ",
+        "\nBox                              Total time               Mk\n",
+        "\nBox                  Calls       Total time               Mk\n",
+        // widened by one for the total's 162 h
+        "\nMonth                Calls       Total time                Mk\n", "\nIlta BBS             166 calls  ",
+        "\nAll calls:          1503 calls  "},
+       "\nGRAPH PRINTOUT       "},
+      {{"sv_FI.UTF-8", {}},
+       {"\nDAGSRAPPORT          ", "\nBOXRAPPORT           ", "\nMÅNADSRAPPORT        ",
+        "\nBox                              Total tid                Mk\n",
+        "\nBox                  Samtal      Total tid                Mk\n",
+        "\nMånad                Samtal      Total tid                 Mk\n", "\nIlta BBS             166 samtal 18 h",
+        "\nAlla samtal:        1503 samtal 162 h"},
+       "\nGRAFUTSKRIFT         "},
+  };
+  for (const auto& f : faces) {
+    SCOPED_TRACE(f.face.lang);
+    const Result other = runInFace(data.dir.path(), {"--report", "all"}, f.face);
+    EXPECT_EQ(other.status, 0) << other.err;
+    expectLaidOutAlike(other.out, finnish.out);
+    for (const char* line : f.lines) EXPECT_NE(other.out.find(line), std::string::npos) << line << " in\n" << other.out;
+    for (const char* word : {"kpl", "Kaikki", "Soittoja", "yhteensä", "RAPORTTI"})
+      EXPECT_EQ(other.out.find(word), std::string::npos) << word << " in\n" << other.out;
+    const Result graph = runInFace(data.dir.path(), {"--report", "graph"}, f.face);
+    EXPECT_NE(graph.out.find(f.graphHeading), std::string::npos) << graph.out;
+    expectLaidOutAlike(graph.out, finnishGraph);
+  }
 }
 
 // The tables' column names and key values are the same in both faces; the
