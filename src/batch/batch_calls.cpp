@@ -8,6 +8,7 @@
 #include "calllog/call_totals.h"
 #include "calllog/log_fields.h"
 #include "calllog/pricing.h"
+#include "platform/ascii_text.h"
 
 namespace kuplo {
 
@@ -84,8 +85,7 @@ void CallsRecord::counted(const ObservedCall& call) {
     reportSums_->add({call.box, call.seconds, call.cost, twoDigitField(call.date, 4), call.date == today_});
   if (sinks_.calls) {
     callSums_.add({1, call.seconds, call.cost, 0});
-    std::string_view number = call.number;
-    while (!number.empty() && number.back() == ' ') number.remove_suffix(1);
+    const std::string_view number = trailingBlanksCut(call.number);
     calls_.push_back({call.box, std::string(call.date), std::string(number), call.start, call.end, call.seconds,
                       call.cost, dayType(tables_.holidays, dayTypes_, call.date)});
     // Only the first rows are wanted: a stretch keeps those that can still be among them.

@@ -171,6 +171,11 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args) {
   Reading r;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    // The option's value: after its '=', else the next argument.
+    const auto valueOf = [&](std::string_view flag) {
+      if (arg.size() > flag.size()) return arg.substr(flag.size() + 1);
+      return i + 1 < args.size() ? args[++i] : std::string();
+    };
     bool known = arg == "--json" || arg == "--svg" || arg == "--pdf" || arg == "--html" || arg == "--no-lock";
     if (arg == "--json") r.o.json = true;
     if (arg == "--svg") r.o.svg = true;
@@ -181,22 +186,12 @@ BatchOptions parseBatchOptions(const std::vector<std::string>& args) {
                               {"--holidays", BatchOptions::Kind::Holidays}}) {
       if (!isFlag(arg, flag)) continue;
       known = true;
-      std::string value;
-      if (arg.size() > std::string_view(flag).size())
-        value = arg.substr(std::string_view(flag).size() + 1);
-      else if (i + 1 < args.size())
-        value = args[++i];
-      r.choose(kind, flag, value);
+      r.choose(kind, flag, valueOf(flag));
     }
     for (std::string_view flag : kValued) {
       if (!isFlag(arg, flag)) continue;
       known = true;
-      std::string value;
-      if (arg.size() > flag.size())
-        value = arg.substr(flag.size() + 1);
-      else if (i + 1 < args.size())
-        value = args[++i];
-      r.valued(flag, value);
+      r.valued(flag, valueOf(flag));
     }
     if (!known && arg.starts_with("--")) r.fail(unknownOption(arg));
   }

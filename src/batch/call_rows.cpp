@@ -9,6 +9,7 @@
 #include "batch/log_dates.h"
 #include "batch/table_output.h"
 #include "files/tariff_file.h"
+#include "platform/ascii_text.h"
 #include "platform/cp437.h"
 
 namespace kuplo {
@@ -123,12 +124,6 @@ struct RowFields {
     }
   }
 };
-
-// As withoutTrailingBlanks, with no copy: a row is written for every call.
-std::string_view trailingBlanksCut(std::string_view text) {
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  return text;
-}
 
 }  // namespace
 

@@ -5,12 +5,11 @@
 #include <vector>
 
 #include "batch/html_text.h"
-#include "batch/log_dates.h"
+#include "batch/selection.h"
 #include "batch/svg_charts.h"
 #include "calendar/clock.h"
 #include "calendar/day_type.h"
 #include "calendar/month_names.h"
-#include "frame/current_date.h"
 #include "platform/translation.h"
 #include "reports/report_lines.h"
 #include "reports/report_tables.h"
@@ -40,10 +39,8 @@ svg{display:block;max-width:100%;height:auto}
 
 // YYYY-MM-DD of a log line's date, or nothing where it holds none.
 std::optional<std::string> isoDateOf(std::string_view line) {
-  const std::string_view date = line.substr(0, 8);
-  if (!isCalendarDate(date)) return std::nullopt;
-  const int yy = (date[0] - '0') * 10 + (date[1] - '0');
-  return std::to_string(fullYear(yy)) + std::string(date.substr(2));
+  const std::optional<int> day = logDay(line.substr(0, 8));
+  return day ? std::optional(dayText(*day)) : std::nullopt;
 }
 
 std::string trimmed(std::string_view text, std::string_view cut = " ") {

@@ -13,6 +13,7 @@
 #include "calendar/gregorian.h"
 #include "calllog/call_totals.h"
 #include "files/tariff_file.h"
+#include "platform/ascii_text.h"
 
 namespace kuplo {
 namespace {
@@ -216,9 +217,7 @@ void KeyedTotals::add(const Tables& tables, const ObservedCall& call, std::int64
   key_.clear();
   for (std::size_t k = 0; k < keys_.size(); ++k) {
     if (keys_[k] == TotalKey::Number) {
-      std::string_view number = call.number;
-      while (!number.empty() && number.back() == ' ') number.remove_suffix(1);
-      number = number.substr(0, 255);
+      const std::string_view number = trailingBlanksCut(call.number).substr(0, 255);
       key_ += static_cast<char>(number.size());
       key_ += number;
     } else {

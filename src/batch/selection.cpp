@@ -113,7 +113,7 @@ bool CallFilter::passes(int box, std::string_view date, std::string_view number)
     if (!day || (selection_.from && *day < selection_.from) || (selection_.to && *day > selection_.to)) return false;
   }
   if (numbers_.empty()) return true;
-  while (!number.empty() && number.back() == ' ') number.remove_suffix(1);
+  number = trailingBlanksCut(number);
   for (const std::string& n : numbers_)
     if (number == n) return true;
   return false;

@@ -194,13 +194,12 @@ std::string monthSvg(State& st) {
   double largest = 0;
   for (const ReportRow& month : rows) largest = std::max(largest, static_cast<double>(month.cost) / 1000.0);
   const MarkAxis axis = markAxis(svg, largest);
-  const auto yOf = [&](double marks) { return axis.yOf(marks); };
   const double slot = (kPlotRight - kPlotLeft) / 12;
   auto row = rows.begin();
   for (int m = 1; m <= 12; ++m) {
     const double centre = kPlotLeft + (m - 0.5) * slot;
     if (row != rows.end() && row->number == m) {
-      const double y = yOf(static_cast<double>(row->cost) / 1000.0);
+      const double y = axis.yOf(static_cast<double>(row->cost) / 1000.0);
       svg.rect(centre - slot * 0.35, y, slot * 0.7, kPlotBottom - y, kPalette[monthColour(row->cost)]);
       svg.text(centre, y - 5, 10, "middle", wholeAmount(row->cost));
       ++row;
@@ -220,7 +219,6 @@ std::string selectedMonthSvg(const std::vector<MonthBar>& months, const std::str
   double largest = 0;
   for (const MonthBar& month : months) largest = std::max(largest, static_cast<double>(month.cost) / 1000.0);
   const MarkAxis axis = markAxis(svg, largest);
-  const auto yOf = [&](double marks) { return axis.yOf(marks); };
   // A bar a month; over a dozen months, a label on every few so that they do not run together.
   const double slot = (kPlotRight - kPlotLeft) / static_cast<double>(std::max<std::size_t>(months.size(), 12));
   const std::size_t every = (months.size() + 11) / 12;
@@ -229,7 +227,7 @@ std::string selectedMonthSvg(const std::vector<MonthBar>& months, const std::str
     const double centre = kPlotLeft + (static_cast<double>(m) + 0.5) * slot;
     const std::int64_t cost = months[m].cost;
     total = saturatingAdd(total, cost);
-    const double y = yOf(static_cast<double>(cost) / 1000.0);
+    const double y = axis.yOf(static_cast<double>(cost) / 1000.0);
     if (cost > 0) svg.rect(centre - slot * 0.35, y, slot * 0.7, kPlotBottom - y, kPalette[monthColour(cost)]);
     if (m % every != 0) continue;
     if (every == 1) svg.text(centre, y - 5, 10, "middle", wholeAmount(cost));

@@ -26,6 +26,11 @@ inline std::string withoutLeadingBlanks(std::string_view text) {
   return first == std::string_view::npos ? std::string() : std::string(text.substr(first));
 }
 
+// As withoutTrailingBlanks, with no copy: for what runs once a call.
+inline std::string_view trailingBlanksCut(std::string_view text) {
+  return text.substr(0, text.find_last_not_of(' ') + 1);  // npos + 1 is 0
+}
+
 inline std::string withoutTrailingBlanks(std::string_view text) {
   const auto last = text.find_last_not_of(' ');
   return last == std::string_view::npos ? std::string() : std::string(text.substr(0, last + 1));

@@ -52,11 +52,7 @@ std::vector<ReportRow> monthRows(const MonthTable& months) {
   return rows;
 }
 
-std::int64_t callSum(const std::vector<ReportRow>& rows) {
-  std::int64_t calls = 0;
-  for (const ReportRow& row : rows) calls = saturatingAdd(calls, row.count);
-  return calls;
-}
+std::int64_t callSum(const std::vector<ReportRow>& rows) { return rowSum(rows).count; }
 
 ReportRow rowSum(std::span<const ReportRow> rows) {
   ReportRow sum;
