@@ -53,11 +53,9 @@ using MonthTable = std::array<MonthRecord, 13>;
 class HolidayTable {
  public:
   HolidayTable() = default;
-  explicit HolidayTable(const std::vector<std::string>& dates) { assign(dates); }
   void assign(const std::vector<std::string>& dates);
   void clear() { dates_.clear(); }
   bool contains(std::string_view date) const;
-  bool empty() const { return dates_.empty(); }
   // Every date once, in order.
   const std::vector<FixedText<8>>& dates() const { return dates_; }
 

@@ -3,7 +3,6 @@
 #include <dlfcn.h>
 
 #include <filesystem>
-#include <mutex>
 
 #include "platform/pdf_module.h"
 #include "platform/pdf_pages.h"

@@ -36,7 +36,8 @@ BrowserRun Chromium::run(const std::vector<std::string>& args) const {
   std::string command = "cd " + quoted(home_.path()) + " && env HOME=" + quoted(home_.path()) +
                         " XDG_CONFIG_HOME=" + quoted(home_.file("config")) +
                         " XDG_CACHE_HOME=" + quoted(home_.file("cache")) + " timeout 120 " + binary_ +
-                        " --headless --disable-gpu --disable-quic --no-first-run --disable-background-networking"
+                        " --headless --disable-gpu --disable-dev-shm-usage --disable-quic --no-first-run"
+                        " --disable-background-networking"
                         " --disable-component-update --disable-sync --user-data-dir=" +
                         quoted(home_.file("profile"));
   // Root has no user namespace sandbox to drop into.

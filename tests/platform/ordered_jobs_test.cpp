@@ -27,6 +27,7 @@ TEST(OrderedJobs, EveryJobOnceOnAQuietThreadOrOnTheCaller) {
   std::vector<char> onCaller(kJobs, 0), whereSaid(kJobs, 0), quiet(kJobs, 0), ownWorker(kJobs, 0);
   // What a worker keeps is its own only while no two jobs run on it at once.
   std::array<std::atomic<int>, 3> onWorker{};
+  std::atomic<int> workerRuns{0};
   const std::thread::id caller = std::this_thread::get_id();
   {
     OrderedJobs jobs(3, kJobs, 5, [&](int k, int worker) {
@@ -40,11 +41,19 @@ TEST(OrderedJobs, EveryJobOnceOnAQuietThreadOrOnTheCaller) {
       pthread_sigmask(SIG_BLOCK, nullptr, &mask);
       ++runs[i];
       onCaller[i] = std::this_thread::get_id() == caller;
+      if (!onCaller[i]) ++workerRuns;
       whereSaid[i] = valid && said == static_cast<bool>(onCaller[i]);
       // A blocked fault would kill the process past the handler that restores the terminal.
       quiet[i] = sigismember(&mask, SIGINT) && sigismember(&mask, SIGTERM) && !sigismember(&mask, SIGSEGV) &&
                  !sigismember(&mask, SIGBUS);
     });
+#if !KUPLO_PLAIN
+    // On a busy machine the workers may not be scheduled before the caller
+    // has run every job itself: the workers start the window's first jobs.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (workerRuns == 0 && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+#endif
     for (int k = 0; k < kJobs; ++k) {
       while (!jobs.collect(10)) {
       }
