@@ -330,9 +330,9 @@ class TotalsRowsText {
 };
 
 constexpr std::size_t kChunkRows = 512;  // the rows a thread writes at a time
-// More writing threads measured slower on a shared machine: a thread held
-// back holds up the chunks after its own, and 90k rows need no more.
-constexpr int kMostWriters = 4;
+// Beyond eight, a thread held back on a shared machine holds up the chunks
+// after its own for no gain: 90k rows need no more.
+constexpr int kMostWriters = 8;
 
 }  // namespace
 

@@ -93,7 +93,7 @@ void CallsRecord::counted(const ObservedCall& call) {
       sortCalls(calls_, sinks_.sort, sinks_.top);
   }
   // The log's calls come a day at a time: a date is read once for its calls.
-  if (!haveDate_ || call.date != lastDate_) {
+  if (!haveDate_ || !sameDate(call.date, lastDate_)) {
     lastDate_.assign(call.date);
     haveDate_ = true;
     month_ = calendarMonthOf(call.date);

@@ -6,9 +6,11 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <unordered_map>
 #include <utility>
 
+#include "batch/log_dates.h"
 #include "batch/selection.h"
 #include "calendar/gregorian.h"
 #include "calllog/call_totals.h"
@@ -176,7 +178,7 @@ bool KeyedTotals::dated() const { return std::any_of(keys_.begin(), keys_.end(),
 
 void KeyedTotals::add(const Tables& tables, const ObservedCall& call, std::int64_t costCompared) {
   // The log's calls come a day at a time: a date's keys are worked out once for its calls.
-  if (dated_ && (!haveDate_ || call.date != lastDate_)) {
+  if (dated_ && (!haveDate_ || !sameDate(call.date, lastDate_))) {
     const std::optional<int> day = logDay(call.date);
     for (std::size_t k = 0; k < keys_.size(); ++k)
       if (isDateKey(keys_[k])) dateNumbers_[k] = static_cast<std::int32_t>(keyNumber(tables, keys_[k], call, day));
@@ -371,23 +373,29 @@ std::vector<std::int64_t> nameRanksOf(const Tables& tables, TotalKey key) {
 std::vector<SortColumn> levelColumns(const Tables& tables, const KeyedTotals& totals) {
   const std::vector<TotalKey>& keys = totals.keys();
   const std::size_t rows = totals.size(), levels = keys.size();
-  std::vector<std::uint32_t> startsOf(rows * (levels + 1));
-  auto starts = [&](std::size_t i) { return startsOf.data() + i * (levels + 1); };
-  for (std::size_t i = 0; i < rows; ++i) levelStarts(keys, totals.key(i), starts(i));
+  // Without a dialled number every level's value stands at the same place in every key.
+  const bool fixed = std::find(keys.begin(), keys.end(), TotalKey::Number) == keys.end();
+  std::vector<std::uint32_t> startsOf(fixed ? levels + 1 : rows * (levels + 1));
+  if (fixed)
+    for (std::size_t level = 0; level <= levels; ++level) startsOf[level] = static_cast<std::uint32_t>(level * 4);
+  else
+    for (std::size_t i = 0; i < rows; ++i) levelStarts(keys, totals.key(i), startsOf.data() + i * (levels + 1));
+  auto starts = [&](std::size_t i) { return startsOf.data() + (fixed ? 0 : i * (levels + 1)); };
   std::vector<SortColumn> columns;
   for (std::size_t level = 0; level < levels; ++level) {
     const TotalKey key = keys[level];
-    std::vector<std::int64_t> numbers(rows);
+    std::vector<std::int64_t> numbers;
     if (key == TotalKey::Number) {
       std::vector<std::string_view> texts(rows);
       for (std::size_t i = 0; i < rows; ++i)
         texts[i] = totals.key(i).substr(starts(i)[level] + 1, starts(i)[level + 1] - starts(i)[level] - 1);
       numbers = nameRanks(texts);
     } else {
+      numbers.reserve(rows);
       for (std::size_t i = 0; i < rows; ++i) {
         std::int32_t n = 0;
         std::memcpy(&n, totals.key(i).data() + starts(i)[level], sizeof n);
-        numbers[i] = n;
+        numbers.push_back(n);
       }
     }
     if (!byCost(key)) {
@@ -398,10 +406,12 @@ std::vector<SortColumn> levelColumns(const Tables& tables, const KeyedTotals& to
       columns.push_back({std::move(numbers), false});
       continue;
     }
-    std::vector<std::int64_t> cost(rows);
+    std::vector<std::int64_t> cost;
+    cost.reserve(rows);
     if (level + 1 == levels) {
-      for (std::size_t i = 0; i < rows; ++i) cost[i] = totals.sums(i).cost;
+      for (std::size_t i = 0; i < rows; ++i) cost.push_back(totals.sums(i).cost);
     } else {
+      cost.resize(rows);
       std::unordered_map<std::string_view, std::int64_t> sums;
       sums.reserve(rows);
       auto prefix = [&](std::size_t i) { return totals.key(i).substr(0, starts(i)[level + 1]); };
@@ -414,10 +424,11 @@ std::vector<SortColumn> levelColumns(const Tables& tables, const KeyedTotals& to
       continue;
     }
     const std::vector<std::int64_t> ranks = nameRanksOf(tables, key);
-    std::vector<std::int64_t> names(rows);
+    std::vector<std::int64_t> names;
+    names.reserve(rows);
     const int most = key == TotalKey::Box ? kMaxBoxes : kMaxTariffs;
     for (std::size_t i = 0; i < rows; ++i)
-      names[i] = ranks[static_cast<std::size_t>(std::clamp<std::int64_t>(numbers[i], 0, most))];
+      names.push_back(ranks[static_cast<std::size_t>(std::clamp<std::int64_t>(numbers[i], 0, most))]);
     columns.push_back({std::move(names), false});
     columns.push_back({std::move(numbers), false});
   }
@@ -447,35 +458,38 @@ std::optional<std::vector<std::uint32_t>> packedOrder(std::vector<SortColumn>& c
   }
   if (bits + indexBits > 64) return std::nullopt;
   // The columns' values side by side and the row's index last; each column let go once packed.
-  std::vector<std::uint64_t> packed(rows);
+  // Both buffers are written whole before they are read.
+  auto packed = std::make_unique_for_overwrite<std::uint64_t[]>(rows);
   for (std::size_t c = 0; c < columns.size(); ++c) {
     const Span span = spans[c];
     const bool descending = columns[c].descending;
     for (std::size_t i = 0; i < rows; ++i) {
       const auto v = static_cast<std::uint64_t>(columns[c].values[i]);
-      const std::uint64_t shifted = span.bits < 64 ? packed[i] << span.bits : 0;
+      const std::uint64_t shifted = c > 0 && span.bits < 64 ? packed[i] << span.bits : 0;
       packed[i] = shifted | (descending ? span.from - v : v - span.from);
     }
     std::vector<std::int64_t>().swap(columns[c].values);
   }
-  for (std::size_t i = 0; i < rows; ++i) packed[i] = (indexBits < 64 ? packed[i] << indexBits : 0) | i;
+  for (std::size_t i = 0; i < rows; ++i)
+    packed[i] = (indexBits < 64 && !columns.empty() ? packed[i] << indexBits : 0) | i;
   // By the values, a digit of 11 bits at a time from the last (no two rows' values are alike).
   constexpr int kDigit = 11;
   constexpr std::size_t kBuckets = std::size_t{1} << kDigit;
-  std::vector<std::uint64_t> other(rows);
+  auto other = std::make_unique_for_overwrite<std::uint64_t[]>(rows);
   std::vector<std::uint32_t> counts(kBuckets);
   for (int shift = indexBits; shift < indexBits + bits; shift += kDigit) {
     std::fill(counts.begin(), counts.end(), 0);
-    for (std::uint64_t p : packed) ++counts[p >> shift & (kBuckets - 1)];
+    for (std::size_t i = 0; i < rows; ++i) ++counts[packed[i] >> shift & (kBuckets - 1)];
     std::uint32_t at = 0;
     for (std::uint32_t& c : counts) at += std::exchange(c, at);
-    for (std::uint64_t p : packed) other[counts[p >> shift & (kBuckets - 1)]++] = p;
-    packed.swap(other);
+    for (std::size_t i = 0; i < rows; ++i) other[counts[packed[i] >> shift & (kBuckets - 1)]++] = packed[i];
+    std::swap(packed, other);
   }
-  std::vector<std::uint64_t>().swap(other);
+  other.reset();
   const std::uint64_t index = indexBits < 64 ? (std::uint64_t{1} << indexBits) - 1 : ~std::uint64_t{0};
-  std::vector<std::uint32_t> order(rows);
-  for (std::size_t i = 0; i < rows; ++i) order[i] = static_cast<std::uint32_t>(packed[i] & index);
+  std::vector<std::uint32_t> order;
+  order.reserve(rows);
+  for (std::size_t i = 0; i < rows; ++i) order.push_back(static_cast<std::uint32_t>(packed[i] & index));
   return order;
 }
 

@@ -2,6 +2,8 @@
 // reports read a damaged month as well as they can.
 #pragma once
 
+#include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -18,5 +20,16 @@ struct CalendarMonth {
 std::optional<CalendarMonth> calendarMonthOf(std::string_view date);
 // True for YY-MM-DD of a day that its month has.
 bool isCalendarDate(std::string_view date);
+
+// Whether a call's date is the one before it: most often, and most dates
+// are eight bytes, told apart in one compare.
+inline bool sameDate(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  if (a.size() != 8) return a == b;
+  std::uint64_t x, y;
+  std::memcpy(&x, a.data(), 8);
+  std::memcpy(&y, b.data(), 8);
+  return x == y;
+}
 
 }  // namespace kuplo

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "calllog/call_search.h"
+#include "calllog/line_copy.h"
 #include "calllog/log_fields.h"
 #include "calllog/log_scanner.h"
 
@@ -94,30 +95,36 @@ class RangeCalls {
     return true;
   }
   void ends(const LogScanner& log) {
+    const std::int64_t end = lineSeconds(log.current());
     if (head_) {
-      if (box_ != 0) out_.head = HeldCall{price(log), call_, number_, lineSeconds(log.current()), connectAt_};
+      if (box_ != 0) out_.head = HeldCall{price(end), call_, std::string(number_.view()), end, connectAt_};
       return;
     }
     out_.anyEnd = true;
-    out_.lastEndLine.assign(log.current());
+    lastEndLine_.assign(log.current());
     if (box_ == 0) return;
-    const CountedCall counted = price(log);
+    const CountedCall counted = price(end);
     out_.totals.add(counted);
     if (out_.recorder)
-      out_.recorder->counted({box_, call_.dateText(), number_, call_.seconds, lineSeconds(log.current()),
-                              counted.duration, counted.cost, connectAt_});
+      out_.recorder->counted(
+          {box_, call_.dateText(), number_.view(), call_.seconds, end, counted.duration, counted.cost, connectAt_});
   }
-  void runsOut(const LogScanner&) { out_.atEnd = {OpenCall::Kind::open, call_, {}, box_, number_, connectAt_}; }
+  void runsOut(const LogScanner&) {
+    out_.atEnd = {OpenCall::Kind::open, call_, {}, box_, std::string(number_.view()), connectAt_};
+  }
   void opensLast(const LogScanner& log) {
     out_.atEnd = {
         OpenCall::Kind::needsNumber, callStart(log.current(), ctx_.st.today), std::string(log.current()), 0, {},
         from_ + log.currentOffset()};
   }
+  // The search is over: what is kept of its last call's end line goes out.
+  void finish() {
+    if (out_.anyEnd) out_.lastEndLine.assign(lastEndLine_.view());
+  }
 
  private:
-  CountedCall price(const LogScanner& log) {
-    return priceOf(ctx_.st, memory_, work_.tariffs, box_, work_.spans[static_cast<std::size_t>(box_)], call_,
-                   lineSeconds(log.current()));
+  CountedCall price(std::int64_t end) {
+    return priceOf(ctx_.st, memory_, work_.tariffs, box_, work_.spans[static_cast<std::size_t>(box_)], call_, end);
   }
 
   const RangeContext& ctx_;
@@ -129,7 +136,7 @@ class RangeCalls {
   CallStart call_;
   std::int64_t connectAt_ = 0;
   int box_ = 0;
-  std::string number_;
+  LineCopy number_, lastEndLine_;
 };
 
 }  // namespace
@@ -159,6 +166,7 @@ void readRange(const RangeContext& ctx, RangeWorkspace& work, std::int64_t from,
   log.nextLine();
   RangeCalls calls(ctx, work, from, out);
   searchCalls(log, calls);
+  calls.finish();
 }
 
 bool readFirstLine(PositionalReader& file, std::string& line, std::int64_t& next) {
