@@ -95,7 +95,7 @@ std::string CallFilter::findBoxes(const Tables& tables) {
     std::string name = withoutOuterBlanks(given);
     bool found = false;
     for (int b = 1; b <= tables.boxCount; ++b)
-      if (tables.boxes[static_cast<std::size_t>(b)].boxName.trimmed() == name) {
+      if (tables.boxes[static_cast<std::size_t>(b)].boxName.trimmedView() == name) {
         boxes_.set(static_cast<std::size_t>(b));
         found = true;
       }

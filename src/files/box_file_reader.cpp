@@ -17,7 +17,7 @@ GroupRows findGroup(const TariffTable& tariffs, const std::string& name) {
   GroupRows rows;
   for (int r = 1; r <= kMaxTariffs; ++r) {
     const auto& group = tariffs[static_cast<std::size_t>(r)].groupName;
-    if (group.trimmed() == name) {
+    if (group.trimmedView() == name) {
       rows.first = r;
       break;
     }
@@ -25,7 +25,7 @@ GroupRows findGroup(const TariffTable& tariffs, const std::string& name) {
   }
   if (rows.first == 0) return rows;
   rows.last = rows.first;
-  while (rows.last < kMaxTariffs && tariffs[static_cast<std::size_t>(rows.last) + 1].groupName.trimmed() == name)
+  while (rows.last < kMaxTariffs && tariffs[static_cast<std::size_t>(rows.last) + 1].groupName.trimmedView() == name)
     ++rows.last;
   return rows;
 }

@@ -27,6 +27,8 @@ class FixedText {
   std::string_view raw() const { return {chars_.data(), N}; }
   // Trailing blanks removed, leading blanks kept: how names are compared and shown.
   std::string trimmed() const { return withoutTrailingBlanks(raw()); }
+  // The same without a copy, valid while the field is.
+  std::string_view trimmedView() const { return trailingBlanksCut(raw()); }
   // Empty once leading blanks are removed (a field of NULs is not blank).
   bool isBlank() const {
     for (char c : chars_)
