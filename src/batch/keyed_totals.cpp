@@ -291,7 +291,13 @@ void KeyedTotals::addRow(const std::vector<std::int64_t>& numbers) {
 }
 
 void KeyedTotals::merge(const KeyedTotals& other) {
-  for (std::size_t i = 0; i < other.size(); ++i) row(other.key(i), other.hashes_[i]).add(other.sums(i));
+  // A large table's slots are far apart in memory: those of the rows a few on are asked for early.
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t i = 0; i < other.size(); ++i) {
+    if (i + kAhead < other.size() && !slots_.empty())
+      __builtin_prefetch(&slots_[other.hashes_[i + kAhead] & (slots_.size() - 1)]);
+    row(other.key(i), other.hashes_[i]).add(other.sums(i));
+  }
 }
 
 TotalSums sumOf(const KeyedTotals& totals) {
@@ -366,10 +372,21 @@ std::vector<std::int64_t> nameRanksOf(const Tables& tables, TotalKey key) {
   return nameRanks({texts.begin(), texts.end()});
 }
 
+// Each number's place by its name's rank, then by the number itself.
+std::vector<std::int64_t> placesByName(const std::vector<std::int64_t>& ranks) {
+  std::vector<std::uint32_t> numbers(ranks.size());
+  for (std::size_t n = 0; n < numbers.size(); ++n) numbers[n] = static_cast<std::uint32_t>(n);
+  std::sort(numbers.begin(), numbers.end(),
+            [&](std::uint32_t a, std::uint32_t b) { return ranks[a] != ranks[b] ? ranks[a] < ranks[b] : a < b; });
+  std::vector<std::int64_t> places(ranks.size());
+  for (std::size_t k = 0; k < numbers.size(); ++k) places[numbers[k]] = static_cast<std::int64_t>(k);
+  return places;
+}
+
 // Each level's columns: a date's, hour's or the like its value, a date key's
 // empty value last; a box's, number's or group's its cost within the keys
 // before it (dearest first), its name and its number (which tells apart two
-// boxes of one name).
+// boxes of one name), the two as one place where every number is a box's or group's.
 std::vector<SortColumn> levelColumns(const Tables& tables, const KeyedTotals& totals) {
   const std::vector<TotalKey>& keys = totals.keys();
   const std::size_t rows = totals.size(), levels = keys.size();
@@ -427,6 +444,13 @@ std::vector<SortColumn> levelColumns(const Tables& tables, const KeyedTotals& to
     std::vector<std::int64_t> names;
     names.reserve(rows);
     const int most = key == TotalKey::Box ? kMaxBoxes : kMaxTariffs;
+    const bool known = std::all_of(numbers.begin(), numbers.end(), [&](std::int64_t n) { return n >= 0 && n <= most; });
+    if (known) {  // the name and the number in one column: one digit fewer to sort by
+      const std::vector<std::int64_t> places = placesByName(ranks);
+      for (std::int64_t n : numbers) names.push_back(places[static_cast<std::size_t>(n)]);
+      columns.push_back({std::move(names), false});
+      continue;
+    }
     for (std::size_t i = 0; i < rows; ++i)
       names.push_back(ranks[static_cast<std::size_t>(std::clamp<std::int64_t>(numbers[i], 0, most))]);
     columns.push_back({std::move(names), false});
