@@ -255,6 +255,39 @@ TEST(BatchTotals, ManyRowsWrittenOnThreadsAndSortedByManyKeysAsOnOne) {
   }
 }
 
+// Boxes of one cost stand by name, and boxes of one name by their place in kuplo.box.
+TEST(BatchTotals, BoxesOfOneCostByNameThenByTheirPlace) {
+  test::World w;
+  w.fixture("realistic-1");
+  std::string box = test::fixtureFile("realistic-1/kuplo.box");
+  for (const auto& [name, number] : std::vector<std::pair<std::string, std::string>>{
+           {"Beta", "111"}, {"Alfa", "222"}, {"Gamma", "333"}, {"Alfa", "444"}})
+    box += test::crlf({name, "Paikallispuhelu", number, "-------------------------------------------"});
+  w.dir.write("kuplo.box", box);
+  std::string log = test::fixtureFile("realistic-1/TELIX.USE");
+  log += "94-01-14  21:30:00  Elapsed time 0:09:31\r\n";  // the fixture's last call ends
+  for (const std::string number : {"444", "333", "222", "111"})
+    log += test::crlf({"94-01-15  10:00:00  Connected with : X, 2400", "94-01-15  10:00:00  Number #  : " + number,
+                       "94-01-15  10:05:00  Elapsed time 0:05:00"});
+  w.dir.write("TELIX.USE", log);
+  for (const std::string keys : {"box", "month,box"}) {
+    const Answer r = run(w, {"--export", "totals", "--by", keys, "--period", "1994-01-15"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const Rows rows = parseCsv(r.out);
+    ASSERT_EQ(rows.size(), 6u) << r.out;
+    const std::size_t at = keys == "box" ? 0 : 1;
+    std::vector<std::string> names;
+    for (std::size_t i = 1; i <= 4; ++i) names.push_back(rows[i][at]);
+    EXPECT_EQ(names, (std::vector<std::string>{"Alfa", "Alfa", "Beta", "Gamma"})) << keys;
+  }
+  // Of the two named alike the one written first in kuplo.box is first: its number's calls alone.
+  const Answer first = run(w, {"--export", "totals", "--by", "box,number", "--period", "1994-01-15"});
+  const Rows rows = parseCsv(first.out);
+  ASSERT_GE(rows.size(), 3u) << first.out;
+  EXPECT_EQ(rows[1][1], "222");
+  EXPECT_EQ(rows[2][1], "444");
+}
+
 TEST(BatchTotals, ADamagedDateStaysCountedInARowOfItsOwn) {
   test::World w;
   w.fixture("realistic-1");
