@@ -13,6 +13,7 @@
 #include "batch/log_dates.h"
 #include "batch/selection.h"
 #include "calendar/gregorian.h"
+#include "calllog/byte_search.h"
 #include "calllog/call_totals.h"
 #include "files/tariff_file.h"
 #include "platform/ascii_text.h"
@@ -86,16 +87,9 @@ std::string valueText(const Tables& tables, TotalKey key, std::int64_t n) {
 
 bool byCost(TotalKey key) { return key == TotalKey::Box || key == TotalKey::Number || key == TotalKey::Group; }
 
-// Two keys' bytes alike: those of two keys' numbers compared as one word.
+// Two keys' bytes alike: a few keys' numbers compared a word at a time.
 bool sameKey(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  if (a.size() == 8) {
-    std::uint64_t x = 0, y = 0;
-    std::memcpy(&x, a.data(), 8);
-    std::memcpy(&y, b.data(), 8);
-    return x == y;
-  }
-  return a == b;
+  return a.size() == b.size() && sameBytes(a.data(), b.data(), a.size());
 }
 
 // Four bytes: every key's number fits (a day is YYYYMMDD).
@@ -211,7 +205,13 @@ void KeyedTotals::add(const Tables& tables, const ObservedCall& call, std::int64
       at += sizeof n;
     }
     const std::string_view key(bytes.data(), at);
-    const std::size_t i = rowAt(key, hashOf(key));
+    // Calls one after another most often share their keys (a day's calls by month, say): the last row is theirs.
+    std::size_t i = lastRow_ - 1;
+    if (lastRow_ == 0 || !sameKey(key, {lastKey_.data(), at})) {
+      i = rowAt(key, hashOf(key));
+      std::memcpy(lastKey_.data(), bytes.data(), at);
+      lastRow_ = i + 1;
+    }
     sums_[i].add(sums);
     if (recent) *recent = static_cast<std::int32_t>(i + 1);
     return;

@@ -77,6 +77,9 @@ class KeyedTotals {
   // not yet looked up) of each of its numbers + 1 with the dates' values at hand.
   std::size_t smallKey_ = 0;
   std::vector<std::int32_t> recentRows_;
+  // The last call's key without a dialled number, and its row + 1 (0 for none yet).
+  std::array<char, kMostKeys * sizeof(std::int32_t)> lastKey_{};
+  std::size_t lastRow_ = 0;
 };
 
 // A row's value of one key: a number, a text (CP437), or none (a date key of
