@@ -32,10 +32,13 @@ int threadsFor(State& st, std::int64_t bytes) {
 
 // At least one range a thread, and none larger than the platform's range:
 // what a range holds for its settling (an export's rows) stays small, and
-// a range that holds only totals is large, so that hand-offs are few.
+// a range that holds only totals is large, so that hand-offs are few. As
+// many for each thread: in the last round no thread waits for a range the
+// others have not left for it.
 int rangesFor(State& st, std::int64_t bytes, int threads, bool holdsRows) {
   const std::int64_t size = std::max<std::int64_t>(st.knobs.bytesPerRange(holdsRows), 1);
-  return static_cast<int>(std::clamp<std::int64_t>((bytes + size - 1) / size, threads, std::int64_t{1} << 20));
+  const std::int64_t rounds = ((bytes + size - 1) / size + threads - 1) / threads;
+  return static_cast<int>(std::clamp<std::int64_t>(rounds * threads, threads, std::int64_t{1} << 20));
 }
 
 // Ranges read ahead of the first one not yet settled: enough that a thread
