@@ -73,7 +73,9 @@ std::string twoDigits(std::int64_t n) {
   return {static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
 }
 
-std::string valueText(const Tables& tables, TotalKey key, std::int64_t n) {
+}  // namespace
+
+std::string keyValueText(const Tables& tables, TotalKey key, std::int64_t n) {
   switch (key) {
     case TotalKey::Quarter: return std::to_string(n / 4) + "-Q" + std::to_string(n % 4 + 1);
     case TotalKey::Month: return std::to_string(n / 12) + "-" + twoDigits(n % 12 + 1);
@@ -84,6 +86,8 @@ std::string valueText(const Tables& tables, TotalKey key, std::int64_t n) {
     default: return std::to_string(n);
   }
 }
+
+namespace {
 
 bool byCost(TotalKey key) { return key == TotalKey::Box || key == TotalKey::Number || key == TotalKey::Group; }
 
@@ -100,29 +104,21 @@ void putNumber(std::string& out, std::int64_t value) {
   out.append(bytes, sizeof n);
 }
 
-// The rows' key values decoded.
-// Into `row`, whose texts' room is used again.
-void decodeInto(TotalsRow& row, const Tables& tables, const std::vector<TotalKey>& keys, std::string_view key,
-                const TotalSums& sums) {
-  row.sums = sums;
-  row.keys.resize(keys.size());
+// Each key's value of an encoded key: f(k, number, text), a dialled
+// number's text with the number 0, any other's number with no text.
+template <class F>
+void eachValue(const std::vector<TotalKey>& keys, std::string_view key, F&& f) {
   std::size_t at = 0;
   for (std::size_t k = 0; k < keys.size(); ++k) {
-    KeyValue& v = row.keys[k];
     if (keys[k] == TotalKey::Number) {
       const std::size_t length = static_cast<unsigned char>(key[at]);
-      v.text.assign(key.substr(at + 1, length));
-      v.number = 0;
+      f(k, std::int64_t{0}, key.substr(at + 1, length));
       at += 1 + length;
     } else {
       std::int32_t n = 0;
       std::memcpy(&n, key.data() + at, sizeof n);
-      v.number = n;
+      f(k, std::int64_t{n}, std::string_view{});
       at += sizeof n;
-      if (v.empty())
-        v.text.clear();
-      else
-        v.text = valueText(tables, keys[k], v.number);
     }
   }
 }
@@ -307,30 +303,27 @@ TotalSums sumOf(const KeyedTotals& totals) {
 }
 
 void encodedValues(std::vector<EncodedValue>& values, const KeyedTotals& totals, std::size_t i) {
-  const std::vector<TotalKey>& keys = totals.keys();
-  const std::string_view key = totals.key(i);
-  values.resize(keys.size());
-  std::size_t at = 0;
-  for (std::size_t k = 0; k < keys.size(); ++k) {
-    if (keys[k] == TotalKey::Number) {
-      const std::size_t length = static_cast<unsigned char>(key[at]);
-      values[k] = {0, key.substr(at + 1, length)};
-      at += 1 + length;
-    } else {
-      std::int32_t n = 0;
-      std::memcpy(&n, key.data() + at, sizeof n);
-      values[k] = {n, {}};
-      at += sizeof n;
-    }
-  }
+  values.resize(totals.keys().size());
+  eachValue(totals.keys(), totals.key(i), [&](std::size_t k, std::int64_t number, std::string_view text) {
+    values[k] = {number, text};
+  });
 }
 
-std::string keyValueText(const Tables& tables, TotalKey key, std::int64_t number) {
-  return valueText(tables, key, number);
-}
-
+// Into `row`, whose texts' room is used again.
 void totalsRow(TotalsRow& row, const Tables& tables, const KeyedTotals& totals, std::size_t i) {
-  decodeInto(row, tables, totals.keys(), totals.key(i), totals.sums(i));
+  const std::vector<TotalKey>& keys = totals.keys();
+  row.sums = totals.sums(i);
+  row.keys.resize(keys.size());
+  eachValue(keys, totals.key(i), [&](std::size_t k, std::int64_t number, std::string_view text) {
+    KeyValue& v = row.keys[k];
+    v.number = number;
+    if (keys[k] == TotalKey::Number)
+      v.text.assign(text);
+    else if (v.empty())
+      v.text.clear();
+    else
+      v.text = keyValueText(tables, keys[k], number);
+  });
 }
 
 namespace {
@@ -368,7 +361,7 @@ void levelStarts(const std::vector<TotalKey>& keys, std::string_view key, std::u
 std::vector<std::int64_t> nameRanksOf(const Tables& tables, TotalKey key) {
   std::vector<std::string> texts(static_cast<std::size_t>(key == TotalKey::Box ? kMaxBoxes : kMaxTariffs) + 1);
   const int last = key == TotalKey::Box ? tables.boxCount : kMaxTariffs;
-  for (int n = 1; n <= last; ++n) texts[static_cast<std::size_t>(n)] = valueText(tables, key, n);
+  for (int n = 1; n <= last; ++n) texts[static_cast<std::size_t>(n)] = keyValueText(tables, key, n);
   return nameRanks({texts.begin(), texts.end()});
 }
 
