@@ -27,17 +27,33 @@ inline bool isEndLine(std::string_view line) { return holdsWord(line, "Elap") ||
 template <class Calls>
 void searchCalls(LogScanner& log, Calls& calls) {
   for (;;) {
-    // Short of the last line, the line it stops at holds the word.
-    log.advanceToLineWith("Connected");
-    if (log.atEnd()) {
-      if (holdsWord(log.current(), "Connected")) calls.opensLast(log);
-      return;
+    // Most calls lie whole in the bytes held and are found in one go; the
+    // rest step by step. Each step of `calls` is written once, so that it
+    // stays inline.
+    LogScanner::CallLines lines{};
+    const bool whole = log.findCall("Connected", "Elap", "Exit", lines);
+    if (whole) {
+      log.toConnectLine(lines);
+    } else {
+      // Short of the last line, the line it stops at holds the word.
+      log.advanceToLineWith("Connected");
+      if (log.atEnd()) {
+        if (holdsWord(log.current(), "Connected")) calls.opensLast(log);
+        return;
+      }
     }
     calls.opens(log);
-    log.nextLine();
+    if (whole)
+      log.toNumberLine(lines);
+    else
+      log.nextLine();
     if (!calls.dials(log)) return;
-    log.advanceToLineWith("Elap", "Exit");
-    if (log.atEnd() && !isEndLine(log.current())) return calls.runsOut(log);
+    if (whole) {
+      log.toEndLine(lines);
+    } else {
+      log.advanceToLineWith("Elap", "Exit");
+      if (log.atEnd() && !isEndLine(log.current())) return calls.runsOut(log);
+    }
     calls.ends(log);
   }
 }

@@ -53,7 +53,7 @@ class LogReading {
   std::unique_ptr<TrimmedLog> takeTrimmed() { return std::move(trimmed_); }
 
   void opens(const LogScanner& log) {
-    call_ = callStart(log.current(), st_.today);
+    readCallStart(log.current(), st_.today, call_);
     connectAt_ = log.currentOffset();
     copy(log.current());
   }
