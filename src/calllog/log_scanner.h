@@ -1,5 +1,7 @@
-// The usage log as lines, scanned in large blocks: the lines between calls are
-// skipped by searching the block for the next word, not read one by one.
+// The usage log as lines, scanned in large blocks: the bytes held are
+// classified once into masks of line feeds and of the call search's words
+// (line_masks.h), and the lines between calls are skipped by counting bits in
+// them, not read one by one.
 // Lines end at CR LF or a lone LF, exactly as the platform's line reader has them.
 // Of a line only its first kLineCap bytes are kept: the rest up to its line end
 // is read past, neither held nor searched, so a word beyond them is not seen.
