@@ -178,7 +178,7 @@ void LogScanner::classifyWindow(std::size_t from, std::size_t to) {
 
 void LogScanner::advanceToLineWith(std::string_view a, std::string_view b) {
   const std::size_t pair = maskedPairOf(a, b);
-  if (pair == kMaskedPairs.size()) return advanceByPairs(a, b);
+  if (!kQuickSearch || pair == kMaskedPairs.size()) return advanceByPairs(a, b);
   const std::size_t longest = std::max(a.size(), b.size());
   // The search starts in the current line, so that it is tested first.
   SearchPlace place{begin_, begin_, begin_};

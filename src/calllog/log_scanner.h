@@ -90,7 +90,8 @@ class LogScanner {
                                        CallLines& out) {
     const std::size_t opens = maskedPairOf(connect, {}), ends = maskedPairOf(endA, endB);
     const std::size_t first = begin_ / 64;
-    if (opens == kMaskedPairs.size() || ends == kMaskedPairs.size() || !callWindowAt(first)) return false;
+    if (!kQuickSearch || opens == kMaskedPairs.size() || ends == kMaskedPairs.size() || !callWindowAt(first))
+      return false;
     // Every place lies in the window, from the word before begin_'s on.
     const std::size_t last = first + kCallWords - 1;
     const std::size_t c = wordAfter(opens, begin_, last, connect, {});
@@ -121,6 +122,14 @@ class LogScanner {
     showLine(lines.end);
     forgetPrevious();
   }
+
+  // A build with KUPLO_PLAIN searches step by step, 64 bytes at a time
+  // (advanceByPairs): the plain version of the masked search and of findCall.
+#if KUPLO_PLAIN
+  static constexpr bool kQuickSearch = false;
+#else
+  static constexpr bool kQuickSearch = true;
+#endif
 
  private:
   // Reads one more block, keeping the bytes from `keepFrom` on at the front;
@@ -223,7 +232,7 @@ class LogScanner {
     contentEnd_ = line.contentEnd;
     next_ = line.next;
   }
-  // The same search for other words, 64 bytes at a time.
+  // The same search for other words (and in a plain build), 64 bytes at a time.
   void advanceByPairs(std::string_view a, std::string_view b);
   // The masks of the bytes 64 * word .. 64 * word + 63, classified when first needed.
   // The last kMaskWords words classified are kept, in a ring.
