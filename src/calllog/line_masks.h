@@ -1,7 +1,8 @@
 // Where the held bytes' line feeds and the call search's words may be, a
 // word of bits for every 64 bytes: the bytes are classified once, and a
 // call's lines are then found by counting bits, not by searching each line
-// again. The widest vectors the processor has are chosen when it runs.
+// again. The widest vectors the processor has are chosen when it runs; with
+// sixteen-byte ones only, the masks cost more than they save.
 #pragma once
 
 #include <array>
@@ -33,7 +34,8 @@ namespace plain {
 void classifyLines(const char* p, std::size_t count, LineMasks* out);
 }  // namespace plain
 
-// The quickest version this processor can run.
+// The quickest version this processor can run, when it is quicker than the
+// search without masks (AVX2 or AVX-512); else null, as in a plain build.
 LineClassifier lineClassifier();
 // Every version this build has that the processor can run, the plain one first.
 std::vector<LineClassifier> lineClassifiers();

@@ -30,13 +30,13 @@ std::vector<char> takenAtLeast(std::vector<char>* from, std::size_t size) {
 }  // namespace
 
 LogScanner::LogScanner(ByteReader& file, std::function<void()> afterBlock, std::size_t blockSize, bool readAhead,
-                       ScanBuffers* lent)
+                       ScanBuffers* lent, LineClassifier classify)
     : afterBlock_(std::move(afterBlock)),
       blockSize_(blockSize),
       lent_(lent),
       buffer_(takenAtLeast(lent ? &lent->buffer : nullptr, kBlockAt + blockSize + kPadding)),
       spare_(takenAtLeast(lent ? &lent->spare : nullptr, buffer_.size())),
-      classify_(lineClassifier()),
+      classify_(classify),
       ahead_(file, readAhead) {
   startReading();
 }
@@ -176,9 +176,9 @@ void LogScanner::classifyWindow(std::size_t from, std::size_t to) {
   classifyTo(to - 1);
 }
 
-void LogScanner::advanceToLineWith(std::string_view a, std::string_view b) {
+void LogScanner::advanceMasked(std::string_view a, std::string_view b) {
   const std::size_t pair = maskedPairOf(a, b);
-  if (!kQuickSearch || pair == kMaskedPairs.size()) return advanceByPairs(a, b);
+  if (!classify_ || pair == kMaskedPairs.size()) return advanceStepwise(a, b);
   const std::size_t longest = std::max(a.size(), b.size());
   // The search starts in the current line, so that it is tested first.
   SearchPlace place{begin_, begin_, begin_};
@@ -195,40 +195,6 @@ void LogScanner::advanceToLineWith(std::string_view a, std::string_view b) {
         if (!matchesAt(at, a) && !matchesAt(at, b)) continue;
         const std::size_t start = lineStartBefore(at, place);
         if (at + 64 - start > kLineCap) [[unlikely]] {  // far into its line: perhaps past the part kept
-          if (!fitsInLine(at, start, a) && !fitsInLine(at, start, b)) {
-            place.lineStart = start;
-            place.known = at;
-            continue;
-          }
-          return toLongLine(start, at);
-        }
-        lineFrom(start, at, start);
-        forgetPrevious();
-        return;
-      }
-    }
-    place.scan = limit;
-    if (eof_) return toLastLine();
-    readOnInSearch(place);
-  }
-}
-
-void LogScanner::advanceByPairs(std::string_view a, std::string_view b) {
-  const PairFinder finder(a[0], a[1], b.empty() ? a[1] : b[1]);
-  const std::size_t longest = std::max(a.size(), b.size());
-  SearchPlace place{begin_, begin_, begin_};
-  for (;;) {
-    const std::size_t limit = eof_ ? size_ : std::max(place.scan, size_ - std::min(size_, longest - 1));
-    for (; place.scan < limit; place.scan += 64) {
-      std::uint64_t pairs = finder.pairs(data() + place.scan);  // the padding holds the bytes past `limit`
-      if (pairs == 0) continue;
-      if (limit - place.scan < 64) pairs &= (std::uint64_t{1} << (limit - place.scan)) - 1;
-      for (; pairs != 0; pairs &= pairs - 1) {
-        const std::size_t at = place.scan + static_cast<unsigned>(std::countr_zero(pairs));
-        if (!matchesAt(at, a) && !matchesAt(at, b)) continue;
-        const char* nl = findLastByte(data() + place.known, data() + at, '\n');
-        const std::size_t start = nl ? static_cast<std::size_t>(nl - data()) + 1 : place.lineStart;
-        if (at + 64 - start > kLineCap) {
           if (!fitsInLine(at, start, a) && !fitsInLine(at, start, b)) {
             place.lineStart = start;
             place.known = at;

@@ -39,8 +39,11 @@ class LogScanner {
   static constexpr std::size_t kLineCap = 1 << 14;
   // `afterBlock` runs after every block read (the busy poll).
   // `readAhead` false: the blocks are read when needed, on this thread.
+  // `classify` null: the search goes step by step, 64 bytes at a time,
+  // without masks (where the processor has no quick classifier, and in a
+  // plain build).
   LogScanner(ByteReader& file, std::function<void()> afterBlock, std::size_t blockSize = kBlock, bool readAhead = true,
-             ScanBuffers* lent = nullptr);
+             ScanBuffers* lent = nullptr, LineClassifier classify = lineClassifier());
   ~LogScanner();
   LogScanner(const LogScanner&) = delete;
   LogScanner& operator=(const LogScanner&) = delete;
@@ -72,7 +75,15 @@ class LogScanner {
   // The current line if it holds `a` or `b`, else the first later line that
   // does, else the last line. Both words begin with the same character and
   // have at least two. A word counts only within a line's kept part.
-  void advanceToLineWith(std::string_view a, std::string_view b = {});
+  // Inline, so that the words of a call are constants where it is called.
+  [[gnu::always_inline]] void advanceToLineWith(std::string_view a, std::string_view b = {}) {
+    if (classify_ && maskedPairOf(a, b) < kMaskedPairs.size()) return advanceMasked(a, b);
+    advanceStepwise(a, b);
+  }
+  // The scanner classifies the bytes held: advanceMasked and findCall may be used.
+  bool classifies() const { return classify_ != nullptr; }
+  // advanceToLineWith by the masks, for words that kMaskedPairs marks.
+  void advanceMasked(std::string_view a, std::string_view b = {});
 
   // A call's three lines, found together where they lie in the bytes held.
   struct Line {
@@ -90,8 +101,7 @@ class LogScanner {
                                        CallLines& out) {
     const std::size_t opens = maskedPairOf(connect, {}), ends = maskedPairOf(endA, endB);
     const std::size_t first = begin_ / 64;
-    if (!kQuickSearch || opens == kMaskedPairs.size() || ends == kMaskedPairs.size() || !callWindowAt(first))
-      return false;
+    if (!classify_ || opens == kMaskedPairs.size() || ends == kMaskedPairs.size() || !callWindowAt(first)) return false;
     // Every place lies in the window, from the word before begin_'s on.
     const std::size_t last = first + kCallWords - 1;
     const std::size_t c = wordAfter(opens, begin_, last, connect, {});
@@ -122,14 +132,6 @@ class LogScanner {
     showLine(lines.end);
     forgetPrevious();
   }
-
-  // A build with KUPLO_PLAIN searches step by step, 64 bytes at a time
-  // (advanceByPairs): the plain version of the masked search and of findCall.
-#if KUPLO_PLAIN
-  static constexpr bool kQuickSearch = false;
-#else
-  static constexpr bool kQuickSearch = true;
-#endif
 
  private:
   // Reads one more block, keeping the bytes from `keepFrom` on at the front;
@@ -232,8 +234,42 @@ class LogScanner {
     contentEnd_ = line.contentEnd;
     next_ = line.next;
   }
-  // The same search for other words (and in a plain build), 64 bytes at a time.
-  void advanceByPairs(std::string_view a, std::string_view b);
+  // The same search step by step, 64 bytes at a time: without a classifier, or for other words.
+  [[gnu::always_inline]] void advanceStepwise(std::string_view a, std::string_view b) {
+    const PairFinder finder(a[0], a[1], b.empty() ? a[1] : b[1]);
+    const std::size_t longest = std::max(a.size(), b.size());
+    // The search starts in the current line, so that it is tested first.
+    SearchPlace place{begin_, begin_, begin_};
+    for (;;) {
+      // Without the end of the file in the buffer, a word must fit before its end.
+      const std::size_t limit = eof_ ? size_ : std::max(place.scan, size_ - std::min(size_, longest - 1));
+      for (; place.scan < limit; place.scan += 64) {
+        std::uint64_t pairs = finder.pairs(data() + place.scan);  // the padding holds the bytes past `limit`
+        if (pairs == 0) continue;
+        if (limit - place.scan < 64) pairs &= (std::uint64_t{1} << (limit - place.scan)) - 1;
+        for (; pairs != 0; pairs &= pairs - 1) {
+          const std::size_t at = place.scan + static_cast<unsigned>(std::countr_zero(pairs));
+          if (!matchesAt(at, a) && !matchesAt(at, b)) continue;
+          const char* nl = findLastByte(data() + place.known, data() + at, '\n');
+          const std::size_t start = nl ? static_cast<std::size_t>(nl - data()) + 1 : place.lineStart;
+          if (at + 64 - start > kLineCap) [[unlikely]] {  // far into its line: perhaps past the part kept
+            if (!fitsInLine(at, start, a) && !fitsInLine(at, start, b)) {
+              place.lineStart = start;
+              place.known = at;
+              continue;
+            }
+            return toLongLine(start, at);
+          }
+          lineFrom(start, at, start);
+          forgetPrevious();
+          return;
+        }
+      }
+      place.scan = limit;
+      if (eof_) return toLastLine();
+      readOnInSearch(place);
+    }
+  }
   // The masks of the bytes 64 * word .. 64 * word + 63, classified when first needed.
   // The last kMaskWords words classified are kept, in a ring.
   const LineMasks& masksAt(std::size_t word) {
@@ -286,10 +322,15 @@ class LogScanner {
   // looked for from `scan` on, and a refill keeps the bytes from `keepFrom`.
   // It is cut to kLineCap.
   void lineFrom(std::size_t start, std::size_t scan, std::size_t keepFrom) {
-    // Most lines end within the word of `scan` or the next one.
-    if (const std::size_t feed = lineFeedNear(scan); feed != std::string_view::npos)
-      return showLine(lineOf(start, feed));
+    // Most lines end within the word of `scan` or the next one, or within 64 bytes of it.
+    const std::size_t feed = classify_ ? lineFeedNear(scan) : lineFeedWithin64(scan);
+    if (feed != std::string_view::npos) return showLine(lineOf(start, feed));
     lineFromAnywhere(start, scan, keepFrom);
+  }
+  std::size_t lineFeedWithin64(std::size_t scan) const {
+    if (size_ - scan < 64) return std::string_view::npos;
+    const std::uint64_t m = byteMask64(data() + scan, '\n');
+    return m != 0 ? scan + static_cast<unsigned>(std::countr_zero(m)) : std::string_view::npos;
   }
   void lineFromAnywhere(std::size_t start, std::size_t scan, std::size_t keepFrom);
   bool atEndAfterReading();
@@ -332,7 +373,7 @@ class LogScanner {
   bool movedCut_ = false;
   std::string previousLine_, currentLine_;  // kept parts on their way
   // The held bytes' masks, of words classifiedFrom_ .. classified_ - 1:
-  // a few KiB, which stay in the cache.
+  // a few KiB, which stay in the cache. None without a classifier.
   static constexpr std::size_t kMaskWords = 128;
   LineClassifier classify_;
   std::array<LineMasks, kMaskWords> masks_;

@@ -12,7 +12,7 @@
 //    and the byte loops without SSE2; ByteSearch.*; 220 ms without them.
 //  - The line masks (line_masks.*) and the call found in one go from them
 //    (LogScanner::findCall): plain::classifyLines, and the search step by
-//    step, 64 bytes at a time (advanceByPairs); LineMasks.* and
+//    step, 64 bytes at a time (advanceStepwise); LineMasks.* and
 //    LogScanner.CallSearchFindsTheSameLines. On one processor 60.8 ms of CPU
 //    beside 64.7 ms before them (the search step by step), measured in
 //    turn; the masks made with AVX-512 where the processor has it, else
