@@ -1,13 +1,9 @@
-// The line classifier's versions: plain bytes, SSE2 (every x86-64) and AVX2,
-// the last chosen at run time so that one build runs on any x86-64.
+// The line classifier's versions: plain bytes, AVX2 and AVX-512, the wide
+// ones chosen at run time so that one build runs on any x86-64.
 #include "calllog/line_masks.h"
 
-#if defined(__SSE2__) && !KUPLO_PLAIN
-#define KUPLO_SSE2_LINES 1
-#include <emmintrin.h>
-#endif
 #if defined(__x86_64__) && !KUPLO_PLAIN && (defined(__GNUC__) || defined(__clang__))
-#define KUPLO_AVX2_LINES 1
+#define KUPLO_WIDE_LINES 1
 #include <immintrin.h>
 #endif
 
@@ -30,29 +26,9 @@ void plain::classifyLines(const char* p, std::size_t count, LineMasks* out) {
 
 namespace {
 
-#if KUPLO_SSE2_LINES
-void classifySse2(const char* p, std::size_t count, LineMasks* out) {
-  const __m128i lf = _mm_set1_epi8('\n');
-  const __m128i c = _mm_set1_epi8(kMaskedPairs[0].first), o = _mm_set1_epi8(kMaskedPairs[0].second);
-  const __m128i e = _mm_set1_epi8(kMaskedPairs[1].first), l = _mm_set1_epi8(kMaskedPairs[1].second),
-                x = _mm_set1_epi8(kMaskedPairs[1].otherSecond);
-  static_assert(kMaskedPairs[0].second == kMaskedPairs[0].otherSecond, "the first pair has one second");
-  for (std::size_t i = 0; i < count; ++i, p += 64) {
-    LineMasks m;
-    for (int at = 0; at < 64; at += 16) {
-      const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
-      const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at + 1));
-      auto bits = [&](__m128i v) { return std::uint64_t{static_cast<unsigned>(_mm_movemask_epi8(v))} << at; };
-      m.lineFeeds |= bits(_mm_cmpeq_epi8(a, lf));
-      m.pairs[0] |= bits(_mm_and_si128(_mm_cmpeq_epi8(a, c), _mm_cmpeq_epi8(b, o)));
-      m.pairs[1] |= bits(_mm_and_si128(_mm_cmpeq_epi8(a, e), _mm_or_si128(_mm_cmpeq_epi8(b, l), _mm_cmpeq_epi8(b, x))));
-    }
-    out[i] = m;
-  }
-}
-#endif
+#if KUPLO_WIDE_LINES
+static_assert(kMaskedPairs[0].second == kMaskedPairs[0].otherSecond, "the wide versions take one second for the first");
 
-#if KUPLO_AVX2_LINES
 // Thirty-two bytes' bits; inline only into a function that may use AVX2.
 [[gnu::target("avx2"), gnu::always_inline]] inline std::uint64_t bits32(__m256i v) {
   return std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(v))};
@@ -95,34 +71,25 @@ void classifySse2(const char* p, std::size_t count, LineMasks* out) {
   }
 }
 
-bool hasAvx2() {
-  __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2");
-}
 #endif
 
 }  // namespace
 
 LineClassifier lineClassifier() {
-#if KUPLO_AVX2_LINES
+#if KUPLO_WIDE_LINES
   __builtin_cpu_init();
   if (__builtin_cpu_supports("avx512bw")) return classifyAvx512;
-  if (hasAvx2()) return classifyAvx2;
+  if (__builtin_cpu_supports("avx2")) return classifyAvx2;
 #endif
-#if KUPLO_SSE2_LINES
-  return classifySse2;
-#else
-  return plain::classifyLines;
-#endif
+  return nullptr;
 }
 
 std::vector<LineClassifier> lineClassifiers() {
   std::vector<LineClassifier> all{plain::classifyLines};
-#if KUPLO_SSE2_LINES
-  all.push_back(classifySse2);
-#endif
-#if KUPLO_AVX2_LINES
-  if (hasAvx2()) all.push_back(classifyAvx2);
+#if KUPLO_WIDE_LINES
+  __builtin_cpu_init();
+  if (__builtin_cpu_supports("avx2")) all.push_back(classifyAvx2);
+  if (__builtin_cpu_supports("avx512bw")) all.push_back(classifyAvx512);
 #endif
   return all;
 }
