@@ -1,5 +1,5 @@
-// Searches over log lines, sixteen bytes at a time and inline: the scanner's
-// ways past long lines and block ends, and the dialled number's "#".
+// Searches over log lines that run several times per call, sixteen bytes at a
+// time and inline: most of them end after a few dozen bytes.
 #pragma once
 
 #include <bit>

@@ -22,11 +22,10 @@ inline bool holdsWord(std::string_view line, std::string_view word) {
 }
 inline bool isEndLine(std::string_view line) { return holdsWord(line, "Elap") || holdsWord(line, "Exit"); }
 
-namespace detail {
-
-// Step by step: each line that holds a word found by searching on from the current one.
+// The search looks at the current line first, so that a line that ends one
+// call may open the next.
 template <class Calls>
-void searchStepwise(LogScanner& log, Calls& calls) {
+void searchCalls(LogScanner& log, Calls& calls) {
   for (;;) {
     // Short of the last line, the line it stops at holds the word.
     log.advanceToLineWith("Connected");
@@ -41,49 +40,6 @@ void searchStepwise(LogScanner& log, Calls& calls) {
     if (log.atEnd() && !isEndLine(log.current())) return calls.runsOut(log);
     calls.ends(log);
   }
-}
-
-// By the masks: most calls lie whole in the bytes held and are found in one
-// go; the rest step by step. Each step of `calls` is written once, so that
-// it stays inline.
-template <class Calls>
-void searchWithMasks(LogScanner& log, Calls& calls) {
-  for (;;) {
-    LogScanner::CallLines lines{};
-    const bool whole = log.findCall("Connected", "Elap", "Exit", lines);
-    if (whole) {
-      log.toConnectLine(lines);
-    } else {
-      log.advanceMasked("Connected");
-      if (log.atEnd()) {
-        if (holdsWord(log.current(), "Connected")) calls.opensLast(log);
-        return;
-      }
-    }
-    calls.opens(log);
-    if (whole)
-      log.toNumberLine(lines);
-    else
-      log.nextLine();
-    if (!calls.dials(log)) return;
-    if (whole) {
-      log.toEndLine(lines);
-    } else {
-      log.advanceMasked("Elap", "Exit");
-      if (log.atEnd() && !isEndLine(log.current())) return calls.runsOut(log);
-    }
-    calls.ends(log);
-  }
-}
-
-}  // namespace detail
-
-// The search looks at the current line first, so that a line that ends one
-// call may open the next.
-template <class Calls>
-void searchCalls(LogScanner& log, Calls& calls) {
-  if (log.classifies()) return detail::searchWithMasks(log, calls);
-  detail::searchStepwise(log, calls);
 }
 
 }  // namespace kuplo

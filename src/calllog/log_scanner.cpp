@@ -30,13 +30,12 @@ std::vector<char> takenAtLeast(std::vector<char>* from, std::size_t size) {
 }  // namespace
 
 LogScanner::LogScanner(ByteReader& file, std::function<void()> afterBlock, std::size_t blockSize, bool readAhead,
-                       ScanBuffers* lent, LineClassifier classify)
+                       ScanBuffers* lent)
     : afterBlock_(std::move(afterBlock)),
       blockSize_(blockSize),
       lent_(lent),
       buffer_(takenAtLeast(lent ? &lent->buffer : nullptr, kBlockAt + blockSize + kPadding)),
       spare_(takenAtLeast(lent ? &lent->spare : nullptr, buffer_.size())),
-      classify_(classify),
       ahead_(file, readAhead) {
   startReading();
 }
@@ -68,7 +67,6 @@ std::size_t LogScanner::fill(std::size_t keepFrom) {
     std::memcpy(bytes() + kept, spare_.data() + kBlockAt, n);
   }
   size_ = kept + n;
-  forgetMasks();
   dropped_ += static_cast<std::int64_t>(keepFrom);
   begin_ = minus(begin_, keepFrom);
   contentEnd_ = minus(contentEnd_, keepFrom);
@@ -127,7 +125,6 @@ void LogScanner::placeLinesBefore(std::size_t to, std::int64_t from, bool cut) {
   start_ = start_ + to - placed;
   size_ = size_ - to + placed;
   dropped_ = after - static_cast<std::int64_t>(placed);
-  forgetMasks();
   char* at = bytes();
   std::memcpy(at, previousLine_.data(), p);
   std::memcpy(at + p, "\r\n", 2);
@@ -148,69 +145,8 @@ void LogScanner::movePreviousUp() {
   const std::size_t at = begin_ - p - 2;
   std::memmove(bytes() + at, data() + previousBegin_, p);
   std::memcpy(bytes() + at + p, "\r\n", 2);
-  forgetMasks();
   previousBegin_ = at;
   previousEnd_ = at + p;
-}
-
-// Words are classified when first reached, a few at a time, and looked at
-// soon after, while they are in the cache; a search that goes back further
-// than the ring holds starts it again there.
-void LogScanner::classifyTo(std::size_t word) {
-  constexpr std::size_t kWordsAtOnce = 32;
-  static_assert(kWordsAtOnce < kMaskWords);
-  if (word < classifiedFrom_ || word >= classified_ + kMaskWords) classifiedFrom_ = classified_ = word;
-  const std::size_t held = (size_ + 63) / 64;  // the last word's bytes past the end lie in the padding
-  const std::size_t to = std::max(word + 1, std::min(held, classified_ + kWordsAtOnce));
-  for (std::size_t w = classified_; w < to;) {  // the ring's end may fall among them
-    const std::size_t n = std::min(to - w, kMaskWords - w % kMaskWords);
-    classify_(data() + w * 64, n, masks_.data() + w % kMaskWords);
-    w += n;
-  }
-  classified_ = to;
-  classifiedFrom_ = std::max(classifiedFrom_, to - std::min(to, kMaskWords));
-}
-
-void LogScanner::classifyWindow(std::size_t from, std::size_t to) {
-  if (from < classifiedFrom_ || from > classified_) classifiedFrom_ = classified_ = from;
-  classifyTo(to - 1);
-}
-
-void LogScanner::advanceMasked(std::string_view a, std::string_view b) {
-  const std::size_t pair = maskedPairOf(a, b);
-  if (!classify_ || pair == kMaskedPairs.size()) return advanceStepwise(a, b);
-  const std::size_t longest = std::max(a.size(), b.size());
-  // The search starts in the current line, so that it is tested first.
-  SearchPlace place{begin_, begin_, begin_};
-  for (;;) {
-    // Without the end of the file in the buffer, a word must fit before its end.
-    const std::size_t limit = eof_ ? size_ : std::max(place.scan, size_ - std::min(size_, longest - 1));
-    while (place.scan < limit) {
-      const std::size_t word = place.scan / 64, wordStart = word * 64;
-      std::uint64_t pairs = masksAt(word).pairs[pair] & (~std::uint64_t{0} << (place.scan - wordStart));
-      if (limit - wordStart < 64) pairs &= (std::uint64_t{1} << (limit - wordStart)) - 1;
-      place.scan = wordStart + 64;
-      for (; pairs != 0; pairs &= pairs - 1) {
-        const std::size_t at = wordStart + static_cast<unsigned>(std::countr_zero(pairs));
-        if (!matchesAt(at, a) && !matchesAt(at, b)) continue;
-        const std::size_t start = lineStartBefore(at, place);
-        if (at + 64 - start > kLineCap) [[unlikely]] {  // far into its line: perhaps past the part kept
-          if (!fitsInLine(at, start, a) && !fitsInLine(at, start, b)) {
-            place.lineStart = start;
-            place.known = at;
-            continue;
-          }
-          return toLongLine(start, at);
-        }
-        lineFrom(start, at, start);
-        forgetPrevious();
-        return;
-      }
-    }
-    place.scan = limit;
-    if (eof_) return toLastLine();
-    readOnInSearch(place);
-  }
 }
 
 const char* LogScanner::firstLineFeed(std::size_t from) const {

@@ -1,14 +1,11 @@
-// The usage log as lines, scanned in large blocks: the bytes held are
-// classified once into masks of line feeds and of the call search's words
-// (line_masks.h), and the lines between calls are skipped by counting bits in
-// them, not read one by one.
+// The usage log as lines, scanned in large blocks: the lines between calls are
+// skipped by searching the block for the next word, not read one by one.
 // Lines end at CR LF or a lone LF, exactly as the platform's line reader has them.
 // Of a line only its first kLineCap bytes are kept: the rest up to its line end
 // is read past, neither held nor searched, so a word beyond them is not seen.
 #pragma once
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <cstddef>
 #include <functional>
@@ -17,7 +14,6 @@
 #include <vector>
 
 #include "calllog/byte_search.h"
-#include "calllog/line_masks.h"
 #include "platform/platform.h"
 #include "platform/read_ahead.h"
 
@@ -39,11 +35,8 @@ class LogScanner {
   static constexpr std::size_t kLineCap = 1 << 14;
   // `afterBlock` runs after every block read (the busy poll).
   // `readAhead` false: the blocks are read when needed, on this thread.
-  // `classify` null: the search goes step by step, 64 bytes at a time,
-  // without masks (where the processor has no quick classifier, and in a
-  // plain build).
   LogScanner(ByteReader& file, std::function<void()> afterBlock, std::size_t blockSize = kBlock, bool readAhead = true,
-             ScanBuffers* lent = nullptr, LineClassifier classify = lineClassifier());
+             ScanBuffers* lent = nullptr);
   ~LogScanner();
   LogScanner(const LogScanner&) = delete;
   LogScanner& operator=(const LogScanner&) = delete;
@@ -77,165 +70,6 @@ class LogScanner {
   // have at least two. A word counts only within a line's kept part.
   // Inline, so that the words of a call are constants where it is called.
   [[gnu::always_inline]] void advanceToLineWith(std::string_view a, std::string_view b = {}) {
-    if (classify_ && maskedPairOf(a, b) < kMaskedPairs.size()) return advanceMasked(a, b);
-    advanceStepwise(a, b);
-  }
-  // The scanner classifies the bytes held: advanceMasked and findCall may be used.
-  bool classifies() const { return classify_ != nullptr; }
-  // advanceToLineWith by the masks, for words that kMaskedPairs marks.
-  void advanceMasked(std::string_view a, std::string_view b = {});
-
-  // A call's three lines, found together where they lie in the bytes held.
-  struct Line {
-    std::size_t begin, contentEnd, next;
-  };
-  struct CallLines {
-    Line connect, number, end;
-  };
-  // What advanceToLineWith(connect), nextLine() and advanceToLineWith(endA,
-  // endB) would find, when the three lines lie near each other in the bytes
-  // held and none of them is the last: false, and nothing moved, otherwise.
-  // The search thus keeps its places in registers; the lines are then shown
-  // one after the other by toConnectLine, toNumberLine and toEndLine.
-  [[gnu::always_inline]] bool findCall(std::string_view connect, std::string_view endA, std::string_view endB,
-                                       CallLines& out) {
-    const std::size_t opens = maskedPairOf(connect, {}), ends = maskedPairOf(endA, endB);
-    const std::size_t first = begin_ / 64;
-    if (!classify_ || opens == kMaskedPairs.size() || ends == kMaskedPairs.size() || !callWindowAt(first)) return false;
-    // Every place lies in the window, from the word before begin_'s on.
-    const std::size_t last = first + kCallWords - 1;
-    const std::size_t c = wordAfter(opens, begin_, last, connect, {});
-    if (c == kNone) return false;
-    const std::size_t connectStart = lineStartBefore(c, begin_, first - 1);
-    const std::size_t connectFeed = lineFeedAfter(c, last);
-    if ((connectStart | connectFeed) == kNone) return false;
-    const std::size_t numberStart = connectFeed + 1;
-    const std::size_t numberFeed = lineFeedAfter(numberStart, last);
-    const std::size_t e = wordAfter(ends, numberStart, last, endA, endB);
-    if ((numberFeed | e) == kNone) return false;
-    const std::size_t endStart = lineStartBefore(e, numberStart, first - 1);
-    const std::size_t endFeed = lineFeedAfter(e, last);
-    if ((endStart | endFeed) == kNone || endFeed >= size_ - 1) return false;  // the last line: step by step
-    out = {lineOf(connectStart, connectFeed), lineOf(numberStart, numberFeed), lineOf(endStart, endFeed)};
-    return true;
-  }
-  void toConnectLine(const CallLines& lines) {
-    showLine(lines.connect);
-    forgetPrevious();
-  }
-  void toNumberLine(const CallLines& lines) {
-    previousBegin_ = lines.connect.begin;
-    previousEnd_ = lines.connect.contentEnd;
-    showLine(lines.number);
-  }
-  void toEndLine(const CallLines& lines) {
-    showLine(lines.end);
-    forgetPrevious();
-  }
-
- private:
-  // Reads one more block, keeping the bytes from `keepFrom` on at the front;
-  // returns how far they moved.
-  std::size_t fill(std::size_t keepFrom);
-  void startReading();
-  // The first character is known to match; the second only to match one of the words.
-  bool matchesAt(std::size_t at, std::string_view word) const {
-    if (word.size() < 2 || at + word.size() > size_) return false;
-    // A word of four, as "Elap": one compare of the whole word rather than three of bytes.
-    if (word.size() == 4) return sameBytes(data() + at, word.data(), 4);
-    return sameBytes(data() + at + 1, word.data() + 1, word.size() - 1);
-  }
-  // Where a search stands: searched up to `scan`; the line that holds
-  // `known` starts at `lineStart`, and no line feed lies between them (line
-  // starts are looked for only when needed).
-  struct SearchPlace {
-    std::size_t scan, lineStart, known;
-  };
-  // Which of kMaskedPairs marks every place where `a` or `b` may begin; their
-  // count when none does.
-  static constexpr std::size_t maskedPairOf(std::string_view a, std::string_view b) {
-    for (std::size_t k = 0; k < kMaskedPairs.size(); ++k) {
-      const MaskedPair& p = kMaskedPairs[k];
-      auto second = [&](std::string_view w) { return w[1] == p.second || w[1] == p.otherSecond; };
-      if (a[0] == p.first && second(a) && (b.empty() || (b[0] == p.first && second(b)))) return k;
-    }
-    return kMaskedPairs.size();
-  }
-  // findCall's window: the words from the one before `word` on, all held
-  // and classified; false near the ends of the bytes held.
-  static constexpr std::size_t kCallWords = 12;
-  bool callWindowAt(std::size_t word) {
-    if (word == 0 || (word + kCallWords) * 64 > size_) return false;
-    if (word - 1 < classifiedFrom_ || word + kCallWords > classified_) [[unlikely]]
-      classifyWindow(word - 1, word + kCallWords);
-    return true;
-  }
-  void classifyWindow(std::size_t from, std::size_t to);
-  // No such place; all ones, so that an or of places is kNone when one is.
-  static constexpr std::size_t kNone = ~std::size_t{0};
-  const LineMasks& ringAt(std::size_t word) const { return masks_[word % kMaskWords]; }
-  // The first place from `from` on, up to the word `last`, where `a` or `b` begins; kNone when none does.
-  std::size_t wordAfter(std::size_t pair, std::size_t from, std::size_t last, std::string_view a,
-                        std::string_view b) const {
-    std::size_t word = from / 64;
-    std::uint64_t pairs = ringAt(word).pairs[pair] & (~std::uint64_t{0} << (from - word * 64));
-    for (;;) {
-      for (; pairs != 0; pairs &= pairs - 1) {
-        const std::size_t at = word * 64 + static_cast<unsigned>(std::countr_zero(pairs));
-        if (matchesAt(at, a) || matchesAt(at, b)) return at;
-      }
-      if (++word > last) return kNone;
-      pairs = ringAt(word).pairs[pair];
-    }
-  }
-  // Where the line that holds `at` starts: past the last line feed before
-  // it, but not before `from` (a line start); kNone when that lies before
-  // the word `first`.
-  std::size_t lineStartBefore(std::size_t at, std::size_t from, std::size_t first) const {
-    std::size_t word = at / 64;
-    std::uint64_t feeds = ringAt(word).lineFeeds & ((std::uint64_t{1} << (at - word * 64)) - 1);
-    while (feeds == 0) {
-      if (word * 64 <= from) return from;
-      if (--word < first) return kNone;
-      feeds = ringAt(word).lineFeeds;
-    }
-    return std::max(word * 64 + 64 - static_cast<unsigned>(std::countl_zero(feeds)), from);
-  }
-  // The first line feed from `scan` on, up to the word `last`; kNone when none.
-  std::size_t lineFeedAfter(std::size_t scan, std::size_t last) const {
-    std::size_t word = scan / 64;
-    std::uint64_t feeds = ringAt(word).lineFeeds & (~std::uint64_t{0} << (scan - word * 64));
-    while (feeds == 0) {
-      if (++word > last) return kNone;
-      feeds = ringAt(word).lineFeeds;
-    }
-    return word * 64 + static_cast<unsigned>(std::countr_zero(feeds));
-  }
-  // The first line feed held from `scan` on, in its word or the next; npos when none is there.
-  std::size_t lineFeedNear(std::size_t scan) {
-    if (scan >= size_) return std::string_view::npos;
-    const std::size_t word = scan / 64, wordStart = word * 64;
-    std::uint64_t feeds = masksAt(word).lineFeeds & (~std::uint64_t{0} << (scan - wordStart));
-    std::size_t feed = wordStart + static_cast<unsigned>(std::countr_zero(feeds));
-    if (feeds == 0) {
-      if (wordStart + 64 >= size_) return std::string_view::npos;
-      feeds = masksAt(word + 1).lineFeeds;
-      feed = wordStart + 64 + static_cast<unsigned>(std::countr_zero(feeds));
-    }
-    return feeds != 0 && feed < size_ ? feed : std::string_view::npos;
-  }
-  // The line from `start` to the line feed at `lineFeed`, cut to kLineCap.
-  Line lineOf(std::size_t start, std::size_t lineFeed) const {
-    const std::size_t end = (lineFeed > start && data()[lineFeed - 1] == '\r') ? lineFeed - 1 : lineFeed;
-    return {start, std::min(end, start + kLineCap), lineFeed + 1};
-  }
-  void showLine(const Line& line) {
-    begin_ = line.begin;
-    contentEnd_ = line.contentEnd;
-    next_ = line.next;
-  }
-  // The same search step by step, 64 bytes at a time: without a classifier, or for other words.
-  [[gnu::always_inline]] void advanceStepwise(std::string_view a, std::string_view b) {
     const PairFinder finder(a[0], a[1], b.empty() ? a[1] : b[1]);
     const std::size_t longest = std::max(a.size(), b.size());
     // The search starts in the current line, so that it is tested first.
@@ -270,35 +104,25 @@ class LogScanner {
       readOnInSearch(place);
     }
   }
-  // The masks of the bytes 64 * word .. 64 * word + 63, classified when first needed.
-  // The last kMaskWords words classified are kept, in a ring.
-  const LineMasks& masksAt(std::size_t word) {
-    if (word >= classified_ || word < classifiedFrom_) [[unlikely]]
-      classifyTo(word);
-    return masks_[word % kMaskWords];
+
+ private:
+  // Reads one more block, keeping the bytes from `keepFrom` on at the front;
+  // returns how far they moved.
+  std::size_t fill(std::size_t keepFrom);
+  void startReading();
+  // The first character is known to match; the second only to match one of the words.
+  bool matchesAt(std::size_t at, std::string_view word) const {
+    if (word.size() < 2 || at + word.size() > size_) return false;
+    // A word of four, as "Elap": one compare of the whole word rather than three of bytes.
+    if (word.size() == 4) return sameBytes(data() + at, word.data(), 4);
+    return sameBytes(data() + at + 1, word.data() + 1, word.size() - 1);
   }
-  void classifyTo(std::size_t word);
-  // The bytes held changed: their masks are classified again.
-  void forgetMasks() { classifiedFrom_ = classified_ = 0; }
-  // Where the line that holds `at` starts: after the last line feed in
-  // [place.known, at), else at place.lineStart. The masks up to `at` are there.
-  std::size_t lineStartBefore(std::size_t at, const SearchPlace& place) const {
-    std::size_t word = at / 64;
-    std::uint64_t feeds = masks_[word % kMaskWords].lineFeeds & ((std::uint64_t{1} << (at - word * 64)) - 1);
-    for (;;) {
-      if (feeds != 0) {
-        const std::size_t feed = word * 64 + 63 - static_cast<unsigned>(std::countl_zero(feeds));
-        return feed >= place.known ? feed + 1 : place.lineStart;
-      }
-      if (word * 64 <= place.known) return place.lineStart;
-      if (--word < classifiedFrom_) return lineStartByBytes(word * 64 + 64, place);  // a long line
-      feeds = masks_[word % kMaskWords].lineFeeds;
-    }
-  }
-  std::size_t lineStartByBytes(std::size_t to, const SearchPlace& place) const {
-    const char* nl = findLastByte(data() + place.known, data() + to, '\n');
-    return nl ? static_cast<std::size_t>(nl - data()) + 1 : place.lineStart;
-  }
+  // Where a search stands: searched up to `scan`; the line that holds
+  // `known` starts at `lineStart`, and no line feed lies between them (line
+  // starts are looked for only when needed).
+  struct SearchPlace {
+    std::size_t scan, lineStart, known;
+  };
   // The line from `start`, with a word at `at`, becomes the current one, cut.
   void toLongLine(std::size_t start, std::size_t at);
   bool fitsInLine(std::size_t at, std::size_t start, std::string_view word) const {
@@ -320,17 +144,17 @@ class LogScanner {
   const char* firstLineFeed(std::size_t from) const;
   // The line that starts at `start` becomes the current one; its end is
   // looked for from `scan` on, and a refill keeps the bytes from `keepFrom`.
-  // It is cut to kLineCap.
+  // A line whose end is found within 64 bytes of `scan` is not cut to
+  // kLineCap here: a caller whose `scan` lies far into it cuts it itself.
   void lineFrom(std::size_t start, std::size_t scan, std::size_t keepFrom) {
-    // Most lines end within the word of `scan` or the next one, or within 64 bytes of it.
-    const std::size_t feed = classify_ ? lineFeedNear(scan) : lineFeedWithin64(scan);
-    if (feed != std::string_view::npos) return showLine(lineOf(start, feed));
+    // Most lines end within 64 bytes of where the search starts.
+    if (size_ - scan >= 64) {
+      if (const std::uint64_t m = byteMask64(data() + scan, '\n')) {
+        setLine(start, scan + static_cast<unsigned>(std::countr_zero(m)));
+        return;
+      }
+    }
     lineFromAnywhere(start, scan, keepFrom);
-  }
-  std::size_t lineFeedWithin64(std::size_t scan) const {
-    if (size_ - scan < 64) return std::string_view::npos;
-    const std::uint64_t m = byteMask64(data() + scan, '\n');
-    return m != 0 ? scan + static_cast<unsigned>(std::countr_zero(m)) : std::string_view::npos;
   }
   void lineFromAnywhere(std::size_t start, std::size_t scan, std::size_t keepFrom);
   bool atEndAfterReading();
@@ -372,13 +196,7 @@ class LogScanner {
   std::int64_t movedAt_ = -1, movedFrom_ = 0;
   bool movedCut_ = false;
   std::string previousLine_, currentLine_;  // kept parts on their way
-  // The held bytes' masks, of words classifiedFrom_ .. classified_ - 1:
-  // a few KiB, which stay in the cache. None without a classifier.
-  static constexpr std::size_t kMaskWords = 128;
-  LineClassifier classify_;
-  std::array<LineMasks, kMaskWords> masks_;
-  std::size_t classifiedFrom_ = 0, classified_ = 0;
-  ReadAhead ahead_;  // last: gone before the buffers it reads into
+  ReadAhead ahead_;                         // last: gone before the buffers it reads into
 };
 
 }  // namespace kuplo

@@ -53,19 +53,18 @@ class LogReading {
 
   std::unique_ptr<TrimmedLog> takeTrimmed() { return std::move(trimmed_); }
 
-  // Each step inline in both ways of searching (call_search.h): they come once a call.
-  [[gnu::always_inline]] void opens(const LogScanner& log) {
+  void opens(const LogScanner& log) {
     readCallStart(log.current(), st_.today, call_);
     connectAt_ = log.currentOffset();
     copy(log.current());
   }
-  [[gnu::always_inline]] bool dials(const LogScanner& log) {
+  bool dials(const LogScanner& log) {
     copy(log.current());
     box_ = boxOf(log.previous(), log.current(), log.currentOffset());
     if (recorder_) dialled_.assign(dialledNumberWithSlack(log.current()));
     return true;
   }
-  [[gnu::always_inline]] void ends(const LogScanner& log) {
+  void ends(const LogScanner& log) {
     const std::string_view end = log.current();
     copy(end);
     st_.lastEndLine.assign(end);

@@ -10,13 +10,6 @@
 // go, median wall clock on 15 processors; 65 ms with every fast path.
 //  - Sixteen-byte searches (byte_search.h): plain::findByte, plain::findLastByte
 //    and the byte loops without SSE2; ByteSearch.*; 220 ms without them.
-//  - The line masks (line_masks.*) and the call found in one go from them
-//    (LogScanner::findCall): plain::classifyLines, and the search step by
-//    step, 64 bytes at a time (advanceStepwise); LineMasks.* and
-//    LogScanner.CallSearchFindsTheSameLines. On one processor 60.8 ms of CPU
-//    beside 64.7 ms before them (the search step by step), measured in
-//    turn; the masks made with AVX-512 where the processor has it, else
-//    AVX2 (63.8 ms), else SSE2, chosen at run time.
 //  - The number index (number_index.*): plain::boxListing;
 //    NumberIndex.SameBoxAsThePlainListSearch; 818 ms searching the lists.
 //  - Pricing with SSE2 (QuickTariffs, pricing.h): priceCall;

@@ -284,9 +284,8 @@ TEST(LogScanner, LongLinesOneByOne) {
   }
 }
 
-// The call search as the readers run it, which takes most calls in one go
-// where they lie whole in the bytes held, with every classifier and with
-// none: the same lines, offsets and cuts as the lines one by one.
+// The call search as the readers run it (call_search.h): the same lines,
+// offsets and cuts as the lines one by one.
 class SeenCalls {
  public:
   void opens(const LogScanner& log) { seen.push_back(here(log)); }
@@ -320,21 +319,17 @@ TEST(LogScanner, CallSearchFindsTheSameLines) {
   for (const auto& c : logs) {
     dir.write("LOG", c.bytes);
     const std::vector<Seen> expected = callLinesOf(c.bytes);
-    std::vector<LineClassifier> classifiers = lineClassifiers();
-    classifiers.push_back(nullptr);  // step by step
-    for (const LineClassifier classify : classifiers)
-      for (std::size_t block : kBlockSizes) {
-        auto bytes = pf.openBytes("LOG");
-        LogScanner log(*bytes, {}, block, true, nullptr, classify);
-        SeenCalls calls;
-        if (!log.atEnd()) log.nextLine();
-        if (!log.atEnd()) {
-          log.nextLine();
-          searchCalls(log, calls);
-        }
-        ASSERT_EQ(calls.seen, expected) << c.what << ", blocks of " << block << ", classifier "
-                                        << (classify != nullptr);
+    for (std::size_t block : kBlockSizes) {
+      auto bytes = pf.openBytes("LOG");
+      LogScanner log(*bytes, {}, block);
+      SeenCalls calls;
+      if (!log.atEnd()) log.nextLine();
+      if (!log.atEnd()) {
+        log.nextLine();
+        searchCalls(log, calls);
       }
+      ASSERT_EQ(calls.seen, expected) << c.what << ", blocks of " << block;
+    }
   }
 }
 
