@@ -26,11 +26,12 @@ namespace plain {
 CallStart callStart(std::string_view connectLine, std::string_view today);
 }  // namespace plain
 // The same, inline: a log's connect line holds a whole date, compared with
-// today's in one step rather than through the library's compare.
-inline CallStart callStart(std::string_view connectLine, std::string_view today) {
+// today's in one step rather than through the library's compare. Written
+// field by field into the call kept: a CallStart made and then copied is
+// read back in 16-byte loads that must wait for its 8-byte stores.
+inline void readCallStart(std::string_view connectLine, std::string_view today, CallStart& call) {
 #if !KUPLO_PLAIN
   if (connectLine.size() >= 8 && today.size() == 8) {
-    CallStart call;
     call.seconds = lineSeconds(connectLine);
     call.month = twoDigitField(connectLine, 4);
     call.dateLength = 8;
@@ -39,10 +40,15 @@ inline CallStart callStart(std::string_view connectLine, std::string_view today)
     std::memcpy(&date, connectLine.data(), 8);
     std::memcpy(&now, today.data(), 8);
     call.today = date == now;
-    return call;
+    return;
   }
 #endif
-  return plain::callStart(connectLine, today);
+  call = plain::callStart(connectLine, today);
+}
+inline CallStart callStart(std::string_view connectLine, std::string_view today) {
+  CallStart call;
+  readCallStart(connectLine, today, call);
+  return call;
 }
 
 // A priced call of a known box.

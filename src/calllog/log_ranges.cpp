@@ -73,7 +73,7 @@ class RangeCalls {
       : ctx_(ctx), work_(work), from_(from), out_(out) {}
 
   void opens(const LogScanner& log) {
-    call_ = callStart(log.current(), ctx_.st.today);
+    readCallStart(log.current(), ctx_.st.today, call_);
     connectAt_ = from_ + log.currentOffset();
     head_ = first_ && out_.hasEnd && log.currentOffset() < out_.endOffset;
     first_ = false;

@@ -14,12 +14,6 @@ namespace {
 
 int boxesInUse(int count) { return std::clamp(count, 0, kMaxBoxes); }
 
-// Numbers share their first digits, so a slot is taken from the top bits of
-// the product, which every byte reaches.
-std::uint64_t hashOf(std::uint64_t lo, std::uint64_t hi, std::size_t length) {
-  return (lo ^ std::rotl(hi * 0x9E3779B97F4A7C15ull, 29) ^ length) * 0xFF51AFD7ED558CCDull;
-}
-
 }  // namespace
 
 int plain::boxListing(const BoxTable& boxes, int count, std::string_view number) {

@@ -34,7 +34,12 @@ class NumberIndex {
   int findWithSlack(std::string_view number) const {
     if (number.size() <= kKeyBytes && !slots_.empty()) {
       const Key key = number.empty() ? Key{} : keyFrom(number.data(), number.size());
-      if (!hasSlash(key.lo) && !hasSlash(key.hi)) return slots_[slotOf(number, key)].box;
+      if (!hasSlash(key.lo) && !hasSlash(key.hi)) {
+        // Most numbers are in their first slot, or their first slot is free.
+        const Slot& first = slots_[hashOf(key.lo, key.hi, number.size()) >> shift_];
+        if (first.box == 0 || (first.key == key && first.length == number.size())) return first.box;
+        return slots_[slotOf(number, key)].box;
+      }
     }
     return lookUp(number, number.empty() ? Key{} : keyFrom(number.data(), number.size()));
   }
@@ -67,6 +72,11 @@ class NumberIndex {
     return ((v - kOnes) & ~v & kHighs) != 0;
   }
   static Key keyOf(std::string_view number);
+  // Numbers share their first digits, so a slot is taken from the top bits of
+  // the product, which every byte reaches.
+  static std::uint64_t hashOf(std::uint64_t lo, std::uint64_t hi, std::size_t length) {
+    return (lo ^ std::rotl(hi * 0x9E3779B97F4A7C15ull, 29) ^ length) * 0xFF51AFD7ED558CCDull;
+  }
   struct Slot {
     Key key;
     std::uint32_t at = 0;  // a longer number's bytes past its key, in text_

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calllog/call_search.h"
 #include "calllog/call_totals.h"
@@ -34,7 +35,7 @@ class LogReading {
   LogReading(State& st, ByteReader& log)
       : st_(st), log_(log, [this] { poll(); }), tariffs_(st.tariffs), recorder_(st.calls.recorder(st)) {
     if (st.optionO) trimmed_ = std::make_unique<TrimmedLog>(st.newuse.get());
-    index_.rebuild(st.boxes, st.boxCount);
+    rebuildIndex();
   }
 
   void run() {
@@ -53,7 +54,7 @@ class LogReading {
   std::unique_ptr<TrimmedLog> takeTrimmed() { return std::move(trimmed_); }
 
   void opens(const LogScanner& log) {
-    call_ = callStart(log.current(), st_.today);
+    readCallStart(log.current(), st_.today, call_);
     connectAt_ = log.currentOffset();
     copy(log.current());
   }
@@ -98,12 +99,21 @@ class LogReading {
     if (int box = index_.findWithSlack(dialledNumberWithSlack(numberLine))) return box;
     showProgress();
     const int box = st_.events.unknownNumber({connectLine, numberLine, numberAt});
-    if (st_.events.answersChangeTables()) index_.rebuild(st_.boxes, st_.boxCount);
+    if (st_.events.answersChangeTables()) rebuildIndex();
     return box;
   }
 
+  // The boxes' tariff rows beside the index, so that pricing a call reads
+  // a few bytes rather than its box's record.
+  void rebuildIndex() {
+    index_.rebuild(st_.boxes, st_.boxCount);
+    spans_.resize(st_.boxes.size());
+    for (std::size_t i = 0; i < st_.boxes.size(); ++i) spans_[i] = {st_.boxes[i].firstTariff, st_.boxes[i].lastTariff};
+  }
+
   void count(std::int64_t end) {
-    const CountedCall counted = priceOf(st_, st_.dayTypeMemory, tariffs_, box_, call_, end);
+    const CountedCall counted =
+        priceOf(st_, st_.dayTypeMemory, tariffs_, box_, spans_[static_cast<std::size_t>(box_)], call_, end);
     countCall(st_, counted);
     if (!recorder_) return;
     recorder_->counted(
@@ -124,6 +134,7 @@ class LogReading {
   LogScanner log_;
   std::unique_ptr<TrimmedLog> trimmed_;
   NumberIndex index_;
+  std::vector<TariffSpan> spans_;  // by box number
   const QuickTariffs tariffs_;
   std::unique_ptr<CallRecorder> recorder_;
   int recorded_ = 0;

@@ -6,6 +6,8 @@
 
 #include <random>
 
+#include "calllog/call_search.h"
+#include "support/log_generator.h"
 #include "support/memory_platform.h"
 #include "support/temp_dir.h"
 
@@ -278,6 +280,55 @@ TEST(LogScanner, LongLinesOneByOne) {
         previous = log.current();
       }
       EXPECT_EQ(seen, splitLines(c.bytes)) << c.what << ", blocks of " << block;
+    }
+  }
+}
+
+// The call search as the readers run it (call_search.h): the same lines,
+// offsets and cuts as the lines one by one.
+class SeenCalls {
+ public:
+  void opens(const LogScanner& log) { seen.push_back(here(log)); }
+  bool dials(const LogScanner& log) {
+    seen.push_back(here(log));
+    if (log.previous() != seen[seen.size() - 2].text) seen.back().text += " (connect line lost)";
+    return true;
+  }
+  void ends(const LogScanner& log) {
+    seen.push_back(here(log));
+    seen.push_back({log.nextOffset(), "", false});
+  }
+  void runsOut(const LogScanner& log) { ends(log); }
+  void opensLast(const LogScanner&) {}
+  std::vector<Seen> seen;
+
+ private:
+  static Seen here(const LogScanner& log) {
+    return {log.currentOffset(), std::string(log.current()), log.currentCut()};
+  }
+};
+
+TEST(LogScanner, CallSearchFindsTheSameLines) {
+  test::TempDir dir;
+  MemoryPlatform pf(dir.path());
+  std::vector<Log> logs = logsWithLongLines();
+  std::mt19937 random(3);
+  for (int i = 0; i < 30; ++i) logs.push_back({"a random log", randomLog(random)});
+  test::generateLog(dir.path(), 3000);
+  logs.push_back({"a generated log", dir.read("TELIX.USE")});
+  for (const auto& c : logs) {
+    dir.write("LOG", c.bytes);
+    const std::vector<Seen> expected = callLinesOf(c.bytes);
+    for (std::size_t block : kBlockSizes) {
+      auto bytes = pf.openBytes("LOG");
+      LogScanner log(*bytes, {}, block);
+      SeenCalls calls;
+      if (!log.atEnd()) log.nextLine();
+      if (!log.atEnd()) {
+        log.nextLine();
+        searchCalls(log, calls);
+      }
+      ASSERT_EQ(calls.seen, expected) << c.what << ", blocks of " << block;
     }
   }
 }
