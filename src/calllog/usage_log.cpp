@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -32,8 +33,12 @@ namespace {
 // (call_search.h); every line copied under "/O" is the current one.
 class LogReading {
  public:
-  LogReading(State& st, ByteReader& log)
-      : st_(st), log_(log, [this] { poll(); }), tariffs_(st.tariffs), recorder_(st.calls.recorder(st)) {
+  LogReading(State& st, ByteReader& log, std::size_t blockSize)
+      : st_(st),
+        log_(
+            log, [this] { poll(); }, blockSize),
+        tariffs_(st.tariffs),
+        recorder_(st.calls.recorder(st)) {
     if (st.optionO) trimmed_ = std::make_unique<TrimmedLog>(st.newuse.get());
     rebuildIndex();
   }
@@ -147,6 +152,14 @@ class LogReading {
   bool progressPending_ = false;
 };
 
+// A small log needs no more of a block than its size: the buffers are
+// cleared when made. One that grows as it is read is read on in blocks.
+std::size_t blockFor(std::int64_t logSize) {
+  constexpr std::size_t kLeast = std::size_t{1} << 14;
+  if (logSize <= 0) return LogScanner::kBlock;
+  return std::clamp(std::bit_ceil(static_cast<std::size_t>(logSize)), kLeast, LogScanner::kBlock);
+}
+
 void resetResults(State& st) {
   st.firstLogLine.clear();
   st.lastEndLine.clear();
@@ -183,7 +196,7 @@ ReadLog readUsageLog(State& st) {
   if (!readUsageLogInRanges(st, readWhole)) {
     log = st.files.openBytes(st.logFileOnDisk);
     if (log) {
-      reading = std::make_unique<LogReading>(st, *log);
+      reading = std::make_unique<LogReading>(st, *log, blockFor(st.files.sizeOf(st.logFileOnDisk)));
       reading->run();
       readWhole = log->ok();
     }
