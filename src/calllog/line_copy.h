@@ -15,7 +15,7 @@ class LineCopy {
   void assign(std::string_view text) {
     size_ = text.size();
     if (size_ <= kInline) {
-      std::memcpy(inline_.data(), text.data(), size_);
+      if (size_ > 0) std::memcpy(inline_.data(), text.data(), size_);  // an empty view may point nowhere
       return;
     }
     long_.assign(text);
