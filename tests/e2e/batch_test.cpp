@@ -23,6 +23,7 @@
 #include "e2e/endings_support.h"
 #include "e2e/expected_screen.h"
 #include "e2e/pdf_text.h"
+#include "e2e/script_run.h"
 #include "e2e/session.h"
 #include "platform/cp437.h"
 #include "platform/cp437_literal.h"
@@ -34,56 +35,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kFixture = std::string(KUPLO_FIXTURES) + "/realistic-1";
-
-struct Result {
-  int status = -1;
-  std::string out, err;
-};
-
-// How a run is started beside its directory and arguments.
-struct RunSetup {
-  std::string lang = "C.UTF-8";
-  std::string stdoutTo{};           // standard output to this file (then `out` stays empty)
-  rlim_t memoryLimit = 0;           // the address space's bytes, when not 0
-  std::vector<std::string> more{};  // more of the environment ("LANGUAGE=en")
-};
-
-// Started without a controlling terminal, standard input from /dev/null.
-Result runIn(const std::string& directory, const std::vector<std::string>& args, const RunSetup& setup = {}) {
-  test::TempDir io;
-  EXPECT_FALSE(fakeTimeLibrary().empty()) << "libfaketime.so.1 not found: the date is not fixed";
-  std::vector<std::string> environment = {"LANG=" + setup.lang,
-                                          "TZ=UTC",
-                                          "PATH=/nonexistent",
-                                          "HOME=" + io.path(),
-                                          "FAKETIME=@1994-01-14 19:30:00",
-                                          "FAKETIME_DONT_FAKE_MONOTONIC=1",
-                                          "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"};
-  environment.insert(environment.end(), setup.more.begin(), setup.more.end());
-  Command command(args, environment);
-  const std::string outName = setup.stdoutTo.empty() ? io.file("out") : setup.stdoutTo, errName = io.file("err");
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    ::setsid();
-    const int in = ::open("/dev/null", O_RDONLY);
-    const int out = ::open(outName.c_str(), O_WRONLY | (setup.stdoutTo.empty() ? O_CREAT | O_TRUNC : 0), 0600);
-    const int err = ::open(errName.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ::dup2(in, 0);
-    ::dup2(out, 1);
-    ::dup2(err, 2);
-    if (::chdir(directory.c_str()) != 0) ::_exit(126);
-    const rlimit limit{setup.memoryLimit, setup.memoryLimit};
-    if (setup.memoryLimit > 0 && ::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(125);
-    command.exec();
-  }
-  int st = 0;
-  ::waitpid(pid, &st, 0);
-  Result r;
-  r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
-  if (setup.stdoutTo.empty()) r.out = io.read("out");
-  r.err = io.read("err");
-  return r;
-}
 
 // The realistic data set in a directory of its own.
 struct DataDir {
@@ -492,18 +443,30 @@ TEST(BatchRules, OnATerminalTheModesAndTheScreenAreLeftAlone) {
   EXPECT_EQ(session.output().find('\x1b'), std::string::npos) << "a terminal control sequence was written";
 }
 
-// A PDF page is never written onto a terminal; the screen is left as it was.
-TEST(BatchRules, APdfPageIsRefusedOnATerminal) {
-  SessionOptions o;
-  o.args = {"--report", "box", "--pdf"};
-  o.files = realisticFiles();
-  o.captureStderr = true;
-  Session session(o);
-  EXPECT_EQ(session.waitForExit(), 2);
-  EXPECT_EQ(session.stderrText(),
-            "kuplo: --pdf kirjoittaa PDF-tiedoston, ei päätteelle: ohjaa tuloste tiedostoon (> raportti.pdf)\n");
-  EXPECT_EQ(session.output().find("%PDF"), std::string::npos) << session.output();
-  EXPECT_TRUE(sameModes(session.modesNow(), session.modesBefore()));
+// A PDF file or an HTML page is never written onto a terminal; the screen is left as it was.
+TEST(BatchRules, APdfOrAnHtmlPageIsRefusedOnATerminal) {
+  struct Refusal {
+    const char* option;
+    const char* message;
+    const char* mark;  // what the page would begin with
+  };
+  for (const Refusal& r :
+       {Refusal{"--pdf",
+                "kuplo: --pdf kirjoittaa PDF-tiedoston, ei päätteelle: ohjaa tuloste tiedostoon (> raportti.pdf)\n",
+                "%PDF"},
+        Refusal{"--html",
+                "kuplo: --html kirjoittaa HTML-sivun, ei päätteelle: ohjaa tuloste tiedostoon (> raportti.html)\n",
+                "<!DOCTYPE"}}) {
+    SessionOptions o;
+    o.args = {"--report", "box", r.option};
+    o.files = realisticFiles();
+    o.captureStderr = true;
+    Session session(o);
+    EXPECT_EQ(session.waitForExit(), 2) << r.option;
+    EXPECT_EQ(session.stderrText(), r.message);
+    EXPECT_EQ(session.output().find(r.mark), std::string::npos) << session.output();
+    EXPECT_TRUE(sameModes(session.modesNow(), session.modesBefore())) << r.option;
+  }
 }
 
 // The English, Swedish and Finnish faces, as the locale chooses: every locale

@@ -2,9 +2,6 @@
 // holds every row of the text report in either face, a box or log name of
 // markup stays text, the screenshot shows tables and charts, and it prints
 // on A4. Where Chromium cannot run, the browser tests say so and skip.
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -16,32 +13,17 @@
 #include "e2e/chromium.h"
 #include "e2e/endings_support.h"
 #include "e2e/pdf_text.h"
-#include "e2e/session.h"
+#include "e2e/script_run.h"
 #include "support/html_rows.h"
 #include "support/temp_dir.h"
 
 namespace kuplo::e2e {
 namespace {
 
-// kuplo in `directory` on 94-01-14 without a terminal, standard output into
-// the file `out`; the exit status.
+// kuplo in `directory` without a terminal, standard output into the file `out`; the exit status.
 int runInto(const std::string& directory, const std::vector<std::string>& args, const std::string& lang,
             const std::string& out) {
-  Command command(args,
-                  {"LANG=" + lang, "TZ=UTC", "PATH=/nonexistent", "HOME=" + directory, "FAKETIME=@1994-01-14 19:30:00",
-                   "FAKETIME_DONT_FAKE_MONOTONIC=1", "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0"});
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    const int in = ::open("/dev/null", O_RDONLY);
-    const int to = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    ::dup2(in, 0);
-    ::dup2(to, 1);
-    if (::chdir(directory.c_str()) != 0) ::_exit(126);
-    command.exec();
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  return runIn(directory, args, {.lang = lang, .stdoutTo = out}).status;
 }
 
 // The text between `open` and the next "</".
@@ -145,20 +127,6 @@ TEST(HtmlInBrowser, TheScreenshotShowsTablesAndChartsAndThePagePrintsOnA4) {
   EXPECT_NE(reading.info.find("(A4)"), std::string::npos) << reading.info;
   for (const char* text : {"Otso System", "Pöllö BBS", "2885.66", "Joulukuu"})
     EXPECT_NE(reading.text.find(text), std::string::npos) << text << "\n" << reading.text;
-}
-
-// The page's markup is never written onto a terminal; the screen is left as it was.
-TEST(HtmlOnATerminal, IsRefusedAndTheScreenLeftAlone) {
-  SessionOptions o;
-  o.args = {"--report", "box", "--html"};
-  o.files = realisticFiles();
-  o.captureStderr = true;
-  Session session(o);
-  EXPECT_EQ(session.waitForExit(), 2);
-  EXPECT_EQ(session.stderrText(),
-            "kuplo: --html kirjoittaa HTML-sivun, ei päätteelle: ohjaa tuloste tiedostoon (> raportti.html)\n");
-  EXPECT_EQ(session.output().find("<!DOCTYPE"), std::string::npos) << session.output();
-  EXPECT_TRUE(sameModes(session.modesNow(), session.modesBefore()));
 }
 
 }  // namespace
