@@ -3,6 +3,7 @@
 // DESTDIR) names its own.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace kuplo {
@@ -13,6 +14,9 @@ struct ExamplePlaces {
   std::string relative;        // their place under an install's prefix (share/doc/kuplo/examples)
   std::string configured;      // that place under the prefix the build was configured for
 };
+
+// The folder the running program is in; empty when it cannot be told.
+std::filesystem::path programFolder();
 
 // The sources' examples for the program that the build made, else those
 // under the prefix of the program's own bin/, else the configured place:

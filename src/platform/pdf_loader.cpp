@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "platform/install_places.h"
 #include "platform/pdf_module.h"
 #include "platform/pdf_pages.h"
 
@@ -13,9 +14,8 @@ std::string pdfModulePath(const std::string& buildDirectory, const std::string& 
                           const std::string& installedPath) {
   namespace fs = std::filesystem;
   std::error_code error;
-  const fs::path binary = fs::canonical("/proc/self/exe", error);
-  if (error) return installedPath;
-  const fs::path home = binary.parent_path();
+  const fs::path home = programFolder();
+  if (home.empty()) return installedPath;
   // The build tree's programs: in the build directory or a folder of it (the fuzz targets).
   if (fs::equivalent(home, buildDirectory, error) || fs::equivalent(home.parent_path(), buildDirectory, error))
     return (fs::path(buildDirectory) / "lib" / "kuplo" / kPdfModuleFile).string();

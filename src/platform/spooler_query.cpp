@@ -63,6 +63,14 @@ std::optional<PaperSize> namedSize(std::string_view name) {
   return std::nullopt;
 }
 
+// The first line of `text`, which is left holding the lines after it.
+std::string_view takeLine(std::string_view& text) {
+  const std::size_t end = text.find('\n');
+  const std::string_view line = text.substr(0, end);
+  text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+  return line;
+}
+
 }  // namespace
 
 std::optional<std::string> defaultDestination(std::string_view lpstatOutput) {
@@ -106,9 +114,7 @@ std::map<std::string, std::string> lpoptionsValues(std::string_view output) {
 
 std::optional<std::string> ppdDefaultChoice(std::string_view output, std::string_view keyword) {
   while (!output.empty()) {
-    const std::size_t end = output.find('\n');
-    std::string_view line = output.substr(0, end);
-    output = end == std::string_view::npos ? std::string_view{} : output.substr(end + 1);
+    const std::string_view line = takeLine(output);
     const std::size_t named = line.find_first_of("/:");
     const std::size_t colon = line.find(':');
     if (named == std::string_view::npos || colon == std::string_view::npos || line.substr(0, named) != keyword)
@@ -198,9 +204,7 @@ std::vector<std::string> classMembers(std::string_view lpstatOutput) {
   std::vector<std::string> members;
   bool listed = false;
   while (!lpstatOutput.empty()) {
-    const std::size_t end = lpstatOutput.find('\n');
-    std::string_view line = lpstatOutput.substr(0, end);
-    lpstatOutput = end == std::string_view::npos ? std::string_view{} : lpstatOutput.substr(end + 1);
+    std::string_view line = takeLine(lpstatOutput);
     if (line.starts_with("members of class ")) {
       if (listed) break;  // the next class's
       listed = true;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/cp437.h"
+#include "platform/install_places.h"
 
 namespace kuplo {
 namespace {
@@ -31,9 +32,8 @@ int positional(std::string_view text, std::size_t at, std::size_t& length) {
 std::string catalogDirectory(const std::string& buildDirectory, const std::string& installedDirectory) {
   namespace fs = std::filesystem;
   std::error_code error;
-  const fs::path binary = fs::canonical("/proc/self/exe", error);
-  if (error) return installedDirectory;
-  const fs::path home = binary.parent_path();
+  const fs::path home = programFolder();
+  if (home.empty()) return installedDirectory;
   if (fs::equivalent(home, buildDirectory, error)) return buildDirectory + "/locale";
   const fs::path beside = home.parent_path() / "share" / "locale";
   if (fs::is_directory(beside, error)) return beside.string();
